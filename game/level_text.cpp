@@ -198,7 +198,10 @@ struct TextReader {
             int line = firstLine + static_cast<int>(r);
             if (row.size() > static_cast<std::size_t>(map.width * 3))
                 return fail(line, "the row is longer than " + std::to_string(map.width) + " cells");
-            row.resize(static_cast<std::size_t>(map.width * 3), ' ');  // editors drop trailing blanks
+            // Editors drop trailing blanks, and cells missing at the end of a row are holes.
+            row.resize((row.size() + 2) / 3 * 3, ' ');
+            while (row.size() < static_cast<std::size_t>(map.width * 3))
+                row += "#  ";
             for (int c = 0; c < map.width; ++c) {
                 MapCell& target = map.cells[r * static_cast<std::size_t>(map.width) + static_cast<std::size_t>(c)];
                 if (!cell(row.substr(static_cast<std::size_t>(c) * 3, 3), line, target))

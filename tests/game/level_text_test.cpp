@@ -52,6 +52,16 @@ TEST(LevelText, TakesCommentsTrailingBlanksLostAndDefaults)
     EXPECT_EQ(map.cells[2].extra, 1);
 }
 
+TEST(LevelText, CellsMissingAtTheEndOfARowAreHoles)
+{
+    LevelMap map;
+    std::string problem;
+    ASSERT_TRUE(parseLevelText("width 3\n000\n#\n000000", map, problem)) << problem;
+    const bool present[] = {true, false, false, false, false, false, true, true, false};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(map.cells[static_cast<std::size_t>(i)].present != 0, present[i]) << "cell " << i;
+}
+
 struct BadText {
     const char* text;
     const char* problem;
