@@ -4,8 +4,12 @@
 #include "menu/menu_fixture.h"
 #include "menu/progress_widget.h"
 #include "menu/sparkle.h"
+#include "menu/ui_fonts.h"
+#include "graphics/font.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -215,4 +219,37 @@ TEST_F(Controls, ADelayedStaticSparklesInItsLastTwentyMilliseconds)
         screen->update(10);
     spawnSparkle = nullptr;
     EXPECT_EQ(sparkles, (std::vector<std::pair<int, int>> { { 30, 45 }, { 30, 45 } })) << "at 80 and 90 ms";
+}
+
+// The caret of an edit field in the game's own static font.
+TEST_F(Controls, TheCaretBlinksAfterTheTextOnlyWhileTheFieldIsHighlighted)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(fs::path(folder.path()) / "data" / "fonts");
+    fs::copy(fs::path(GIFTFALL_RUN_DIR) / "data" / "fonts", fs::path(folder.path()) / "data" / "fonts");
+    struct ForgetFonts {
+        ~ForgetFonts() { MenuFont = StaticFont = DarkFont = HelpFont = ComboFont = nullptr; }
+    } forget;  // the display closes with the test
+    loadUiFonts();
+    ASSERT_NE(StaticFont, nullptr);
+    CountingScreen* screen = load("[main]\n0=e\n[e]\ntype=edit\nx=100\ny=100\nxs=200\nys=40\n");
+    auto* edit = static_cast<EditWidget*>(screen->findChild("e"));
+    edit->setText("Ab");
+    const int caretX = 100 + TextWidth(StaticFont, "Ab", 2) + 1;
+    const std::uint16_t white = rgb565(31, 63, 31);
+    struct Case {
+        bool highlighted;
+        int time;
+        bool shown;
+    };
+    for (const Case& c : { Case { true, 512, true }, Case { true, 1023, true }, Case { true, 1024, false },
+                           Case { true, 100, false }, Case { false, 512, false } }) {
+        edit->highlighted = c.highlighted;
+        edit->time = c.time;
+        EXPECT_EQ(drawnAt(screen, caretX, 120) == white, c.shown) << "time " << c.time;
+    }
+    edit->pressed = 1;
+    edit->highlighted = 0;
+    edit->time = 600;
+    EXPECT_EQ(drawnAt(screen, caretX, 120), white) << "pressed shows the caret too";
 }
