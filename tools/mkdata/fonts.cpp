@@ -87,13 +87,14 @@ std::vector<FontRecipe> recipes()
     const GlyphStyle menuNormal{kWhite, kCream.scaled(0.92), hex(0x5a1414), 2.2, 0.55, 2};
     const GlyphStyle menuLit{hex(0xfff8b0), hex(0xffb020), hex(0xa02008), 2.2, 0.55, 2};
     const GlyphStyle menuPressed{hex(0xf0a040), hex(0xb05a10), hex(0x2a0808), 2.2, 0.3, 1};
-    const GlyphStyle light{kWhite, kCream, hex(0x3a1010), 1.0, 0.5, 1};
+    // Static texts stand on the cream panels: dark brown with a cream rim.
+    const GlyphStyle panelText{hex(0x6a2412), hex(0x3c1208), hex(0xfff2d8), 1.0, 0, 0};
     const GlyphStyle dark{hex(0x5a2210), hex(0x3a1408), kCream, 0, 0, 0};
     const GlyphStyle help{hex(0x4a2010), hex(0x2e1208), kCream, 0, 0, 0};
     const GlyphStyle combo{hex(0xfff6b0), hex(0xf0a020), hex(0x8a1010), 3, 0.6, 3};
     return {
         {"DATA\\fonts\\fontmenu.tga", kComfortaaBold, 22, {menuNormal, menuLit, menuPressed}},
-        {"DATA\\fonts\\fontStatic.tga", kQuicksandBold, 17, {light}},
+        {"DATA\\fonts\\fontStatic.tga", kQuicksandBold, 17, {panelText}},
         {"DATA\\fonts\\font_dark.tga", kQuicksandBold, 18, {dark}},
         {"DATA\\fonts\\font_help.tga", kQuicksandBold, 14, {help}},
         {"DATA\\fonts\\combo.jpg", kLobster, 40, {combo}},
