@@ -15,6 +15,9 @@ namespace {
 // Room a caption leaves at each end of its button picture (the rounded ends).
 constexpr int kCaptionMargin = 8;
 constexpr int kBlankLetterWidth = 30;
+// Help page texts start at their "x" and must end inside the page picture
+// "data\menu\help_page.tga" (480 wide) with a margin for its border.
+constexpr int kHelpTextRight = 480 - 24;
 
 std::string menuFile(const std::string& name) { return "data\\menu\\" + name + ".ini"; }
 
@@ -106,6 +109,7 @@ struct Context {
     PictureWidths pictures;
     FontWidth menuFont{"DATA\\fonts\\fontmenu.tga"};
     FontWidth helpFont{"DATA\\fonts\\font_help.tga"};
+    FontWidth staticFont{"DATA\\fonts\\fontStatic.tga"};
     Problems problems;
     int filesChecked = 0;
 
@@ -169,6 +173,19 @@ void checkScreen(Context& c, const ScreenLayout& layout)
             c.report(file, "no " + quoted(key) + " in \"main\"");
 }
 
+// Left-aligned texts of a help page end inside the page.
+void checkPageTexts(Context& c, const std::string& file)
+{
+    for (const std::string& child : childSections(file)) {
+        const std::string caption = value(file, child, "name");
+        if (caption.empty() || iniGetInt(file.c_str(), child.c_str(), "xalign") >= 0)
+            continue;
+        const int right = iniGetInt(file.c_str(), child.c_str(), "x") + c.staticFont(caption);
+        if (right > kHelpTextRight)
+            c.report(file, quoted(child) + " ends at x " + std::to_string(right) + ", past the page");
+    }
+}
+
 void checkHelpPages(Context& c)
 {
     for (int n = 0; n < 10; ++n) {
@@ -181,6 +198,7 @@ void checkHelpPages(Context& c)
         if (childSections(file).empty())
             c.report(file, "an empty page");
         checkChildren(c, file);
+        checkPageTexts(c, file);
     }
 }
 
@@ -246,8 +264,8 @@ void checkTutorials(Context& c)
 Problems checkLayouts(int& filesChecked)
 {
     auto c = std::make_unique<Context>();
-    if (!c->menuFont.loaded() || !c->helpFont.loaded())
-        return {"the menu and help fonts are needed to measure the texts"};
+    if (!c->menuFont.loaded() || !c->helpFont.loaded() || !c->staticFont.loaded())
+        return {"the menu, help and static fonts are needed to measure the texts"};
     for (const ScreenLayout& layout : screenLayouts())
         checkScreen(*c, layout);
     checkHelpPages(*c);
