@@ -1,3 +1,4 @@
+#include "support/run_data_copy.h"
 #include "support/temp_folder.h"
 #include "support/tool_run.h"
 
@@ -14,14 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 ToolRun datacheck(const std::string& folder) { return runTool("datacheck", folder); }
-
-// The generated data of the build, copied so that a test can damage it.
-std::string copyOfRunData(const TempFolder& folder)
-{
-    fs::create_directories(folder.path() + "/run");
-    fs::copy(std::string(GIFTFALL_RUN_DIR) + "/data", folder.path() + "/run/data", fs::copy_options::recursive);
-    return folder.path() + "/run";
-}
 
 TEST(Datacheck, TheGeneratedDataPasses)
 {

@@ -72,3 +72,30 @@ TEST_F(UiScript, AnUnknownLineEndsWithCodeTwo)
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.out, "screen splash\n");
 }
+
+TEST_F(UiScript, OpensScreensAndDialogsByName)
+{
+    folder.write("data/menu/options.ini", "[main]\n0=ok\n[ok]\ntype=button\nx=20\ny=30\nxs=80\nys=40\n");
+    const ToolRun run = runScript(folder, "open mainmenu\nscreen\nwidget play\ndialog options\nscreen\nwidget ok\n"
+                                          "widget play\nwait 20\nshot dialog.png\nopen splash\nscreen\n");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "screen mainmenu\n"
+                       "widget play x 10 y 10 xs 50 ys 50 visible 1 enabled 1 highlighted 0 pressed 0 value 0 "
+                       "checked 0 text \"\"\n"
+                       "screen mainmenu\n"
+                       "dialog options\n"
+                       "widget ok x 20 y 30 xs 80 ys 40 visible 1 enabled 1 highlighted 0 pressed 0 value 0 "
+                       "checked 0 text \"\"\n"
+                       "widget play x 10 y 10 xs 50 ys 50 visible 1 enabled 1 highlighted 0 pressed 0 value 0 "
+                       "checked 0 text \"\"\n"
+                       "screen splash\n");
+    EXPECT_TRUE(folder.exists("dialog.png"));
+}
+
+TEST_F(UiScript, OpenWithoutANameIsNotUnderstood)
+{
+    for (const char* line : { "open\n", "dialog\n" }) {
+        const ToolRun run = runScript(folder, line);
+        EXPECT_EQ(run.code, 2) << line;
+    }
+}

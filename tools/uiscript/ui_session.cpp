@@ -83,6 +83,19 @@ void UiSession::printWidget(const std::string& name)
          << w->text << "\"\n";
 }
 
+// Opens a screen by name as the current screen, or as a dialog over it, so
+// that every screen can be looked at before there is a way to it; the next
+// frame ("wait") draws it.
+void UiSession::openNamed(const std::string& name, bool asDialog)
+{
+    if (!Screens)
+        return;
+    if (asDialog)
+        Screens->openDialog(name.c_str());
+    else
+        Screens->openScreen(name.c_str(), true);
+}
+
 bool UiSession::run(const std::string& line)
 {
     std::istringstream in(line);
@@ -128,6 +141,10 @@ bool UiSession::run(const std::string& line)
         printScreen();
     else if (word == "widget" && in >> word)
         printWidget(word);
+    else if (word == "open" && in >> word)
+        openNamed(word, false);
+    else if (word == "dialog" && in >> word)
+        openNamed(word, true);
     else if (word == "quit")
         return false;
     else {

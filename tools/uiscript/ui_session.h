@@ -22,6 +22,7 @@ private:
     void mouse(unsigned message, int x, int y, unsigned buttons);
     void printScreen();
     void printWidget(const std::string& name);
+    void openNamed(const std::string& name, bool asDialog);
 
     std::ostream& out_;
     std::ostream& err_;

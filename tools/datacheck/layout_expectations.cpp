@@ -1,0 +1,108 @@
+#include "tools/datacheck/layout_expectations.h"
+
+namespace datacheck {
+namespace {
+
+using Controls = std::vector<std::pair<std::string, std::string>>;
+
+ScreenLayout questMap()
+{
+    ScreenLayout map{"questmap", {{"continue", "button"}, {"back", "button"}, {"background", "static"}}, {}};
+    for (int e = 1; e <= 6; ++e) {
+        map.controls.push_back({"episode" + std::to_string(e), "button"});
+        map.controls.push_back({"episode" + std::to_string(e) + "_f", "button"});
+    }
+    return map;
+}
+
+Controls settings()
+{
+    return {{"ok", "button"}, {"music", "progress"}, {"sound", "progress"}, {"fullscreen", "checkbox"},
+            {"custom", "checkbox"}};
+}
+
+Controls withPauseControls(Controls controls)
+{
+    controls.push_back({"mainmenu", "button"});
+    return controls;
+}
+
+}  // namespace
+
+std::vector<ScreenLayout> screenLayouts()
+{
+    const Controls yesNo = {{"yes", "button"}, {"no", "button"}};
+    const Controls okCancel = {{"ok", "button"}, {"cancel", "button"}};
+    std::vector<ScreenLayout> layouts = {
+        {"game",
+         {{"back", "static"}, {"score", "static"}, {"lifes", "static"}, {"level", "static"}, {"mw", "static"},
+          {"timebar", "progress"}, {"magic", "checkbox"}, {"undo", "button"}, {"reset", "button"},
+          {"menu", "button"}, {"help", "button"}, {"puzzle_plat", "static"}, {"live_plate", "static"}},
+         {}},
+        {"levelcomplete",
+         {{"next", "button"}, {"mainmenu", "button"}, {"name", "static"}, {"levelscore", "static"},
+          {"time", "static"}, {"gifts", "static"}},
+         {"time_end"}},
+        {"nomovespuzzle", {}, {}},
+        {"timeup", yesNo, {}},
+        {"gameover", yesNo, {}},
+        {"puzzlesolved", {}, {}},
+        {"readyintro", {}, {"time_go", "x_center", "y_center", "time_relax"}},
+        questMap(),
+        {"winquest", {}, {}},
+        {"winpuzzle", {}, {}},
+        {"mainmenu",
+         {{"quest", "button"}, {"action", "button"}, {"cube", "button"}, {"puzzle", "button"},
+          {"options", "button"}, {"scores", "button"}, {"rules", "button"}, {"exit", "button"},
+          {"name", "static"}},
+         {}},
+        {"options", settings(), {}},
+        {"resumemenu", withPauseControls(settings()), {}},
+        {"highscores", {{"ok", "button"}}, {}},
+        {"profilemenu",
+         {{"ok", "button"}, {"cancel", "button"}, {"delete", "button"}, {"up", "button"}, {"down", "button"}},
+         {}},
+        {"editname", {{"edit", "edit"}, {"ok", "button"}, {"cancel", "button"}}, {}},
+        {"deletedialog", yesNo, {}},
+        {"helpmenu", {{"prev", "button"}, {"next", "button"}, {"ok", "button"}}, {}},
+        {"continue", okCancel, {}},
+        {"confirm_dlg", okCancel, {}},
+        {"splash", {}, {}},
+        {"logo", {{"loading", "progress"}, {"start", "button"}}, {}},
+    };
+    for (const char* tip : {"tiptile_dlg", "tipscore_dlg", "tipwand_dlg", "tipraduga_dlg", "tipdouble_dlg",
+                            "tiplocked_dlg", "tipteleport_dlg", "tipbad_dlg"})
+        layouts.push_back({tip, {{"ok", "button"}, {"show", "checkbox"}}, {}});
+    return layouts;
+}
+
+std::vector<std::string> languageKeys()
+{
+    return {"combo",    "supercombo", "ultracombo",   "unbelievable", "gembonus", "createnewplayer", "areyousure1",
+            "dontshowtips", "level",  "go",           "levelcomplete", "bonus",   "puzzlesolved",    "pressanykey",
+            "timeup",   "nomoves",    "restart",      "start",        "newgame",  "continue"};
+}
+
+std::vector<std::string> tutorialFiles()
+{
+    return {"data\\menu\\tutorial.ini", "data\\menu\\tutpuzzle.ini", "data\\menu\\tutcube.ini"};
+}
+
+std::vector<LetterText> letterTexts()
+{
+    // The widest level title is "LEVEL 6-8", popped up from x 176; the
+    // results pop up from x 40 and 120; the rest are centred near x 400.
+    return {{"level", 800 - 176 - 4 * 60}, {"go", 600}, {"levelcomplete", 800 - 40}, {"bonus", 760},
+            {"puzzlesolved", 800 - 120}, {"timeup", 760}, {"nomoves", 2 * (800 - 430)}};
+}
+
+std::vector<CaptionText> captionTexts()
+{
+    std::vector<CaptionText> captions = {{"continue", "questmap", "continue"}, {"newgame", "questmap", "continue"}};
+    for (int e = 1; e <= 6; ++e)
+        for (const char* key : {"restart", "start"})
+            captions.push_back({key, "questmap", "episode" + std::to_string(e)});
+    return captions;
+}
+
+}  // namespace datacheck
