@@ -2,7 +2,8 @@
 // Checks that every data file the program asks for exists in the run
 // folder and is sound: pictures decode, strips divide into their frames,
 // companions are there, fonts have metric files that parse, the sound bank
-// and the music name files that decode. Exits 1 on any problem.
+// and the music name files that decode, the level maps fit the board.
+// Exits 1 on any problem.
 // With --list, prints the names it checks instead.
 #include "tools/datacheck/checks.h"
 
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
         for (std::string& p : datacheck::checkExpected(e))
             problems.push_back(std::move(p));
     }
-    for (auto* check : {datacheck::checkSoundBank, datacheck::checkMusic})
+    for (auto* check : {datacheck::checkSoundBank, datacheck::checkMusic, datacheck::checkLevels})
         for (std::string& p : check(checked))
             problems.push_back(std::move(p));
     for (const std::string& p : problems)
