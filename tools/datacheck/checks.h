@@ -17,5 +17,8 @@ Problems checkExpected(const Expected& expected);
 Problems checkSoundBank(int& filesChecked);
 // The music list: both tracks decode as Ogg Vorbis and last a minute or more.
 Problems checkMusic(int& filesChecked);
+// The level maps: quest levels, puzzles and the base maps load, fit the
+// board's grid and playing area, and can be played.
+Problems checkLevels(int& filesChecked);
 
 }  // namespace datacheck

@@ -3,7 +3,8 @@
 // folder and is sound: pictures decode, strips divide into their frames,
 // companions are there, fonts have metric files that parse, the sound bank
 // and the music name files that decode, the menu layouts, help pages,
-// tutorials and texts hold what the program looks up and fit their room.
+// tutorials and texts hold what the program looks up and fit their room,
+// the level maps fit the board.
 // Exits 1 on any problem.
 // With --list, prints the names it checks instead.
 #include "tools/datacheck/checks.h"
@@ -39,7 +40,8 @@ int main(int argc, char** argv)
         for (std::string& p : datacheck::checkExpected(e))
             problems.push_back(std::move(p));
     }
-    for (auto* check : {datacheck::checkSoundBank, datacheck::checkMusic, datacheck::checkLayouts})
+    for (auto* check : {datacheck::checkSoundBank, datacheck::checkMusic, datacheck::checkLayouts,
+                        datacheck::checkLevels})
         for (std::string& p : check(checked))
             problems.push_back(std::move(p));
     for (const std::string& p : problems)
