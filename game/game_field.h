@@ -64,6 +64,8 @@ public:
     // Replaces the board with the map's; a missing or damaged file leaves
     // the field as it was and returns false.
     bool loadMap(std::string_view path);
+    // Replaces the board with a map already read.
+    void applyMap(const LevelMap& map);
     // Writes the board and its settings; 0 or -1.
     int saveMap(std::string_view path) const;
     // The board as a map, as saveMap writes it.
@@ -216,7 +218,6 @@ private:
     bool replaceRandomGift();
     void loadPictures();
     void loadTuning();
-    void applyMap(const LevelMap& map);
     bool colourEnabled(int colour) const;
     int drawChoice(int outcomes);
     bool drawChance(int perThousand);

@@ -11,10 +11,18 @@ HeadlessGame::HeadlessGame(FieldMedia& media, FieldEffects& effects, std::functi
 
 bool HeadlessGame::startLevel(std::string_view mapPath, int mode, int levelNumber, bool start)
 {
+    LevelMap map;
+    if (mapPath.empty() || !readLevelMap(mapPath, map))
+        return false;
+    startLevel(map, mode, levelNumber, start);
+    return true;
+}
+
+void HeadlessGame::startLevel(const LevelMap& map, int mode, int levelNumber, bool start)
+{
     field.mode = mode;
     level = levelNumber;
-    if (!field.loadMap(mapPath))
-        return false;
+    field.applyMap(map);
     won = failed = false;
     field.done = false;
     field.elapsed = 0;
@@ -23,7 +31,6 @@ bool HeadlessGame::startLevel(std::string_view mapPath, int mode, int levelNumbe
         beginLevel();
     else
         field.applyPendingLocks();
-    return true;
 }
 
 void HeadlessGame::beginLevel()

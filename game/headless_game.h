@@ -22,6 +22,8 @@ public:
     // and preparation, generated colours and goal), otherwise only the
     // map's locks are applied. False when the map cannot be loaded.
     bool startLevel(std::string_view mapPath, int mode, int level, bool start);
+    // The same with a map already read.
+    void startLevel(const LevelMap& map, int mode, int level, bool start);
     // One frame of the game screen: the field steps while the level is
     // neither won nor failed; the goal bar and the combo message advance.
     void frame(int ms);

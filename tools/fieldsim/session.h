@@ -33,6 +33,7 @@ public:
     // Runs one script line; SIM_OK or an exit code, with the reason in
     // problem.
     int run(const std::string& line, std::string& problem);
+    const HeadlessGame& game() const { return game_; }
 
 private:
     void traceLine(const std::string& line) const;
