@@ -71,8 +71,9 @@ TEST_F(DatacheckLevels, ReportsEachKindOfDamagedLevel)
              });
          },
          "level6.map: no layers to clear"},
-        {"two colours", [&] { change("basecube", [](LevelMap& m) { m.gifts = {1, 1, 0, 0, 0, 0, 0, 0, 1, 0}; }); },
-         "basecube.map: fewer than three colours enabled"},
+        {"two colours",
+         [&] { change("quest/level12", [](LevelMap& m) { m.gifts = {1, 1, 0, 0, 0, 0, 0, 0, 1, 0}; }); },
+         "level12.map: fewer than three colours enabled"},
         {"a missing base map", [&] { fs::remove(run + "/data/levels/baseaction.map"); },
          "data\\levels\\baseaction.map: missing"},
         {"a puzzle off the area",

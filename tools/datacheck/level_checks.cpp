@@ -70,8 +70,10 @@ void checkLevel(const std::string& name, bool quest, Problems& problems)
     problem = shapeProblem(map);
     if (!problem.empty())
         problems.push_back(name + ": " + problem);
-    if (std::count_if(map.gifts.begin(), map.gifts.begin() + ORDINARY_COLOURS, [](std::uint8_t on) { return on != 0; }) <
-        FEWEST_COLOURS)
+    // Only quest levels refill with their own colours: puzzles never refill,
+    // and the endless modes choose each level's colours themselves.
+    if (quest && std::count_if(map.gifts.begin(), map.gifts.begin() + ORDINARY_COLOURS,
+                               [](std::uint8_t on) { return on != 0; }) < FEWEST_COLOURS)
         problems.push_back(name + ": fewer than three colours enabled");
     if (quest && map.timeSeconds == 0)
         problems.push_back(name + ": no time limit");
