@@ -7,12 +7,12 @@
 // or map.
 
 #include "platform/paths.h"
+#include "tools/common/arguments.h"
 #include "tools/puzzlesolve/search.h"
 #include "tools/puzzlesolve/solution_script.h"
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -32,23 +32,13 @@ int fail(const std::string& message)
     return 2;
 }
 
-bool parseDepth(const char* text, int& depth)
-{
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (!*text || *end || value < 1 || value > 1000)
-        return false;
-    depth = static_cast<int>(value);
-    return true;
-}
-
 bool parseArguments(int argc, char** argv, Options& options, std::string& problem)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const bool hasValue = i + 1 < argc;
         if (argument == "--max-depth" && hasValue) {
-            if (!parseDepth(argv[++i], options.maxDepth))
+            if (!tools::parseBoundedInt(argv[++i], 1, 1000, options.maxDepth))
                 return problem = std::string("bad depth ") + argv[i], false;
         } else if (argument == "--write" && hasValue) {
             options.script = argv[++i];

@@ -4,10 +4,10 @@
 // time used and its share of the limit. Exits 0 when every level played
 // meets the bar, 1 when one does not, 2 on wrong arguments or a missing map.
 
+#include "tools/common/arguments.h"
 #include "tools/questtune/level_table.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -28,16 +28,6 @@ int fail(const std::string& message)
     return 2;
 }
 
-bool parseCount(const char* text, int low, int high, int& value)
-{
-    char* end = nullptr;
-    const long parsed = std::strtol(text, &end, 10);
-    if (!*text || *end || parsed < low || parsed > high)
-        return false;
-    value = static_cast<int>(parsed);
-    return true;
-}
-
 // The options; false with the reason in problem.
 bool parseArguments(int argc, char** argv, Options& options, std::string& problem)
 {
@@ -45,10 +35,10 @@ bool parseArguments(int argc, char** argv, Options& options, std::string& proble
         const std::string argument = argv[i];
         const bool hasValue = i + 1 < argc;
         if (argument == "--seeds" && hasValue) {
-            if (!parseCount(argv[++i], 1, 1000, options.seeds))
+            if (!tools::parseBoundedInt(argv[++i], 1, 1000, options.seeds))
                 return problem = std::string("bad seed count ") + argv[i], false;
         } else if (argument == "--level" && hasValue) {
-            if (!parseCount(argv[++i], 1, QUEST_LEVELS, options.firstLevel))
+            if (!tools::parseBoundedInt(argv[++i], 1, QUEST_LEVELS, options.firstLevel))
                 return problem = std::string("bad level ") + argv[i], false;
             options.lastLevel = options.firstLevel;
         } else if (argument.rfind("--", 0) == 0 || !options.runFolder.empty()) {
