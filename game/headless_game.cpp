@@ -52,6 +52,23 @@ void HeadlessGame::beginLevel()
     field.prepareBoard();
 }
 
+void HeadlessGame::clickCell(int index, int button)
+{
+    const int x = field.centreX(index), y = field.centreY(index);
+    field.onMouseMove(x, y);
+    field.onButtonDown(button, x, y);
+    field.onButtonUp(button);
+}
+
+void HeadlessGame::dragCell(int index, int dx, int dy)
+{
+    const int x = field.centreX(index), y = field.centreY(index);
+    field.onMouseMove(x, y);
+    field.onButtonDown(1, x, y);
+    field.onMouseMove(x + dx, y + dy);
+    field.onButtonUp(1);
+}
+
 void HeadlessGame::frame(int ms)
 {
     scorer.updateMessage(ms);

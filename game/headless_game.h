@@ -29,6 +29,10 @@ public:
     void frame(int ms);
     // The last frame found the board at rest with nothing left to resolve.
     bool resting() const { return field.rested && !field.busy; }
+    // The mouse on a cell's centre: a click of the button (1 left, 2
+    // right), or a left-button drag by (dx, dy) pixels.
+    void clickCell(int index, int button = 1);
+    void dragCell(int index, int dx, int dy);
 
     // FieldScreen.
     void redrawAll() override {}

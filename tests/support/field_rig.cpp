@@ -93,13 +93,7 @@ void FieldRig::settle()
     throw std::runtime_error("the board did not come to rest");
 }
 
-void FieldRig::click(int index, int button)
-{
-    GameField& f = field();
-    f.onMouseMove(f.centreX(index), f.centreY(index));
-    f.onButtonDown(button, f.centreX(index), f.centreY(index));
-    f.onButtonUp(button);
-}
+void FieldRig::click(int index, int button) { game.clickCell(index, button); }
 
 void FieldRig::swap(int a, int b)
 {
@@ -107,15 +101,7 @@ void FieldRig::swap(int a, int b)
     click(b);
 }
 
-void FieldRig::drag(int index, int dx, int dy)
-{
-    GameField& f = field();
-    const int x = f.centreX(index), y = f.centreY(index);
-    f.onMouseMove(x, y);
-    f.onButtonDown(1, x, y);
-    f.onMouseMove(x + dx, y + dy);
-    f.onButtonUp(1);
-}
+void FieldRig::drag(int index, int dx, int dy) { game.dragCell(index, dx, dy); }
 
 std::string FieldRig::grid() const { return describeGrid(game.field.toLevelMap()); }
 

@@ -1,13 +1,13 @@
 #include "tools/datacheck/layout_checks.h"
 
 #include "foundation/ini.h"
+#include "menu/widget.h"
 #include "platform/paths.h"
 #include "tools/common/font_metrics.h"
 #include "tools/common/image_files.h"
 #include "tools/datacheck/layout_expectations.h"
 
 #include <map>
-#include <memory>
 
 namespace datacheck {
 namespace {
@@ -22,16 +22,6 @@ constexpr int kHelpTextRight = 480 - 24;
 std::string menuFile(const std::string& name) { return "data\\menu\\" + name + ".ini"; }
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
-
-bool sameIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 std::string value(const std::string& file, const std::string& section, const char* key)
 {
@@ -161,7 +151,7 @@ void checkScreen(Context& c, const ScreenLayout& layout)
     for (const auto& [control, type] : layout.controls) {
         std::string found;
         for (const std::string& child : children)
-            if (sameIgnoringCase(child, control))
+            if (sameTextIgnoringCase(child.c_str(), control.c_str()))  // as findChild matches
                 found = value(file, child, "type");
         if (found.empty())
             c.report(file, "no control " + quoted(control));
@@ -263,16 +253,16 @@ void checkTutorials(Context& c)
 
 Problems checkLayouts(int& filesChecked)
 {
-    auto c = std::make_unique<Context>();
-    if (!c->menuFont.loaded() || !c->helpFont.loaded() || !c->staticFont.loaded())
+    Context c;
+    if (!c.menuFont.loaded() || !c.helpFont.loaded() || !c.staticFont.loaded())
         return {"the menu, help and static fonts are needed to measure the texts"};
     for (const ScreenLayout& layout : screenLayouts())
-        checkScreen(*c, layout);
-    checkHelpPages(*c);
-    checkLanguage(*c);
-    checkTutorials(*c);
-    filesChecked += c->filesChecked;
-    return std::move(c->problems);
+        checkScreen(c, layout);
+    checkHelpPages(c);
+    checkLanguage(c);
+    checkTutorials(c);
+    filesChecked += c.filesChecked;
+    return std::move(c.problems);
 }
 
 }  // namespace datacheck

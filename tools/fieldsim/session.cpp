@@ -65,25 +65,6 @@ int SimSession::settle()
     return SIM_OK;
 }
 
-void SimSession::click(int button, int index)
-{
-    GameField& field = game_.field;
-    const int x = field.centreX(index), y = field.centreY(index);
-    field.onMouseMove(x, y);
-    field.onButtonDown(button, x, y);
-    field.onButtonUp(button);
-}
-
-void SimSession::drag(int index, int dx, int dy)
-{
-    GameField& field = game_.field;
-    const int x = field.centreX(index), y = field.centreY(index);
-    field.onMouseMove(x, y);
-    field.onButtonDown(1, x, y);
-    field.onMouseMove(x + dx, y + dy);
-    field.onButtonUp(1);
-}
-
 int SimSession::autoplay(int moves)
 {
     for (int n = 0; n < moves; ++n) {
@@ -102,8 +83,8 @@ int SimSession::autoplay(int moves)
         const int move = game_.field.findMove();
         if (move == 0)
             return SIM_OK;
-        click(1, pairFirst(move));
-        click(1, pairSecond(move));
+        game_.clickCell(pairFirst(move));
+        game_.clickCell(pairSecond(move));
         // The cube finder does not look at chains: a move onto a locked
         // gift starts nothing, and the board has no real move left.
         if (!game_.field.busy)
@@ -134,16 +115,16 @@ int SimSession::run(const std::string& line, std::string& problem)
     if (command == "click" || command == "rclick") {
         fits = static_cast<bool>(in >> a) && validCell(a);
         if (fits)
-            click(command == "click" ? 1 : 2, a);
+            game_.clickCell(a, command == "click" ? 1 : 2);
     } else if (command == "drag") {
         fits = static_cast<bool>(in >> a >> b >> c) && validCell(a);
         if (fits)
-            drag(a, b, c);
+            game_.dragCell(a, b, c);
     } else if (command == "swap") {
         fits = static_cast<bool>(in >> a >> b) && validCell(a) && validCell(b);
         if (fits) {
-            click(1, a);
-            click(1, b);
+            game_.clickCell(a);
+            game_.clickCell(b);
         }
     } else if (command == "wand") {
         game_.armed = game_.wands > 0;

@@ -42,8 +42,6 @@ private:
     int settle();
     int autoplay(int moves);
     bool levelOver() const;
-    void click(int button, int index);
-    void drag(int index, int dx, int dy);
     void print() const;
     bool validCell(int index) const { return index >= 0 && index < game_.field.count; }
 

@@ -80,13 +80,8 @@ std::vector<PuzzleMove> PuzzleBoard::moves(const LevelMap& board)
 Position PuzzleBoard::play(const LevelMap& board, PuzzleMove move)
 {
     load(board);
-    GameField& field = game_.field;
-    for (const int index : {move.first, move.second}) {
-        const int x = field.centreX(index), y = field.centreY(index);
-        field.onMouseMove(x, y);
-        field.onButtonDown(1, x, y);
-        field.onButtonUp(1);
-    }
+    game_.clickCell(move.first);
+    game_.clickCell(move.second);
     return settle();
 }
 

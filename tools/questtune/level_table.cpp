@@ -37,11 +37,11 @@ LevelSummary summarise(int level, const std::vector<QuestResult>& runs)
         summary.limitMs = run.limitMs;
         summary.wins += run.won;
         used.push_back(run.usedMs);
-        wonIn.push_back(run.won ? run.usedMs : run.limitMs * 100);
+        wonIn.push_back(run.won ? run.usedMs : NEVER_WON);
         wands.push_back(run.wandsUsed);
     }
     summary.medianMs = quantile(used, 0.5);
-    summary.ninetyMs = std::min(quantile(wonIn, 0.9), summary.limitMs * 100);
+    summary.ninetyMs = quantile(wonIn, 0.9);
     summary.medianWands = quantile(wands, 0.5);
     return summary;
 }
@@ -51,7 +51,7 @@ std::string tableHeader() { return "level  limit s  wins    median s  median/lim
 std::string tableRow(const LevelSummary& s)
 {
     char ninety[16] = "never";
-    if (s.ninetyMs < s.limitMs * 100)
+    if (s.ninetyMs != NEVER_WON)
         std::snprintf(ninety, sizeof ninety, "%.1f", seconds(s.ninetyMs));
     char line[128];
     std::snprintf(line, sizeof line, "%5d  %7.0f  %2d/%-2d  %9.1f  %12.2f  %12s  %5d  %s\n", s.level,

@@ -60,15 +60,6 @@ private:
         while (!over() && (game_.field.elapsed < moment || !game_.resting()));
     }
 
-    void click(int index)
-    {
-        GameField& field = game_.field;
-        const int x = field.centreX(index), y = field.centreY(index);
-        field.onMouseMove(x, y);
-        field.onButtonDown(1, x, y);
-        field.onButtonUp(1);
-    }
-
     void takeTurn(QuestResult& result)
     {
         std::vector<PlayerMove> moves = possibleMoves(game_.field);
@@ -85,8 +76,8 @@ private:
         const PlayerMove move = noticedMove(moves, pace_.glance, eye_);
         if (move.first < 0)
             return;
-        click(move.first);
-        click(move.second);
+        game_.clickCell(move.first);
+        game_.clickCell(move.second);
         ++result.moves;
     }
 
@@ -121,7 +112,7 @@ private:
         if (game_.wands <= 0 || target < 0)
             return false;
         game_.armed = true;
-        click(target);
+        game_.clickCell(target);
         return true;
     }
 
