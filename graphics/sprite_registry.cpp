@@ -1,5 +1,6 @@
 #include "graphics/sprite_registry.h"
 
+#include "foundation/text_compare.h"
 #include "graphics/graph.h"
 
 #include <vector>
@@ -12,16 +13,6 @@ std::vector<std::unique_ptr<Sprite>>& slots()
 {
     static std::vector<std::unique_ptr<Sprite>> registry;
     return registry;
-}
-
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameNameIgnoringCase(const char* a, const char* b)
-{
-    for (; *a && *b; ++a, ++b)
-        if (lowerAscii(*a) != lowerAscii(*b))
-            return false;
-    return *a == *b;
 }
 
 }  // namespace
@@ -61,7 +52,7 @@ Sprite* graphFindSprite(const char* name)
     if (!name)
         return nullptr;
     for (auto& slot : slots())
-        if (slot && sameNameIgnoringCase(slot->szName, name))
+        if (slot && sameTextIgnoringCase(slot->szName, name))
             return slot.get();
     return nullptr;
 }

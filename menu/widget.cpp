@@ -18,14 +18,6 @@ void copyTextInto(char* buffer, int size, const char* source)
     buffer[length] = 0;
 }
 
-bool sameTextIgnoringCase(const char* a, const char* b)
-{
-    for (; *a && *b; ++a, ++b)
-        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
-            return false;
-    return *a == *b;
-}
-
 Widget::~Widget()
 {
     while (firstChild)

@@ -3,6 +3,8 @@
 // list of children, the common keys of a menu file section, and the
 // virtual operations through which the frame and the input reach it.
 
+#include "foundation/text_compare.h"
+
 #include <cstdint>
 
 class Font;
@@ -74,7 +76,6 @@ public:
     std::int32_t phase = 0;
 };
 
-bool sameTextIgnoringCase(const char* a, const char* b);
 // Copies text into a fixed buffer, cut to fit and always terminated.
 void copyTextInto(char* buffer, int size, const char* source);
 template <int N> void copyText(char (&buffer)[N], const char* source) { copyTextInto(buffer, N, source); }

@@ -1,5 +1,6 @@
 #include "platform/paths.h"
 
+#include "foundation/text_compare.h"
 #include "platform/file_ops.h"
 
 #include <dirent.h>
@@ -48,22 +49,6 @@ ListingCache& listingCache()
     return cache;
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 // The entry of dir that matches component: exact first, then ignoring case.
 const std::string* findEntry(const std::vector<std::string>& entries, std::string_view component)
 {
@@ -71,7 +56,7 @@ const std::string* findEntry(const std::vector<std::string>& entries, std::strin
     for (const std::string& entry : entries) {
         if (entry == component)
             return &entry;
-        if (!folded && equalsIgnoringCase(entry, component))
+        if (!folded && sameTextIgnoringCase(entry, component))
             folded = &entry;
     }
     return folded;

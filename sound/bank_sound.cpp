@@ -2,7 +2,7 @@
 
 #include "foundation/ini.h"
 #include "sound/sound_lock.h"
-#include "sound/sound_text.h"
+#include "foundation/text_compare.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include "sound/sound.h"
 #include "sound/sound_engine.h"
 #include "sound/sound_lock.h"
-#include "sound/sound_text.h"
+#include "foundation/text_compare.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "sound/sound.h"
 
-#include "sound/sound_text.h"
+#include "foundation/text_compare.h"
 
 #include <algorithm>
 

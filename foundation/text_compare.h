@@ -1,0 +1,13 @@
+#pragma once
+// Names of files, sections, controls and sounds compare without regard to
+// ASCII case.
+
+#include <string_view>
+
+bool sameTextIgnoringCase(std::string_view a, std::string_view b);
+
+// The same for C strings; a missing text equals only another missing one.
+inline bool sameTextIgnoringCase(const char* a, const char* b)
+{
+    return a && b ? sameTextIgnoringCase(std::string_view(a), std::string_view(b)) : a == b;
+}
