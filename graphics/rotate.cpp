@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -107,6 +108,15 @@ struct Mapper {
     }
 };
 
+// Top to bottom, corners on one row keeping their order; in place, as
+// this runs for every triangle of every frame.
+void sortByRow(Corner (&c)[3])
+{
+    for (int i = 1; i < 3; ++i)
+        for (int j = i; j > 0 && c[j].y < c[j - 1].y; --j)
+            std::swap(c[j], c[j - 1]);
+}
+
 long long edgeStep(const Corner& a, const Corner& b)
 {
     return b.y == a.y ? 0 : (static_cast<long long>(b.x - a.x) * 1024) / (b.y - a.y);
@@ -145,7 +155,7 @@ void DrawTriangle(Sprite* dest, std::uint32_t, std::uint32_t mode, Sprite* sourc
         return;  // blending needs the alpha map
 
     Corner sorted[3] = { p[0], p[1], p[2] };
-    std::stable_sort(sorted, sorted + 3, [](const Corner& a, const Corner& b) { return a.y < b.y; });
+    sortByRow(sorted);
     const Corner &top = sorted[0], &middle = sorted[1], &bottom = sorted[2];
     const long long longStep = edgeStep(top, bottom);
     const long long upperStep = edgeStep(top, middle), lowerStep = edgeStep(middle, bottom);

@@ -3,22 +3,13 @@
 #include "foundation/ini.h"
 #include "graphics/font.h"
 #include "graphics/graph.h"
+#include "graphics/sprite_strip.h"
 #include "menu/sparkle.h"
 #include "menu/ui_fonts.h"
 
 namespace {
 
 constexpr int kSparkleLead = 20;  // ms before a delayed control appears
-
-// Turns a picture into a strip of length frames run through in period ms.
-void makeStrip(Sprite* picture, int length, int period)
-{
-    if (length <= 0 || period <= 0 || length == picture->nStored || length > picture->nHeight)
-        return;
-    picture->nFrames = period;
-    picture->nStored = static_cast<std::int16_t>(length);
-    picture->nHeight = static_cast<std::int16_t>(picture->nHeight / length);
-}
 
 }  // namespace
 
