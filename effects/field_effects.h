@@ -1,6 +1,7 @@
 #pragma once
-// The visual effects the board and the scorer start, behind an interface so
-// the rules run without the effects module. Positions are screen pixels.
+// The effects the board and the scorer start, behind a narrow interface:
+// the game gives the board its effect system, headless runs give it
+// NoFieldEffects (or a trace). Positions are screen pixels.
 
 class FieldEffects {
 public:

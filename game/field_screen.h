@@ -4,7 +4,7 @@
 // level's end, the modal dialog and the music. Everything but the two
 // drawing requests does nothing unless a screen overrides it.
 
-#include "game/field_effects.h"
+#include "effects/field_effects.h"
 
 // A dialog the field holds while it is open (the puzzle mode's
 // "nomovespuzzle"); owned by the screen manager.

@@ -3,7 +3,7 @@
 // of text ("sound NAME", "effect NAME ARGS..."), for the field simulator
 // and the tests.
 
-#include "game/field_effects.h"
+#include "effects/field_effects.h"
 #include "game/field_media.h"
 
 #include <functional>

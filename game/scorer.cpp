@@ -1,6 +1,6 @@
 #include "game/scorer.h"
 
-#include "game/field_effects.h"
+#include "effects/field_effects.h"
 #include "game/game_field.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "shell/logo_screen.h"
 
+#include "effects/effect_system.h"
 #include "menu/screen_manager.h"
 #include "sound/music_player.h"
 
@@ -15,4 +16,18 @@ void LogoScreen::onActivate()
     Screen::onActivate();
     if (MusicPlayer* music = GetMusicPlayer())
         music->Play(MUSIC_MENU);
+}
+
+int LogoScreen::update(int milliseconds)
+{
+    if (Effects)
+        Effects->UpdateAll(milliseconds);
+    return Screen::update(milliseconds);
+}
+
+void LogoScreen::draw(int offsetX, int offsetY, Sprite* target)
+{
+    Screen::draw(offsetX, offsetY, target);
+    if (Effects)
+        Effects->DrawAll(target);
 }

@@ -1,5 +1,6 @@
 #include "shell/splash_screen.h"
 
+#include "effects/effect_system.h"
 #include "foundation/ini.h"
 #include "graphics/graph.h"
 #include "menu/progress_widget.h"
@@ -82,6 +83,8 @@ void runLoadingSequence()
 void SplashScreen::draw(int offsetX, int offsetY, Sprite* target)
 {
     Screen::draw(offsetX, offsetY, target);
+    if (Effects)
+        Effects->DrawAll(target);
     if (updates > kFadeStart && target)
         target->Darken(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT,
                        std::min(255, (updates - kFadeStart) * 255 / kFadeLength));
@@ -89,6 +92,8 @@ void SplashScreen::draw(int offsetX, int offsetY, Sprite* target)
 
 int SplashScreen::update(int milliseconds)
 {
+    if (Effects)
+        Effects->UpdateAll(milliseconds);
     if (updates < SPLASH_UPDATES) {
         ++updates;
         return Screen::update(milliseconds);

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "effects/effect_system.h"
 #include "foundation/binary_fields.h"
 #include "foundation/ini.h"
 #include "graphics/angle_tables.h"
@@ -23,6 +24,8 @@ constexpr int kBufferWidth = 800, kBufferHeight = 600;
 
 // The root of every screen, from the start-up to the shut-down.
 std::unique_ptr<ScreenManager> screenManager;
+// The effects every screen shows, over the same span.
+std::unique_ptr<EffectSystem> effectSystem;
 
 std::intptr_t routeMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
 {
@@ -49,6 +52,8 @@ void gameStartUp(platform::Window* window)
     screenManager = std::make_unique<ScreenManager>();
     Screens = screenManager.get();
     Screens->load("", "");
+    effectSystem = std::make_unique<EffectSystem>();
+    makeEffectsCurrent(effectSystem.get());
     Screens->openScreen("splash", true);
 }
 
@@ -72,6 +77,9 @@ void gameShutDown()
 {
     Screens = nullptr;
     screenManager.reset();
+    // The effects hold sound groups and pictures: gone before sound and display.
+    makeEffectsCurrent(nullptr);
+    effectSystem.reset();
     if (!BackBuffer)
         return;
     graphDeleteFont(MenuFont);

@@ -1,8 +1,10 @@
+#include "effects/effect_system.h"
 #include "foundation/ini.h"
 #include "graphics/angle_tables.h"
 #include "graphics/graph.h"
 #include "menu/menu_fixture.h"
 #include "menu/progress_widget.h"
+#include "menu/sparkle.h"
 #include "menu/ui_fonts.h"
 #include "shell/frame_clock.h"
 #include "shell/program_state.h"
@@ -167,10 +169,15 @@ TEST_F(StartUpTest, ReadsTheSharedStateOpensTheSplashAndWritesTheScoresBack)
     EXPECT_STREQ(CurrentPlayerName, "Dee");
     EXPECT_STREQ(HighScores[0].name, "Ann");
     EXPECT_EQ(HighScores[1].score, 300);
+    ASSERT_NE(Effects, nullptr);
+    ASSERT_NE(spawnSparkle, nullptr) << "the menus sparkle through the effects";
 
     HighScores[2].score = 7;
+    Effects->SpawnGem(100, 100, 2);  // holds a sound group and a trail at the shut-down
     gameShutDown();
     EXPECT_EQ(Screens, nullptr);
+    EXPECT_EQ(Effects, nullptr);
+    EXPECT_EQ(spawnSparkle, nullptr);
     EXPECT_EQ(BackBuffer, nullptr);
     const std::string written = folder.read("game.ini");
     for (const char* line : { "name0=Ann", "score0=500", "score2=7", "name9=", "score9=0" })

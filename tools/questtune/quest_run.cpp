@@ -1,7 +1,7 @@
 #include "tools/questtune/quest_run.h"
 
 #include "foundation/game_random.h"
-#include "game/field_effects.h"
+#include "effects/field_effects.h"
 #include "game/gift.h"
 #include "game/headless_game.h"
 #include "tools/questtune/move_choice.h"

@@ -1,0 +1,208 @@
+#include "effects/effect_system.h"
+
+#include "effects/effects_game.h"
+#include "foundation/binary_fields.h"
+#include "foundation/text_compare.h"
+#include "graphics/graph.h"
+#include "graphics/sprite_strip.h"
+#include "menu/sparkle.h"
+#include "sound/sound_group.h"
+
+#include <cstdio>
+
+EffectSystem* Effects = nullptr;
+
+namespace {
+
+constexpr const char* kSoundBank = "data\\sound\\sound.ini";
+constexpr int kSparkFrames = 6;
+
+constexpr const char* kCellFiles[CELL_PICTURES] = { "data\\fx\\cell0.tga", "data\\fx\\cell1.tga",
+                                                    "data\\fx\\cell_score.tga", "data\\fx\\cell_wand.tga" };
+
+struct LazyPicture {
+    const char* file;
+    int frames;  // made a strip of this many pictures when above 1
+};
+
+constexpr LazyPicture kLazyPictures[static_cast<std::size_t>(FxPicture::Count)] = {
+    { "data\\fx\\splash.tga", 8 },     { "data\\fx\\chunk0.tga", 1 },     { "data\\fx\\chunk1.tga", 1 },
+    { "data\\fx\\chunk2.tga", 1 },     { "data\\fx\\glow_green.tga", 5 }, { "data\\fx\\glow_blue.tga", 5 },
+    { "data\\fx\\glow.tga", 1 },       { "data\\timebar_n.jpg", 1 },
+};
+
+NoEffectsGame noGame;
+
+void spawnSparkleOfCurrent(int x, int y)
+{
+    if (Effects)
+        Effects->SpawnSparkle(x, y);
+}
+
+// A 64 x 64 picture with a transparent surround and the file's picture
+// centred in it, so that every cell piece turns about the same centre.
+Sprite* centredCellPicture(const char* file)
+{
+    Sprite* loaded = graphLoadSprite(file, nullptr, 0);
+    Sprite* cell = graphCreateAlphaSprite(CELL_PICTURE_SIZE, CELL_PICTURE_SIZE, "", 0);
+    if (cell && loaded)
+        cell->Draw(CELL_PICTURE_SIZE / 2 - loaded->nWidth / 2, CELL_PICTURE_SIZE / 2 - loaded->nHeight / 2, loaded,
+                   OP_ALPHA, 0);
+    graphDeleteSprite(loaded);
+    return cell;
+}
+
+}  // namespace
+
+void makeEffectsCurrent(EffectSystem* system)
+{
+    Effects = system;
+    spawnSparkle = system ? spawnSparkleOfCurrent : nullptr;
+}
+
+EffectSystem::EffectSystem() : game_(&noGame)
+{
+    loadCellPictures();
+    loadSounds();
+    loadSparksAndDiamonds();
+}
+
+EffectSystem::~EffectSystem()
+{
+    Clear();
+    if (Effects == this)
+        makeEffectsCurrent(nullptr);
+    for (Sprite* cell : cellPictures_)
+        graphDeleteSprite(cell);
+}
+
+void EffectSystem::loadCellPictures()
+{
+    for (int i = 0; i < CELL_PICTURES; ++i)
+        cellPictures_[static_cast<std::size_t>(i)] = centredCellPicture(kCellFiles[i]);
+}
+
+void EffectSystem::loadSounds()
+{
+    line4_ = LoadSoundGroup(kSoundBank, "line4");
+    line5_ = LoadSoundGroup(kSoundBank, "line5");
+    flycell_ = LoadSoundGroup(kSoundBank, "flycell");
+    collectGem_ = LoadSoundGroup(kSoundBank, "collectgem");
+}
+
+void EffectSystem::loadSparksAndDiamonds()
+{
+    char name[64];
+    for (int i = 0; i < SPARK_COLOURS; ++i) {
+        std::snprintf(name, sizeof name, "data\\fx\\spark%d.tga", i);
+        Sprite* spark = graphLoadSprite(name, nullptr, 0);
+        makeStrip(spark, kSparkFrames, 1000);
+        sparks_[static_cast<std::size_t>(i)] = spark;
+    }
+    for (int i = 0; i < DIAMOND_KINDS; ++i) {
+        std::snprintf(name, sizeof name, "data\\fx\\diamond_small%d.tga", i + 1);
+        smallDiamonds_[static_cast<std::size_t>(i)] = graphLoadSprite(name, nullptr, 0);
+        std::snprintf(name, sizeof name, "data\\fx\\diamond_big%d.tga", i + 1);
+        bigDiamonds_[static_cast<std::size_t>(i)] = graphLoadSprite(name, nullptr, 0);
+    }
+}
+
+Sprite* EffectSystem::picture(FxPicture which)
+{
+    const auto i = static_cast<std::size_t>(which);
+    if (!pictureLoaded_[i]) {
+        // Loaded once, even when missing, so a missing file is reported once.
+        pictures_[i] = graphLoadSprite(kLazyPictures[i].file, nullptr, 0);
+        if (kLazyPictures[i].frames > 1)
+            makeStrip(pictures_[i], kLazyPictures[i].frames, 1000);
+        pictureLoaded_[i] = true;
+    }
+    return pictures_[i];
+}
+
+void EffectSystem::setGame(EffectsGame* owner) { game_ = owner ? owner : &noGame; }
+
+bool EffectSystem::UpdateAll(int ms)
+{
+    for (auto& emitter : emitters_)
+        if (emitter)
+            emitter->update(ms);
+    return updateEffects(ms);
+}
+
+void EffectSystem::Clear()
+{
+    // The effects first: flying cells and gems free their own trails.
+    removeAll();
+    freeEmitters();
+}
+
+void EffectSystem::freeEmitters()
+{
+    for (auto& emitter : emitters_)
+        emitter.reset();
+}
+
+void EffectSystem::playFlycell() { PlaySoundGroup(flycell_, 10, 10, 10, 10); }
+
+int EffectSystem::AddEmitter(const EmitterSettings& settings)
+{
+    for (int slot = 0; slot < EMITTER_SLOTS; ++slot) {
+        auto& emitter = emitters_[static_cast<std::size_t>(slot)];
+        if (emitter)
+            continue;
+        emitter.emplace(*this, settings, emitterPicture(settings.image, settings.frames), nextSerial_++);
+        return slot;
+    }
+    return -1;
+}
+
+Sprite* EffectSystem::emitterPicture(const char* image, int frames)
+{
+    if (!image || !*image)
+        return nullptr;
+    for (const EmitterPicture& known : emitterPictures_)
+        if (!known.name.empty() && sameTextIgnoringCase(known.name, image))
+            return known.sprite;
+    Sprite* sprite = fileExists(image) ? graphLoadSprite(image, nullptr, 0) : nullptr;
+    if (frames > 1)
+        makeStrip(sprite, frames, 1000);
+    for (EmitterPicture& free : emitterPictures_)
+        if (free.name.empty()) {
+            free = { image, sprite };
+            break;
+        }
+    return sprite;
+}
+
+int EffectSystem::RemoveEmitter(int slot)
+{
+    if (slot < 0 || slot >= EMITTER_SLOTS)
+        return -1;
+    auto& emitter = emitters_[static_cast<std::size_t>(slot)];
+    if (!emitter)
+        return slot;
+    emitter.reset();
+    return -1;
+}
+
+void EffectSystem::MoveEmitter(int slot, int x, int y)
+{
+    if (slot >= 0 && slot < EMITTER_SLOTS && emitters_[static_cast<std::size_t>(slot)])
+        emitters_[static_cast<std::size_t>(slot)]->moveTo(x, y);
+}
+
+const Emitter* EffectSystem::emitterAt(int slot) const
+{
+    if (slot < 0 || slot >= EMITTER_SLOTS || !emitters_[static_cast<std::size_t>(slot)])
+        return nullptr;
+    return &*emitters_[static_cast<std::size_t>(slot)];
+}
+
+int EffectSystem::freeEmitterSlots() const
+{
+    int n = 0;
+    for (const auto& emitter : emitters_)
+        n += emitter ? 0 : 1;
+    return n;
+}

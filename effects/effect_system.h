@@ -1,0 +1,110 @@
+#pragma once
+// The effect system: the list of running effects, ten emitter slots, the
+// pictures and sounds the effects use, and the spawn operations of every
+// effect the game and the menus start. One system is current at a time,
+// reached through Effects.
+
+#include "effects/effect_list.h"
+#include "effects/emitter.h"
+#include "effects/field_effects.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class EffectsGame;
+struct SoundGroup;
+
+constexpr int EMITTER_SLOTS = 10;
+constexpr int SPARK_COLOURS = 8;
+constexpr int DIAMOND_KINDS = 4;
+constexpr int CELL_PICTURES = 4;  // lower layer, upper layer, score cell, wand cell
+constexpr int CELL_PICTURE_SIZE = 64;
+
+// Pictures loaded on first use.
+enum class FxPicture { Splash, Chunk0, Chunk1, Chunk2, GlowGreen, GlowBlue, Glow, TimeBarFlash, Count };
+
+class EffectSystem final : public EffectList, public FieldEffects {
+public:
+    // Loads the cell pictures, sound groups, sparks and diamonds.
+    EffectSystem();
+    ~EffectSystem() override;
+
+    // Runs the emitters in slot order, then the effects.
+    bool UpdateAll(int ms) override;
+    // Removes every effect, then frees every emitter.
+    void Clear() override;
+
+    // The game screen that owns the board; none restores the null game.
+    void setGame(EffectsGame* owner);
+    EffectsGame& game() const { return *game_; }
+
+    // The catalogue.
+    void SpawnScorePopup(int x, int y, int points) override;
+    void SpawnFlyingCell(int x, int y, int picture, int columnOffset, int rowOffset) override;
+    void SpawnSpark(int x, int y);
+    void SpawnGiftBurst(int x, int y, int colour) override;
+    void SpawnChunks(int x, int y, int locksLeft) override;
+    void SpawnSparkle(int x, int y) override;
+    void SpawnStarBurst(int x, int y) override;
+    void SpawnGlow(int x, int y, int variant) override;
+    void SpawnTimeBarFlash() override;
+    void SpawnGem(int x, int y, int size) override;
+    void playFlycell() override;
+
+    // Emitters: AddEmitter returns the slot 0..9, or -1 when all are
+    // taken. RemoveEmitter frees a slot and returns -1; -1 and slots out
+    // of range give -1, an empty slot gives the slot back.
+    int AddEmitter(const EmitterSettings& settings);
+    int RemoveEmitter(int slot);
+    void MoveEmitter(int slot, int x, int y);
+    // The emitter in a slot, or none.
+    const Emitter* emitterAt(int slot) const;
+    int freeEmitterSlots() const;
+
+    Sprite* spark(int colour) const { return sparks_[static_cast<std::size_t>(colour)]; }
+    Sprite* cellPicture(int index) const { return cellPictures_[static_cast<std::size_t>(index)]; }
+    Sprite* smallDiamond(int index) const { return smallDiamonds_[static_cast<std::size_t>(index)]; }
+    Sprite* bigDiamond(int index) const { return bigDiamonds_[static_cast<std::size_t>(index)]; }
+    Sprite* picture(FxPicture which);
+    const SoundGroup* line4() const { return line4_; }
+    const SoundGroup* line5() const { return line5_; }
+    const SoundGroup* collectGemSound() const { return collectGem_; }
+
+private:
+    void loadCellPictures();
+    void loadSounds();
+    void loadSparksAndDiamonds();
+    void freeEmitters();
+    // An emitter's picture: loaded only when its file exists, remembered
+    // so that starting a trail opens no file.
+    Sprite* emitterPicture(const char* image, int frames);
+
+    EffectsGame* game_;
+    std::array<std::optional<Emitter>, EMITTER_SLOTS> emitters_;  // in place: no allocation
+    std::uint32_t nextSerial_ = 1;
+    std::array<Sprite*, SPARK_COLOURS> sparks_ {};
+    std::array<Sprite*, DIAMOND_KINDS> smallDiamonds_ {};
+    std::array<Sprite*, DIAMOND_KINDS> bigDiamonds_ {};
+    std::array<Sprite*, CELL_PICTURES> cellPictures_ {};
+    std::array<Sprite*, static_cast<std::size_t>(FxPicture::Count)> pictures_ {};
+    std::array<bool, static_cast<std::size_t>(FxPicture::Count)> pictureLoaded_ {};
+    struct EmitterPicture {
+        std::string name;
+        Sprite* sprite = nullptr;
+    };
+    std::array<EmitterPicture, 16> emitterPictures_;
+    const SoundGroup* line4_ = nullptr;
+    const SoundGroup* line5_ = nullptr;
+    const SoundGroup* flycell_ = nullptr;
+    const SoundGroup* collectGem_ = nullptr;
+};
+
+// The current effect system; none before the start-up and after the
+// shut-down.
+extern EffectSystem* Effects;
+
+// Makes a system current (or none) and lets the menus' delayed controls
+// spawn their sparkle through it.
+void makeEffectsCurrent(EffectSystem* system);
