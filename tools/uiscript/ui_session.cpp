@@ -1,5 +1,7 @@
 #include "ui_session.h"
 
+#include "effects/effect_system.h"
+#include "effects/spawn_by_name.h"
 #include "foundation/ini.h"
 #include "graphics/screenshot.h"
 #include "menu/checkbox_widget.h"
@@ -20,6 +22,10 @@ namespace {
 std::int64_t simulatedMs = 0;
 std::int64_t simulatedCounter() { return simulatedMs; }
 std::int64_t millisecondRate() { return 1000; }
+// A cell's column offset is its distance from the grid's left edge (a
+// cell centre less half a cell).
+constexpr int kGridCentreX = 250 + 24;
+
 // The simulated window always has the mouse.
 bool mouseInSimulatedWindow() { return true; }
 
@@ -96,6 +102,20 @@ void UiSession::openNamed(const std::string& name, bool asDialog)
         Screens->openScreen(name.c_str(), true);
 }
 
+// Starts a catalogue effect; the optional numbers default to those that
+// show it best (a gift burst of colour 0, a flying score cell thrown from
+// its own column, a small gem).
+void UiSession::spawn(const std::string& name, int x, int y, std::istream& in)
+{
+    int arg = 0, arg2 = 0;
+    if (!(in >> arg))
+        arg = sameTextIgnoringCase(name, "gem") ? 1 : sameTextIgnoringCase(name, "scorepopup") ? 100 : 0;
+    if (!(in >> arg2))
+        arg2 = x - kGridCentreX;
+    if (!Effects || !spawnByName(*Effects, name, x, y, arg, arg2))
+        err_ << "uiscript: no effect " << name << "\n";
+}
+
 bool UiSession::run(const std::string& line)
 {
     std::istringstream in(line);
@@ -145,6 +165,8 @@ bool UiSession::run(const std::string& line)
         openNamed(word, false);
     else if (word == "dialog" && in >> word)
         openNamed(word, true);
+    else if (word == "spawn" && in >> word && twoNumbers())
+        spawn(word, a, b, in);
     else if (word == "quit")
         return false;
     else {
