@@ -99,3 +99,16 @@ TEST_F(UiScript, OpenWithoutANameIsNotUnderstood)
         EXPECT_EQ(run.code, 2) << line;
     }
 }
+
+TEST_F(UiScript, SpawnsEffectsByNameOnTheScreensThatShowThem)
+{
+    folder.writeBytes("data/fx/spark7.tga", solid(8, 48, 255, 255, 255));
+    const ToolRun run = runScript(folder, "wait 3060\nscreen\nshot plain.png\nspawn sparkle 400 300\n"
+                                          "spawn GiftBurst 200 200 8\nwait 20\nshot sparkle.png\n");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "screen logo\n");
+    EXPECT_NE(folder.read("plain.png"), folder.read("sparkle.png"));
+
+    for (const char* line : { "spawn fireworks 1 2\n", "spawn sparkle 1\n" })
+        EXPECT_EQ(runScript(folder, line).code, 2) << line;
+}

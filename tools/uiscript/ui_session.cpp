@@ -102,18 +102,17 @@ void UiSession::openNamed(const std::string& name, bool asDialog)
         Screens->openScreen(name.c_str(), true);
 }
 
-// Starts a catalogue effect; the optional numbers default to those that
+// Starts a catalogue effect (false for an unknown name); the optional numbers default to those that
 // show it best (a gift burst of colour 0, a flying score cell thrown from
 // its own column, a small gem).
-void UiSession::spawn(const std::string& name, int x, int y, std::istream& in)
+bool UiSession::spawn(const std::string& name, int x, int y, std::istream& in)
 {
     int arg = 0, arg2 = 0;
     if (!(in >> arg))
         arg = sameTextIgnoringCase(name, "gem") ? 1 : sameTextIgnoringCase(name, "scorepopup") ? 100 : 0;
     if (!(in >> arg2))
         arg2 = x - kGridCentreX;
-    if (!Effects || !spawnByName(*Effects, name, x, y, arg, arg2))
-        err_ << "uiscript: no effect " << name << "\n";
+    return Effects && spawnByName(*Effects, name, x, y, arg, arg2);
 }
 
 bool UiSession::run(const std::string& line)
@@ -165,8 +164,8 @@ bool UiSession::run(const std::string& line)
         openNamed(word, false);
     else if (word == "dialog" && in >> word)
         openNamed(word, true);
-    else if (word == "spawn" && in >> word && twoNumbers())
-        spawn(word, a, b, in);
+    else if (word == "spawn" && in >> word && twoNumbers() && spawn(word, a, b, in))
+        ;
     else if (word == "quit")
         return false;
     else {

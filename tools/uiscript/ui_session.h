@@ -23,7 +23,7 @@ private:
     void printScreen();
     void printWidget(const std::string& name);
     void openNamed(const std::string& name, bool asDialog);
-    void spawn(const std::string& name, int x, int y, std::istream& in);
+    bool spawn(const std::string& name, int x, int y, std::istream& in);
 
     std::ostream& out_;
     std::ostream& err_;
