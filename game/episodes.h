@@ -1,0 +1,24 @@
+#pragma once
+// The quest's six episodes: which levels each holds, how a level is shown
+// ("3-1"), and where the episode's level pictures lie on the board.
+
+#include <string>
+
+constexpr int QUEST_LEVELS = 40;
+constexpr int QUEST_COMPLETED = QUEST_LEVELS + 1;  // the level number after the last win
+constexpr int EPISODES = 6;
+
+struct Episode {
+    int number;      // 1 to 6
+    int firstLevel;  // its first quest level
+    int lastLevel;
+    int pictureX, pictureY;  // the level pictures' place
+};
+
+// The episode of a quest level; levels outside 1 to 41 count as the
+// nearest episode.
+const Episode& episodeOf(int level);
+// A level's number within its episode, from 1.
+int levelInEpisode(int level);
+// "E-l" in the quest mode, the plain number in the others.
+std::string levelLabel(int mode, int level);

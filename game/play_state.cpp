@@ -1,0 +1,285 @@
+#include "game/play_state.h"
+
+#include "foundation/binary_fields.h"
+#include "foundation/gerr.h"
+#include "game/episodes.h"
+#include "game/generated_levels.h"
+#include "game/level_map.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kTimeRunningLowTip = 1;
+constexpr int kSwapBackTip = 3;
+constexpr int kGoalBarFrames = 300;  // a full bar's worth of pending progress fills in this many frames
+
+}  // namespace
+
+std::string levelMapName(int mode, int level)
+{
+    char name[64];
+    switch (mode) {
+    case MODE_QUEST:
+        std::snprintf(name, sizeof name, "data\\LEVELS\\QUEST\\level%d.map", level);
+        return name;
+    case MODE_PUZZLE:
+        std::snprintf(name, sizeof name, "data\\LEVELS\\PUZZLE\\puzzle%d.map", level);
+        return name;
+    case MODE_CUBE:
+        return "data\\levels\\basecube.map";
+    default:
+        return "data\\levels\\baseaction.map";
+    }
+}
+
+PlayState::PlayState(FieldMedia& media, FieldEffects& effects, PlayView& view)
+    : field(media, *this), scorer(field, *this, effects), effects_(effects), view_(view)
+{
+}
+
+void PlayState::newGame(int mode, int levelNumber)
+{
+    view_.showModeWidgets(mode);
+    field.mode = mode;
+    level = levelNumber;
+    scorer.score = 0;
+    scorer.bonusLivesGiven = 0;
+}
+
+bool PlayState::startQuest(int questLevel)
+{
+    newGame(MODE_QUEST, std::clamp(questLevel, 1, QUEST_LEVELS));
+    lives = START_LIVES;
+    wands = START_WANDS;
+    const bool loaded = loadNextMap();
+    clearTipsForNewGame();
+    return loaded;
+}
+
+bool PlayState::continueQuest(int questLevel)
+{
+    clearTipsOnModeEntry();
+    return startQuest(questLevel);
+}
+
+bool PlayState::startPuzzle(int puzzleLevel)
+{
+    view_.showModeWidgets(MODE_PUZZLE);
+    field.mode = MODE_PUZZLE;
+    level = std::max(puzzleLevel, 1);
+    clearTipsOnModeEntry();
+    if (!fileExists(levelMapName(MODE_PUZZLE, level))) {
+        view_.openScreen("mainmenu");
+        return false;
+    }
+    return loadNextMap();
+}
+
+bool PlayState::startAction()
+{
+    clearTipsOnModeEntry();
+    newGame(MODE_ACTION, 1);
+    const bool loaded = loadNextMap();
+    clearTipsForNewGame();
+    return loaded;
+}
+
+bool PlayState::startCube()
+{
+    clearTipsOnModeEntry();
+    newGame(MODE_CUBE, 1);
+    const bool loaded = loadNextMap();
+    clearTipsForNewGame();
+    return loaded;
+}
+
+bool PlayState::loadNextMap()
+{
+    if (!loadLevel())
+        return false;
+    beginLevel();
+    return true;
+}
+
+// Reads the current level's map into the field. A puzzle past the last
+// one ends the puzzles; any other map that is missing or damaged leaves
+// the game for the main menu, so no stale board is ever played.
+bool PlayState::loadLevel()
+{
+    const std::string name = levelMapName(field.mode, level);
+    if (field.mode == MODE_PUZZLE && !fileExists(name)) {
+        view_.openScreen("winpuzzle");
+        return false;
+    }
+    if (!field.loadMap(name)) {
+        GERR_REPORT("level map cannot be loaded");
+        gerrAppend(name.c_str());
+        view_.openScreen("mainmenu");
+        return false;
+    }
+    scorer.levelScore = 0;
+    scorer.gems = 0;
+    field.elapsed = 0;
+    return true;
+}
+
+void PlayState::playMap(const LevelMap& map, int mode, int levelNumber, bool start)
+{
+    field.mode = mode;
+    level = levelNumber;
+    field.applyMap(map);
+    field.elapsed = 0;
+    if (start) {
+        beginLevel();
+        return;
+    }
+    scorer.beginLevel(level);
+    won = failed = false;
+    field.done = false;
+    field.applyPendingLocks();
+}
+
+void PlayState::beginLevel()
+{
+    scorer.beginLevel(level);
+    won = failed = false;
+    field.done = false;
+    switch (field.mode) {
+    case MODE_PUZZLE:
+        field.applyPendingLocks();
+        break;
+    case MODE_QUEST:
+        field.timeLeft = field.timeLimit;
+        field.fillEmptyCells();
+        field.prepareBoard();
+        break;
+    default:
+        prepareGeneratedLevel();
+        field.fillEmptyCells();
+        field.prepareBoard();
+        break;
+    }
+    view_.showNumbers();
+}
+
+void PlayState::prepareGeneratedLevel()
+{
+    setGeneratedLevel(field, level);
+    scorer.goal = goalFor(level);
+    scorer.progress = 0.0f;
+}
+
+bool PlayState::restartLevel() { return loadNextMap(); }
+
+bool PlayState::nextLevel()
+{
+    if (field.mode == MODE_QUEST && level >= QUEST_COMPLETED) {
+        view_.openScreen("winquest");
+        return false;
+    }
+    return loadNextMap();
+}
+
+void PlayState::moveGoalBar()
+{
+    if (!endless())
+        return;
+    const float share = std::min(scorer.pendingProgress, static_cast<float>(scorer.goal) / kGoalBarFrames);
+    if (share > 0.0f) {
+        scorer.progress += share;
+        scorer.pendingProgress -= share;
+    }
+}
+
+void PlayState::stepField(int ms)
+{
+    if (!won && !failed)
+        field.update(ms);
+}
+
+void PlayState::undo() { field.undo(); }
+
+void PlayState::clearTipsOnModeEntry()
+{
+    tipShown.fill(false);
+    tipShown[0] = tipShown[2] = true;
+    tipShown[kTimeRunningLowTip] = level > 10;
+}
+
+void PlayState::clearTipsForNewGame()
+{
+    tipShown.fill(false);
+    tipShown[0] = tipShown[2] = level > 1;
+    tipShown[kTimeRunningLowTip] = level > 10;
+}
+
+int PlayState::timeBonus() const
+{
+    return field.mode == MODE_QUEST ? std::max(field.timeLeft, 0) * 50 / 1000 + 500 : 0;
+}
+
+int PlayState::playingSeconds() const
+{
+    return field.mode == MODE_QUEST ? (field.timeLimit - field.timeLeft) / 1000 : field.elapsed / 1000;
+}
+
+void PlayState::spendWand()
+{
+    --wands;
+    armed = false;
+    view_.wandSpent();
+    view_.showNumbers();
+}
+
+void PlayState::addWand()
+{
+    ++wands;
+    view_.showNumbers();
+}
+
+bool PlayState::goalReached() const { return scorer.progress > static_cast<float>(scorer.goal); }
+
+void PlayState::fillGoal()
+{
+    scorer.progress = static_cast<float>(scorer.goal);
+    scorer.pendingProgress = 0.0f;
+}
+
+bool PlayState::showTip(int index, int x, int y)
+{
+    if (index < 0 || index >= TIPS)
+        return false;
+    if (index == kSwapBackTip) {
+        if (level != 1)
+            return false;
+    } else if (tipShown[static_cast<std::size_t>(index)]) {
+        return false;
+    }
+    tipShown[static_cast<std::size_t>(index)] = true;
+    scorer.messageTimer = MESSAGE_HIDDEN_MS;
+    return view_.openTutorial(index, x, y);
+}
+
+void PlayState::reportWon()
+{
+    const bool first = !won;
+    won = true;
+    if (first)
+        view_.levelEnded(true);
+}
+
+void PlayState::reportFailed()
+{
+    const bool first = !failed;
+    failed = true;
+    if (first)
+        view_.levelEnded(false);
+}
+
+void PlayState::addLife()
+{
+    ++lives;
+    view_.showNumbers();
+}
