@@ -72,6 +72,7 @@ public:
 private:
     struct StillDialog final : FieldDialog {
         void advance(int) override {}
+        void draw(Sprite&) override {}
     };
     void beginLevel();
     void report(const std::string& line) const;
