@@ -36,8 +36,8 @@ constexpr EdgeTiles CELL_BELOW {9, 17, 16};
 constexpr EdgeTiles CELL_ABOVE {11, 19, 18};
 
 // The row outside the grid above or below it: the tiles of a square next to
-// a cell, in drawing order, and the corner pieces of a square whose
-// neighbour on the left or on the right is next to a cell.
+// a cell, in drawing order, and the corner pieces of a square that touches
+// a cell only diagonally, on its left or on its right.
 struct OuterRowTiles {
     std::array<int, 3> besideCell;
     int cellOnLeft, cellOnRight;
