@@ -6,12 +6,17 @@
 
 #include "effects/field_effects.h"
 
+class Sprite;
+
 // A dialog the field holds while it is open (the puzzle mode's
 // "nomovespuzzle"); owned by the screen manager.
 class FieldDialog {
 public:
     virtual ~FieldDialog() = default;
     virtual void advance(int ms) = 0;
+    // Draws the dialog over the board; the field's overlay calls it every
+    // frame while the dialog is open.
+    virtual void draw(Sprite& target) = 0;
 };
 
 class FieldScreen {

@@ -2,6 +2,7 @@
 // elapsed milliseconds of the frame.
 
 #include "game/game_field.h"
+#include "game/picture_choice.h"
 
 #include <cmath>
 
@@ -149,10 +150,7 @@ void Gift::grow(int ms)
     field.media.playBirth();
     timer += ms;
     int frameWidth = 0, frameHeight = 0;
-    const Sprite* picture = colour == COLOUR_RAINBOW ? field.pictures.rainbow
-                            : colour < GIFT_PICTURES ? field.pictures.gifts[static_cast<std::size_t>(colour)]
-                                                     : nullptr;
-    field.media.frameSize(picture, frameWidth, frameHeight);
+    field.media.frameSize(giftPicture(field.pictures, colour), frameWidth, frameHeight);
     const float scale = growScale(timer);
     width = scale * static_cast<float>(frameWidth);
     height = scale * static_cast<float>(frameHeight);

@@ -36,6 +36,7 @@ private:
     // A dialog that stays open until the driver starts another level.
     struct StillDialog final : FieldDialog {
         void advance(int) override {}
+        void draw(Sprite&) override {}
     };
 
     // PlayView.

@@ -1,0 +1,19 @@
+#pragma once
+// Drawing the board in two layers: the cached board image (cells and the
+// gifts at rest), rebuilt only when the field sets its redraw flag, and the
+// overlay of the moving parts drawn on the screen every frame. The game
+// screen owns the cached image and decides when to rebuild it.
+//
+// Missing pictures draw nothing.
+
+class GameField;
+class Sprite;
+
+// Every present cell ("data\field.tga" with its background picture over
+// it), then every gift that is not animating, or every gift when allGifts
+// is set, into the cached board image.
+void drawBoard(const GameField& field, Sprite& target, bool allGifts);
+
+// The selection marker, every animating gift in list order, and the
+// field's modal dialog when one is open.
+void drawOverlay(const GameField& field, Sprite& target);
