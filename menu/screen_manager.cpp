@@ -1,17 +1,13 @@
 #include "menu/screen_manager.h"
 
 #include "graphics/graph.h"
-#include "menu/screen_factory.h"
 #include "menu/typed_word.h"
 #include "platform/messages.h"
-#include "platform/window.h"
-#include "shell/runwin.h"
 
+#include <new>
 #include <string>
 
 ScreenManager* Screens = nullptr;
-
-bool ScreenManager::cursorInGameWindow() { return platform::cursorInClient(gb_hWnd); }
 
 void ScreenManager::load(const char*, const char*)
 {
@@ -42,7 +38,7 @@ void ScreenManager::draw(int offsetX, int offsetY, Sprite* target)
 
 int ScreenManager::update(int milliseconds)
 {
-    mouseInside = !NOTCustom && cursorInWindow && cursorInWindow() ? 1 : 0;
+    mouseInside = customCursor && cursorInWindow && cursorInWindow() ? 1 : 0;
     showSystemCursor(mouseInside == 0);
     if (quitRequest)
         return 1;
@@ -101,7 +97,16 @@ std::intptr_t ScreenManager::handleMessage(unsigned message, std::uintptr_t wpar
     return 0;
 }
 
-Screen* ScreenManager::createScreen(const char* screenName) { return createNamedScreen(screenName); }
+Screen* ScreenManager::createScreen(const char* screenName)
+{
+    if (screenFactory)
+        return screenFactory(screenName);
+    try {
+        return new Screen;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 
 Screen* ScreenManager::openScreen(const char* screenName, bool makeCurrent)
 {

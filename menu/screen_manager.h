@@ -38,10 +38,14 @@ public:
     std::int32_t cursorShape = 0;
     std::int32_t leftButtonDown = 0, rightButtonDown = 0;
     std::int32_t quitRequest = 0;
-    // Whether the mouse is over the window's client area; headless drivers
-    // and tests put their own answer here.
-    bool (*cursorInWindow)() = cursorInGameWindow;
-    static bool cursorInGameWindow();
+    // Whether the mouse is over the window's client area; the shell, the
+    // headless drivers and the tests put their own answer here.
+    bool (*cursorInWindow)() = nullptr;
+    // The game draws its own cursor (off: the system's, the "NOTCustom"
+    // setting).
+    bool customCursor = true;
+    // Makes the screen of each name's class; none gives plain screens.
+    Screen* (*screenFactory)(const char* screenName) = nullptr;
 
 private:
     int systemCursorShown = -1;  // the show state last set, -1 before the first

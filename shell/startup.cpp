@@ -10,13 +10,17 @@
 #include "menu/typed_word.h"
 #include "menu/ui_fonts.h"
 #include "platform/clock.h"
+#include "screens/screen_factory.h"
 #include "shell/frame_clock.h"
+#include "shell/logo_screen.h"
 #include "shell/program_state.h"
 #include "shell/runwin.h"
+#include "shell/splash_screen.h"
 #include "sound/bank_sound.h"
 #include "sound/sound_engine.h"
 
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -27,12 +31,27 @@ std::unique_ptr<ScreenManager> screenManager;
 // The effects every screen shows, over the same span.
 std::unique_ptr<EffectSystem> effectSystem;
 
+bool cursorInShellWindow() { return platform::cursorInClient(gb_hWnd); }
+
 std::intptr_t routeMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
 {
     return Screens ? Screens->handleMessage(message, wparam, lparam) : 0;
 }
 
 }  // namespace
+
+Screen* createProgramScreen(const char* screenName)
+{
+    try {
+        if (sameTextIgnoringCase(screenName, "splash"))
+            return std::make_unique<SplashScreen>().release();
+        if (sameTextIgnoringCase(screenName, "logo"))
+            return std::make_unique<LogoScreen>().release();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return createNamedScreen(screenName);
+}
 
 void gameStartUp(platform::Window* window)
 {
@@ -51,6 +70,9 @@ void gameStartUp(platform::Window* window)
     frameClock.restart();
     screenManager = std::make_unique<ScreenManager>();
     Screens = screenManager.get();
+    Screens->screenFactory = createProgramScreen;
+    Screens->cursorInWindow = cursorInShellWindow;
+    Screens->customCursor = !NOTCustom;
     Screens->load("", "");
     effectSystem = std::make_unique<EffectSystem>();
     makeEffectsCurrent(effectSystem.get());

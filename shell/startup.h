@@ -3,6 +3,8 @@
 
 #include "platform/window.h"
 
+class Screen;
+
 // Brings the subsystems up in order and opens the screen "splash".
 void gameStartUp(platform::Window* window);
 // Clears the back buffer, updates the screens in 20 ms steps, draws and
@@ -10,6 +12,10 @@ void gameStartUp(platform::Window* window);
 int gameFrame();
 // Tears everything down in order and hands the two exit files to the shell.
 void gameShutDown();
+
+// Every screen by its name: the shell's splash and logo, the others by the
+// game's screen factory.
+Screen* createProgramScreen(const char* screenName);
 
 // Makes the shell run the three above and route messages to the screens.
 void installGameHooks();

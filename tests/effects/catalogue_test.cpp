@@ -209,7 +209,9 @@ TEST_F(Catalogue, AGemBouncesThreeTimesAndPaysItsPoints)
         EXPECT_EQ(game.score, c.points);
         EXPECT_EQ(listedAs<ScorePopup>().size(), c.popup ? 1u : 0u);
         if (c.popup) {
-            EXPECT_EQ(std::string(listedAs<ScorePopup>()[0]->text()), "+" + std::to_string(c.points));
+            std::string expected = "+";
+            expected += std::to_string(c.points);
+            EXPECT_EQ(listedAs<ScorePopup>()[0]->text(), expected);
         }
     }
 }

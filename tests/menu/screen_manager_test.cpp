@@ -1,7 +1,6 @@
 #include "menu/checkbox_widget.h"
 #include "menu/menu_fixture.h"
 #include "menu/typed_word.h"
-#include "shell/runwin.h"
 
 #include <gtest/gtest.h>
 
@@ -148,9 +147,8 @@ TEST_F(Screens, TheSpriteCursorIsDrawnOnlyInsideTheWindowAndNotWithTheSystemCurs
     inside = false;
     EXPECT_FALSE(drawn());
     inside = true;
-    NOTCustom = 1;
+    m.customCursor = false;
     EXPECT_FALSE(drawn());
-    NOTCustom = 0;
 }
 
 TEST_F(Screens, AQuitRequestEndsTheNextUpdate)

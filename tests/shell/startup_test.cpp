@@ -98,6 +98,7 @@ TEST_F(SplashTest, ShowsForExactly151UpdatesThenLoadsTheMainScreens)
     writeMenu("logo", "[main]\n0=loading\n1=start\n[loading]\ntype=progress\nx=100\ny=500\nleftpath=data\\menu\\l.tga\n"
                       "[start]\ntype=button\nx=300\ny=400\npath=data\\menu\\b.tga\n");
     Screens = &screens();
+    screens().screenFactory = createProgramScreen;
     Screen* splash = screens().openScreen("splash", true);
     ASSERT_NE(dynamic_cast<SplashScreen*>(splash), nullptr);
     for (int i = 0; i < SPLASH_UPDATES; ++i)
@@ -124,6 +125,7 @@ TEST_F(SplashTest, FadesToBlackInItsThirdSecond)
     writePicture("data/menu/w.tga", 800, 600, 255, 255, 255);
     writeMenu("splash", "[main]\n0=bg\n[bg]\ntype=static\npath=data\\menu\\w.tga\n");
     Screens = &screens();
+    screens().screenFactory = createProgramScreen;
     auto* splash = static_cast<SplashScreen*>(screens().openScreen("splash", true));
     auto shown = [&](int updates) {
         splash->updates = updates;

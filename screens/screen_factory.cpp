@@ -1,8 +1,7 @@
-#include "menu/screen_factory.h"
+#include "screens/screen_factory.h"
 
-#include "menu/screen.h"
-#include "shell/logo_screen.h"
-#include "shell/splash_screen.h"
+#include "game/game_screen.h"
+#include "screens/plain_screen.h"
 
 #include <memory>
 #include <new>
@@ -12,7 +11,7 @@ namespace {
 using ScreenMaker = std::unique_ptr<Screen> (*)();
 
 template <class T> std::unique_ptr<Screen> make() { return std::make_unique<T>(); }
-constexpr ScreenMaker plainScreen = make<Screen>;
+constexpr ScreenMaker plainScreen = make<PlainScreen>;
 
 struct ScreenClass {
     const char* name;
@@ -21,7 +20,7 @@ struct ScreenClass {
 
 // Names whose classes are still to come give plain screens for now.
 constexpr ScreenClass kScreenClasses[] = {
-    { "game", plainScreen },          { "levelcomplete", plainScreen },   { "nomovespuzzle", plainScreen },
+    { "game", make<GameScreen> },          { "levelcomplete", plainScreen },   { "nomovespuzzle", plainScreen },
     { "timeup", plainScreen },        { "gameover", plainScreen },        { "puzzlesolved", plainScreen },
     { "readyintro", plainScreen },    { "questmap", plainScreen },        { "winquest", plainScreen },
     { "winpuzzle", plainScreen },     { "mainmenu", plainScreen },        { "options", plainScreen },
@@ -30,7 +29,7 @@ constexpr ScreenClass kScreenClasses[] = {
     { "continue", plainScreen },      { "confirm_dlg", plainScreen },     { "tiptile_dlg", plainScreen },
     { "tipscore_dlg", plainScreen },  { "tipwand_dlg", plainScreen },     { "tipraduga_dlg", plainScreen },
     { "tipdouble_dlg", plainScreen }, { "tiplocked_dlg", plainScreen },   { "tipteleport_dlg", plainScreen },
-    { "tipbad_dlg", plainScreen },    { "splash", make<SplashScreen> },  { "logo", make<LogoScreen> },
+    { "tipbad_dlg", plainScreen },
 };
 
 }  // namespace
@@ -41,7 +40,7 @@ Screen* createNamedScreen(const char* screenName)
         for (const ScreenClass& entry : kScreenClasses)
             if (sameTextIgnoringCase(entry.name, screenName))
                 return entry.make().release();
-        return std::make_unique<Screen>().release();
+        return std::make_unique<PlainScreen>().release();
     } catch (const std::bad_alloc&) {
         return nullptr;
     }

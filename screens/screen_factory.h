@@ -1,6 +1,6 @@
 #pragma once
 // Screen classes by screen name (any case); a name without a class of its
-// own gives a plain Screen that shows its file.
+// own gives a plain screen that shows its file.
 
 class Screen;
 

@@ -1,0 +1,278 @@
+#include "game/game_screen.h"
+
+#include "effects/effect_system.h"
+#include "foundation/ini.h"
+#include "game/board_drawing.h"
+#include "graphics/graph.h"
+#include "menu/checkbox_widget.h"
+#include "menu/progress_widget.h"
+#include "menu/screen_manager.h"
+#include "menu/typed_word.h"
+#include "platform/messages.h"
+#include "sound/music_player.h"
+#include "sound/sound_group.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr unsigned kEscape = 27;
+
+// The field's effects: the current effect system, or none in a run
+// without one.
+FieldEffects& currentEffects()
+{
+    static NoFieldEffects none;
+    return Effects ? static_cast<FieldEffects&>(*Effects) : none;
+}
+
+bool effectsRunning(int ms) { return Effects && Effects->UpdateAll(ms); }
+
+}  // namespace
+
+GameScreen::GameScreen() : play_(media_, currentEffects(), *this)
+{
+    boardImage_ = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
+    levelBackground_ = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
+    for (std::size_t i = 0; i < SCREEN_SOUNDS.size(); ++i)
+        sounds_[i] = LoadSoundGroup(MENU_SOUND_BANK, std::string(SCREEN_SOUNDS[i]).c_str());
+    if (Effects)
+        Effects->setGame(&play_);
+}
+
+GameScreen::~GameScreen()
+{
+    if (Effects && &Effects->game() == &play_)
+        Effects->setGame(nullptr);
+    graphDeleteSprite(boardImage_);
+    graphDeleteSprite(levelBackground_);
+}
+
+void GameScreen::load(const char* file, const char* section)
+{
+    Screen::load(file, section);
+    timeBar_ = dynamic_cast<ProgressWidget*>(widget("timebar"));
+    magic_ = dynamic_cast<CheckboxWidget*>(widget("magic"));
+    if (Widget* back = widget("back")) {
+        baseBackground_ = back->image;
+        back->image = levelBackground_;
+    }
+}
+
+void GameScreen::onActivate()
+{
+    Screen::onActivate();
+    if (levelEndOpen_) {
+        levelEndOpen_ = false;
+        leaveToMenu();
+    }
+    showNumbers();
+    if (Effects)
+        Effects->Clear();
+    play_.field.hoverCell = -1;
+    play_.failed = false;
+    if (magic_) {
+        magic_->enabled = play_.wands > 0 ? 1 : 0;
+        magic_->checked = 0;
+    }
+    setWandCursor(false);
+    if (!started_) {
+        stopMusic();
+        if (!timeBarShown_ && timeBar_)
+            timeBar_->setValue(0.0f);
+    }
+    redrawPending_ = true;
+}
+
+void GameScreen::onDeactivate()
+{
+    // The wand cursor belongs to the board alone.
+    if (Screens)
+        Screens->cursorShape = 0;
+}
+
+int GameScreen::update(int ms)
+{
+    if (tutorialOpen_) {
+        if (tutorial_.update(ms))
+            tutorialOpen_ = false;
+        return 0;
+    }
+    if (magic_)
+        magic_->enabled = play_.wands > 0 ? 1 : 0;
+    play_.advanceMessage(ms);
+    combo_.sparkle(play_.scorer.messageTimer);
+    if (leaving_) {
+        leaveTimer_ += ms;
+        if (leaveTimer_ >= FADE_TIME) {
+            leaving_ = false;
+            leaveTimer_ = 0;
+            fadeTimer_ = -FADE_TIME;
+            openScreen("mainmenu");
+        }
+        return 0;
+    }
+    if (fadeTimer_ >= 0 && !active_) {
+        redrawPending_ = true;
+        active_ = true;
+    }
+    refreshTimeBar();
+    if (!started_ && fadeTimer_ > 0) {
+        refreshTimeBar();
+        rebuildBoardImage(true);
+        started_ = true;
+        openDialog("readyintro");
+        play_.field.playSound("start");
+        return 0;
+    }
+    if (!play_.won && !play_.failed && fadeTimer_ > 0) {
+        play_.stepField(ms);
+        if (play_.field.redraw)
+            rebuildBoardImage(false);
+        if (Effects)
+            Effects->UpdateAll(ms);
+    } else if (play_.won || play_.failed) {
+        if (!effectsRunning(ms) && !play_.scorer.messageShowing())
+            finishLevel();
+    }
+    fadeTimer_ += ms;
+    return 0;
+}
+
+void GameScreen::refreshTimeBar()
+{
+    if (!timeBar_)
+        return;
+    if (play_.field.mode == MODE_QUEST) {
+        if (fadeTimer_ > 0 && play_.field.timeLimit > 0)
+            timeBar_->setValue(static_cast<float>(play_.field.timeLeft) / static_cast<float>(play_.field.timeLimit));
+    } else if (play_.endless()) {
+        play_.moveGoalBar();
+        if (play_.scorer.goal > 0)
+            timeBar_->setValue(play_.scorer.progress / static_cast<float>(play_.scorer.goal));
+    }
+}
+
+// The level's end, once its effects and message have settled.
+void GameScreen::finishLevel()
+{
+    const bool won = play_.won;
+    play_.won = play_.failed = false;
+    play_.field.done = false;
+    leaving_ = false;
+    leaveTimer_ = 0;
+    rebuildBoardImage(true);
+    levelEndOpen_ = true;
+    if (won) {
+        openDialog(play_.field.mode == MODE_PUZZLE ? "puzzlesolved" : "levelcomplete");
+        return;
+    }
+    stopMusic();
+    openDialog(play_.lives <= 0 ? "gameover" : "timeup");
+    playSound("timeup");
+}
+
+void GameScreen::draw(int, int, Sprite* target)
+{
+    if (!target)
+        return;
+    if (redrawPending_ || play_.field.redraw)
+        rebuildBoardImage(redrawPending_);
+    if (fadeTimer_ < 0 || leaving_) {
+        drawFading(target);
+        return;
+    }
+    target->Draw(0, 0, boardImage_, 0, 0);
+    drawDynamic(0, 0, target);
+    if (tutorialOpen_) {
+        collector_.draw(target, play_.scorer, play_.field.mode);
+        if (Effects)
+            Effects->DrawAll(target);
+        drawOverlay(play_.field, *target);
+        tutorial_.draw(target);
+        return;
+    }
+    drawOverlay(play_.field, *target);
+    if (episodeVisible_ && episodePicture_)
+        target->Draw(episodeX_, episodeY_, episodePicture_, OP_ALPHA, 0);
+    collector_.draw(target, play_.scorer, play_.field.mode);
+    if (Effects)
+        Effects->DrawAll(target);
+    combo_.draw(target, play_.scorer.messageTimer);
+}
+
+void GameScreen::drawFading(Sprite* target)
+{
+    target->Draw(0, 0, boardImage_, 0, 0);
+    if (fadeTimer_ < 0 && episodeVisible_ && episodePicture_)
+        target->Draw(episodeX_, episodeY_, episodePicture_, OP_ALPHA, 0);
+    const int amount = leaving_ ? leaveTimer_ * 255 / FADE_TIME : std::abs(fadeTimer_) * 255 / FADE_TIME;
+    target->Darken(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, std::min(amount, 255));
+    if (!timeBarShown_ && timeBar_)
+        timeBar_->setValue(0.0f);
+}
+
+void GameScreen::rebuildBoardImage(bool all)
+{
+    redrawPending_ = false;
+    if (!boardImage_)
+        return;
+    for (Widget* child = lastChild; child; child = child->prev)
+        if (child->bnotstatic != 1)
+            child->draw(0, 0, boardImage_);
+    drawBoard(play_.field, *boardImage_, all);
+    play_.field.redraw = false;
+}
+
+int GameScreen::keyDown(unsigned key, std::intptr_t lparam)
+{
+    if (!active_)
+        return 0;
+    if (tutorialOpen_) {
+        tutorial_.close();
+        return 0;
+    }
+    if (key == kEscape) {
+        rebuildBoardImage(true);
+        openDialog("resumemenu");
+        return 0;
+    }
+    Screen::keyDown(key, lparam);
+    play_.field.onButtonDown(static_cast<int>(key), mouseX_, mouseY_);
+    return 0;
+}
+
+int GameScreen::keyUp(unsigned key, std::intptr_t lparam)
+{
+    if (!active_)
+        return 0;
+    Screen::keyUp(key, lparam);
+    play_.field.onButtonUp(static_cast<int>(key));
+    return 0;
+}
+
+int GameScreen::mouseMove(std::uintptr_t wparam, std::intptr_t lparam)
+{
+    mouseX_ = platform::mouseX(lparam);
+    mouseY_ = platform::mouseY(lparam);
+    if (!active_)
+        return 0;
+    Screen::mouseMove(wparam, lparam);
+    play_.field.onMouseMove(mouseX_, mouseY_);
+    return 0;
+}
+
+int GameScreen::charInput(unsigned code, std::intptr_t lparam)
+{
+    Screen::charInput(code, lparam);
+    if (active_)
+        runDebugWords();
+    return 0;
+}
+
+void GameScreen::setWandCursor(bool armed)
+{
+    play_.setWandArmed(armed);
+    if (Screens)
+        Screens->cursorShape = play_.armed ? 1 : 0;
+}

@@ -1,0 +1,127 @@
+#pragma once
+// The "game" screen on which all four modes are played: it owns the play
+// state with the field, shows the level's pictures, the cached board image
+// and the moving parts over it, fades in at each level start and out when
+// leaving, routes the player's input to the field and the side panel, and
+// opens the level-start and level-end screens.
+
+#include "game/combo_message.h"
+#include "game/gem_collector_drawing.h"
+#include "game/play_state.h"
+#include "game/registry_media.h"
+#include "menu/screen.h"
+#include "menu/tutorial_bubble.h"
+
+#include <array>
+#include <string_view>
+
+class ProgressWidget;
+class CheckboxWidget;
+struct SoundGroup;
+
+constexpr int FADE_TIME = 500;
+
+class GameScreen final : public Screen, private PlayView {
+public:
+    GameScreen();
+    ~GameScreen() override;
+
+    // Mode entries, as the main menu and the quest map start them.
+    void startQuest(int level);
+    void continueQuest(int level);
+    void startPuzzle(int level);
+    void startAction();
+    void startCube();
+    // Called by the level-end screens.
+    void nextLevel();
+    void restartLevel();
+    // Fades out and goes to the main menu.
+    void leaveToMenu();
+
+    PlayState& play() { return play_; }
+    const PlayState& play() const { return play_; }
+    bool isActive() const { return active_; }
+    int fadeTimer() const { return fadeTimer_; }
+    bool tutorialOpen() const { return tutorialOpen_; }
+
+    // Screen.
+    void load(const char* file, const char* section) override;
+    void onActivate() override;
+    void onDeactivate() override;
+    int update(int milliseconds) override;
+    void draw(int offsetX, int offsetY, Sprite* target) override;
+    int keyDown(unsigned key, std::intptr_t lparam) override;
+    int keyUp(unsigned key, std::intptr_t lparam) override;
+    int mouseMove(std::uintptr_t wparam, std::intptr_t lparam) override;
+    int charInput(unsigned code, std::intptr_t lparam) override;
+    int onCommand(Widget* child) override;
+
+    // The cached board image: the widgets that do not change every frame,
+    // the cells and the gifts at rest (all gifts when all is set).
+    void rebuildBoardImage(bool all);
+    Sprite* boardImage() const { return boardImage_; }
+
+private:
+    // A dialog screen held by the field while it is open.
+    struct ScreenDialog final : FieldDialog {
+        void advance(int) override {}
+        void draw(Sprite&) override {}
+    };
+
+    // PlayView.
+    void redrawAll() override { redrawPending_ = true; }
+    void rebuildLevelBackground() override;
+    void showModeWidgets(int mode) override;
+    void showNumbers() override;
+    bool openTutorial(int index, int x, int y) override;
+    FieldDialog* openDialog(const char* name) override;
+    void openScreen(const char* name) override;
+    void playSound(std::string_view name) override;
+    void stopMusic() override;
+    void showComboMessage(int type) override { combo_.show(type); }
+    void wandSpent() override;
+    bool acceptsInput() const override { return active_ && !leaving_; }
+
+    void levelStarted();
+    void finishLevel();
+    void refreshTimeBar();
+    void drawFading(Sprite* target);
+    void setWandCursor(bool armed);
+    void runDebugWords();
+    Widget* widget(const char* widgetName) const { return findChild(widgetName); }
+
+    RegistryMedia media_;
+    PlayState play_;
+    ComboMessage combo_;
+    GemCollectorDrawing collector_;
+    TutorialBubble tutorial_;
+    ScreenDialog dialog_;
+    bool tutorialOpen_ = false;
+
+    Sprite* boardImage_ = nullptr;
+    Sprite* levelBackground_ = nullptr;
+    Sprite* baseBackground_ = nullptr;
+    Sprite* episodePicture_ = nullptr;
+    int episodeX_ = 0, episodeY_ = 0;
+    bool episodeVisible_ = false;
+
+    ProgressWidget* timeBar_ = nullptr;
+    CheckboxWidget* magic_ = nullptr;
+
+    int fadeTimer_ = -FADE_TIME;
+    bool started_ = false;
+    bool active_ = false;
+    bool leaving_ = false;
+    int leaveTimer_ = 0;
+    bool timeBarShown_ = false;
+    bool redrawPending_ = false;
+    // A level-end screen is open; closed without its choice, the game
+    // goes back to the main menu rather than play on a finished board.
+    bool levelEndOpen_ = false;
+    int mouseX_ = -1, mouseY_ = -1;
+
+    // The screen's own sounds, and the scorer's that it plays.
+    static constexpr std::array<std::string_view, 7> SCREEN_SOUNDS = { "timeup", "bonuslife", "combo1", "combo2",
+                                                                      "combo3", "combo4", "diamond_bonus" };
+    std::array<const SoundGroup*, SCREEN_SOUNDS.size()> sounds_ {};
+};

@@ -1,0 +1,241 @@
+// The game screen's side of play: mode entries, level advance, leaving,
+// what the play state asks of the screen, the side panel's buttons and
+// the debug words.
+#include "game/game_screen.h"
+
+#include "effects/effect_system.h"
+#include "foundation/ini.h"
+#include "game/episodes.h"
+#include "game/level_pictures.h"
+#include "menu/checkbox_widget.h"
+#include "menu/paged_screen.h"
+#include "menu/progress_widget.h"
+#include "menu/screen_manager.h"
+#include "menu/typed_word.h"
+#include "sound/music_player.h"
+#include "sound/sound_group.h"
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+// The widgets a mode shows; every other widget of the list is hidden.
+constexpr std::array<const char*, 9> kModeWidgets = { "puzzle_plat", "undo", "reset", "magic", "mw",
+                                                      "score", "lifes", "timebar", "live_plate" };
+
+bool shownIn(int mode, std::string_view widgetName)
+{
+    switch (mode) {
+    case MODE_QUEST:
+        return widgetName == "magic" || widgetName == "mw" || widgetName == "score" || widgetName == "lifes" ||
+               widgetName == "timebar";
+    case MODE_PUZZLE:
+        return widgetName == "puzzle_plat" || widgetName == "undo" || widgetName == "reset";
+    default:
+        return widgetName == "score" || widgetName == "timebar" || widgetName == "live_plate";
+    }
+}
+
+const char* tutorialFile(int mode)
+{
+    switch (mode) {
+    case MODE_PUZZLE: return "data\\menu\\tutpuzzle.ini";
+    case MODE_CUBE: return "data\\menu\\tutcube.ini";
+    default: return "data\\menu\\tutorial.ini";
+    }
+}
+
+// The help page of a mode's rules.
+int helpPage(int mode)
+{
+    switch (mode) {
+    case MODE_PUZZLE: return 3;
+    case MODE_ACTION: return 4;
+    case MODE_CUBE: return 2;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void GameScreen::startQuest(int level)
+{
+    levelStarted();
+    play_.startQuest(level);
+}
+
+void GameScreen::continueQuest(int level)
+{
+    levelStarted();
+    play_.continueQuest(level);
+}
+
+void GameScreen::startPuzzle(int level)
+{
+    levelStarted();
+    play_.startPuzzle(level);
+}
+
+void GameScreen::startAction()
+{
+    levelStarted();
+    if (play_.startAction())
+        fadeTimer_ = 0;
+}
+
+void GameScreen::startCube()
+{
+    levelStarted();
+    if (play_.startCube())
+        fadeTimer_ = 0;
+}
+
+void GameScreen::nextLevel()
+{
+    levelEndOpen_ = false;
+    episodeVisible_ = true;
+    if (play_.nextLevel())
+        levelStarted();
+}
+
+void GameScreen::restartLevel()
+{
+    levelEndOpen_ = false;
+    if (play_.restartLevel())
+        levelStarted();
+}
+
+void GameScreen::leaveToMenu()
+{
+    leaving_ = true;
+    leaveTimer_ = 0;
+    setWandCursor(false);
+}
+
+// What every level start resets on the screen.
+void GameScreen::levelStarted()
+{
+    levelEndOpen_ = false;
+    fadeTimer_ = -FADE_TIME;
+    started_ = false;
+    active_ = false;
+    tutorialOpen_ = false;
+    episodeVisible_ = true;
+    timeBarShown_ = false;
+    redrawPending_ = true;
+}
+
+void GameScreen::rebuildLevelBackground()
+{
+    if (!levelBackground_)
+        return;
+    const EpisodePicture previous = drawLevelPictures(*levelBackground_, baseBackground_, play_.field, play_.level);
+    episodePicture_ = previous.picture;
+    episodeX_ = previous.x;
+    episodeY_ = previous.y;
+    redrawPending_ = true;
+}
+
+void GameScreen::showModeWidgets(int mode)
+{
+    for (const char* widgetName : kModeWidgets) {
+        const bool shown = shownIn(mode, widgetName);
+        if (Widget* w = widget(widgetName))
+            w->visible = shown ? 1 : 0;
+        // A value's label goes with it ("score_label" with "score").
+        if (Widget* label = widget((std::string(widgetName) + "_label").c_str()))
+            label->visible = shown ? 1 : 0;
+    }
+    if (Widget* wands = widget("wands_label"))
+        wands->visible = shownIn(mode, "mw") ? 1 : 0;
+}
+
+void GameScreen::showNumbers()
+{
+    if (Widget* w = widget("level"))
+        w->setText(levelLabel(play_.field.mode, play_.level).c_str());
+    if (Widget* w = widget("lifes"))
+        w->setNumber(play_.lives);
+    if (Widget* w = widget("score"))
+        w->setNumber(play_.scorer.score);
+    if (Widget* w = widget("mw"))
+        w->setNumber(play_.wands);
+    redrawPending_ = true;
+}
+
+bool GameScreen::openTutorial(int index, int x, int y)
+{
+    const char* file = tutorialFile(play_.field.mode);
+    char section[16], key[16];
+    std::snprintf(section, sizeof section, "%d", index);
+    for (int i = 0; i < BUBBLE_LINES; ++i) {
+        std::snprintf(key, sizeof key, "str%d", i);
+        copyTextInto(tutorial_.lines[i], BUBBLE_LINE_SIZE, iniGetString(file, section, key));
+    }
+    tutorial_.pointX = x;
+    tutorial_.pointY = y;
+    tutorial_.clock = 0;
+    tutorial_.closing = false;
+    tutorialOpen_ = true;
+    return true;
+}
+
+FieldDialog* GameScreen::openDialog(const char* dialogName)
+{
+    return Screens && Screens->openDialog(dialogName) ? &dialog_ : nullptr;
+}
+
+void GameScreen::openScreen(const char* screenName)
+{
+    setWandCursor(false);
+    if (Screens)
+        Screens->openScreen(screenName, true);
+}
+
+void GameScreen::playSound(std::string_view soundName)
+{
+    for (std::size_t i = 0; i < sounds_.size(); ++i)
+        if (sameTextIgnoringCase(soundName, SCREEN_SOUNDS[i]))
+            PlaySoundGroup(sounds_[i], 10, 10, 10, 10);
+}
+
+void GameScreen::stopMusic()
+{
+    if (MusicPlayer* music = GetMusicPlayer())
+        music->Stop();
+}
+
+void GameScreen::wandSpent()
+{
+    if (magic_)
+        magic_->checked = 0;
+    setWandCursor(false);
+}
+
+int GameScreen::onCommand(Widget* child)
+{
+    if (!child || !active_)
+        return 0;
+    const std::string_view w = child->name;
+    if (w == "menu") {
+        rebuildBoardImage(true);
+        openDialog("resumemenu");
+    } else if (w == "help") {
+        rebuildBoardImage(true);
+        Screen* help = Screens ? Screens->openDialog("helpmenu") : nullptr;
+        if (auto* pages = dynamic_cast<PagedScreen*>(help))
+            pages->setPage(helpPage(play_.field.mode));
+    } else if (w == "undo") {
+        play_.undo();
+    } else if (w == "reset") {
+        restartLevel();
+        fadeTimer_ = 0;
+        started_ = true;
+    } else if (w == "magic" && magic_) {
+        if (play_.wands <= 0)
+            magic_->checked = 0;
+        setWandCursor(magic_->checked != 0);
+    }
+    return 0;
+}

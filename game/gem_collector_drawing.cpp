@@ -1,0 +1,32 @@
+#include "game/gem_collector_drawing.h"
+
+#include "game/game_field.h"
+#include "game/scorer.h"
+#include "graphics/graph.h"
+
+namespace {
+
+constexpr int kTop = 10, kSlotStep = 48;
+constexpr int kGemOffsetX = 18, kGemOffsetY = 13;
+constexpr int kQuestShift = 32;  // the quest's side panel is wider
+
+}  // namespace
+
+GemCollectorDrawing::GemCollectorDrawing()
+    : slot_(graphLoadSprite("DATA\\fx\\diamond_collector.jpg", nullptr, 0)),
+      gem_(graphLoadSprite("DATA\\fx\\diamond_collector_a.jpg", nullptr, 0))
+{
+}
+
+void GemCollectorDrawing::draw(Sprite* target, const Scorer& scorer, int mode) const
+{
+    if (!target || mode == MODE_PUZZLE)
+        return;
+    const int left = 398 - 24 * scorer.collectorSlots + (mode == MODE_QUEST ? kQuestShift : 0);
+    for (int i = 0; i < scorer.collectorSlots; ++i) {
+        const int x = left + kSlotStep * i;
+        target->Draw(x, kTop, slot_, OP_ALPHA, 0);
+        if (i < scorer.collectorFilled)
+            target->Draw(x + kGemOffsetX, kTop + kGemOffsetY, gem_, OP_ALPHA, 0);
+    }
+}

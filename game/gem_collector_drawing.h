@@ -1,0 +1,18 @@
+#pragma once
+// The gem collector at the top of the board: its empty slots and the gems
+// put in them.
+
+class Scorer;
+class Sprite;
+
+class GemCollectorDrawing {
+public:
+    // Loads the slot and gem pictures.
+    GemCollectorDrawing();
+    // Nothing in the puzzle mode, which has no collector.
+    void draw(Sprite* target, const Scorer& scorer, int mode) const;
+
+private:
+    Sprite* slot_;
+    Sprite* gem_;
+};

@@ -1,0 +1,69 @@
+#include "game/level_pictures.h"
+
+#include "foundation/binary_fields.h"
+#include "game/border_frame.h"
+#include "game/episodes.h"
+#include "game/game_field.h"
+#include "graphics/graph.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kLeft = 15, kTop = 15, kRight = 635;
+
+// A picture whose file exists, else none (a missing picture is no error).
+Sprite* existing(const char* name) { return fileExists(name) ? graphLoadSprite(name, nullptr, 0) : nullptr; }
+
+void drawIfThere(Sprite& target, const char* name, int x, int y)
+{
+    if (Sprite* picture = existing(name))
+        target.Draw(x, y, picture, OP_ALPHA, 0);
+}
+
+EpisodePicture drawQuestPictures(Sprite& target, int level)
+{
+    const Episode& episode = episodeOf(level);
+    const int e = episode.number, l = levelInEpisode(level);
+    char name[64];
+    std::snprintf(name, sizeof name, "data\\BACK\\back%d.jpg", e);
+    drawIfThere(target, name, kLeft, kTop);
+    std::snprintf(name, sizeof name, "data\\BACK\\%d\\gift%dshadow.tga", e, e);
+    drawIfThere(target, name, episode.pictureX, episode.pictureY);
+    std::snprintf(name, sizeof name, "data\\BACK\\%d\\gift0%d.jpg", e, l - 1);
+    drawIfThere(target, name, episode.pictureX, episode.pictureY);
+    drawIfThere(target, "DATA\\BACK\\adventure_right.jpg", kRight, kTop);
+    EpisodePicture previous;
+    if (l > 1) {
+        std::snprintf(name, sizeof name, "data\\BACK\\%d\\gift0%d.jpg", e, l - 2);
+        previous = { existing(name), episode.pictureX, episode.pictureY };
+    }
+    return previous;
+}
+
+}  // namespace
+
+EpisodePicture drawLevelPictures(Sprite& target, Sprite* base, const GameField& field, int level)
+{
+    target.FillRect(0, 0, target.nWidth, target.nHeight, 0xFF000000);
+    if (base)
+        target.Draw(0, 0, base, OP_ALPHA, 0);
+    EpisodePicture previous;
+    switch (field.mode) {
+    case MODE_QUEST:
+        previous = drawQuestPictures(target, level);
+        break;
+    case MODE_PUZZLE:
+        drawIfThere(target, "DATA\\BACK\\puzzle.jpg", kLeft, kTop);
+        drawIfThere(target, "DATA\\BACK\\puzzle_right.jpg", kRight, kTop);
+        break;
+    case MODE_CUBE:
+        drawIfThere(target, "DATA\\BACK\\quad.jpg", kLeft, kTop);
+        drawIfThere(target, "DATA\\BACK\\quad_right.jpg", kRight, kTop);
+        break;
+    default:
+        break;
+    }
+    drawBorder(field, target);
+    return previous;
+}
