@@ -3,6 +3,8 @@
 #include "effects/effect_system.h"
 #include "effects/spawn_by_name.h"
 #include "foundation/ini.h"
+#include "game/game_screen.h"
+#include "game/level_map.h"
 #include "graphics/screenshot.h"
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"
@@ -25,6 +27,9 @@ std::int64_t millisecondRate() { return 1000; }
 // A cell's column offset is its distance from the grid's left edge (a
 // cell centre less half a cell).
 constexpr int kGridCentreX = 250 + 24;
+
+// A person holds the button about 80 ms and pauses before the next click.
+constexpr int kClickHold = 80, kClickPause = 160;
 
 // The simulated window always has the mouse.
 bool mouseInSimulatedWindow() { return true; }
@@ -115,6 +120,83 @@ bool UiSession::spawn(const std::string& name, int x, int y, std::istream& in)
     return Effects && spawnByName(*Effects, name, x, y, arg, arg2);
 }
 
+GameScreen* UiSession::game() const
+{
+    return Screens ? dynamic_cast<GameScreen*>(Screens->findChild("game")) : nullptr;
+}
+
+bool UiSession::validCell(int index) const
+{
+    const GameScreen* screen = game();
+    return screen && index >= 0 && index < screen->play().field.count;
+}
+
+// Opens the game screen and starts a mode as the menus do.
+bool UiSession::startMode(const std::string& mode, std::istream& in)
+{
+    int level = 1;
+    const bool numbered = mode == "quest" || mode == "puzzle";
+    if (numbered && !(in >> level))
+        return false;
+    auto* screen = Screens ? dynamic_cast<GameScreen*>(Screens->openScreen("game", true)) : nullptr;
+    if (!screen)
+        return false;
+    if (mode == "quest")
+        screen->startQuest(level);
+    else if (mode == "puzzle")
+        screen->startPuzzle(level);
+    else if (mode == "action")
+        screen->startAction();
+    else if (mode == "cube")
+        screen->startCube();
+    else
+        return false;
+    return true;
+}
+
+void UiSession::printState()
+{
+    const GameScreen* screen = game();
+    if (!screen) {
+        out_ << "state none\n";
+        return;
+    }
+    const PlayState& play = screen->play();
+    const Screen* current = Screens->currentScreen();
+    const bool dialog = current && current->returnScreen;
+    out_ << "state mode " << play.field.mode << " level " << play.level << " score " << play.scorer.score
+         << " lives " << play.lives << " wands " << play.wands << " timeleft " << play.field.timeLeft
+         << " progress " << static_cast<int>(play.scorer.progress) << " goal " << play.scorer.goal << " won "
+         << play.won << " failed " << play.failed << " active " << screen->isActive() << " screen "
+         << (dialog ? current->returnScreen->name : current ? current->name : "none") << " dialog "
+         << (dialog ? current->name : "-") << "\n";
+}
+
+// A person's click: the button held for a moment, then a pause.
+void UiSession::clickCell(int index)
+{
+    const PlayState& play = game()->play();
+    const int x = play.field.centreX(index), y = play.field.centreY(index);
+    mouse(MSG_MOUSEMOVE, x, y, 0);
+    mouse(MSG_LBUTTONDOWN, x, y, MOUSE_LBUTTON);
+    frames(kClickHold);
+    mouse(MSG_LBUTTONUP, x, y, 0);
+    frames(kClickPause);
+}
+
+void UiSession::dragCell(int index, int dx, int dy)
+{
+    const PlayState& play = game()->play();
+    const int x = play.field.centreX(index), y = play.field.centreY(index);
+    mouse(MSG_MOUSEMOVE, x, y, 0);
+    mouse(MSG_LBUTTONDOWN, x, y, MOUSE_LBUTTON);
+    frames(kClickHold);
+    mouse(MSG_MOUSEMOVE, x + dx, y + dy, MOUSE_LBUTTON);
+    frames(kClickHold);
+    mouse(MSG_LBUTTONUP, x + dx, y + dy, 0);
+    frames(kClickPause);
+}
+
 bool UiSession::run(const std::string& line)
 {
     std::istringstream in(line);
@@ -166,6 +248,20 @@ bool UiSession::run(const std::string& line)
         openNamed(word, true);
     else if (word == "spawn" && in >> word && twoNumbers() && spawn(word, a, b, in))
         ;
+    else if (word == "start" && in >> word && startMode(word, in))
+        ;
+    else if (word == "state")
+        printState();
+    else if (word == "board" && game())
+        out_ << describeGrid(game()->play().field.toLevelMap());
+    else if (word == "cell" && in >> a && validCell(a))
+        out_ << "cell " << a << " " << game()->play().field.centreX(a) << " " << game()->play().field.centreY(a)
+             << "\n";
+    else if (word == "swap" && twoNumbers() && validCell(a) && validCell(b)) {
+        clickCell(a);
+        clickCell(b);
+    } else if (int index = 0; word == "drag" && in >> index >> a >> b && validCell(index))
+        dragCell(index, a, b);
     else if (word == "quit")
         return false;
     else {

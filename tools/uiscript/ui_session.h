@@ -5,6 +5,8 @@
 #include <iosfwd>
 #include <string>
 
+class GameScreen;
+
 class UiSession {
 public:
     UiSession(std::ostream& out, std::ostream& err);
@@ -24,6 +26,12 @@ private:
     void printWidget(const std::string& name);
     void openNamed(const std::string& name, bool asDialog);
     bool spawn(const std::string& name, int x, int y, std::istream& in);
+    GameScreen* game() const;
+    bool validCell(int index) const;
+    bool startMode(const std::string& mode, std::istream& in);
+    void printState();
+    void clickCell(int index);
+    void dragCell(int index, int dx, int dy);
 
     std::ostream& out_;
     std::ostream& err_;
