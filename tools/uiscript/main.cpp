@@ -31,8 +31,10 @@ int main(int argc, char** argv)
     {
         UiSession session(std::cout, std::cerr);
         std::string line;
-        while (std::getline(script, line) && session.run(line)) {
-        }
+        // Each answer is flushed, so that a program can drive the game
+        // line by line through standard input.
+        while (std::getline(script, line) && session.run(line))
+            std::cout.flush();
         code = session.exitCode;
     }
     return code;

@@ -172,6 +172,16 @@ void UiSession::printState()
          << (dialog ? current->name : "-") << "\n";
 }
 
+// The first possible move the board offers, as a person would spot it.
+void UiSession::printHint()
+{
+    const int move = game()->play().field.findMove();
+    if (move)
+        out_ << "hint " << pairFirst(move) << " " << pairSecond(move) << "\n";
+    else
+        out_ << "hint none\n";
+}
+
 // A person's click: the button held for a moment, then a pause.
 void UiSession::clickCell(int index)
 {
@@ -254,6 +264,8 @@ bool UiSession::run(const std::string& line)
         printState();
     else if (word == "board" && game())
         out_ << describeGrid(game()->play().field.toLevelMap());
+    else if (word == "hint" && game())
+        printHint();
     else if (word == "cell" && in >> a && validCell(a))
         out_ << "cell " << a << " " << game()->play().field.centreX(a) << " " << game()->play().field.centreY(a)
              << "\n";

@@ -30,6 +30,7 @@ private:
     bool validCell(int index) const;
     bool startMode(const std::string& mode, std::istream& in);
     void printState();
+    void printHint();
     void clickCell(int index);
     void dragCell(int index, int dx, int dy);
 
