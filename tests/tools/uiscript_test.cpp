@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -111,4 +112,23 @@ TEST_F(UiScript, SpawnsEffectsByNameOnTheScreensThatShowThem)
 
     for (const char* line : { "spawn fireworks 1 2\n", "spawn sparkle 1\n" })
         EXPECT_EQ(runScript(folder, line).code, 2) << line;
+}
+
+// The real game over the run folder's data: a puzzle solved by its stored
+// solution, played as clicks on the cells.
+TEST(UiScriptGame, SolvesAPuzzleByItsStoredSolution)
+{
+    TempFolder folder;
+    std::filesystem::create_directory_symlink(std::filesystem::path(GIFTFALL_RUN_DIR) / "data",
+                                              std::filesystem::path(folder.path()) / "data");
+    folder.write("script.txt", "start puzzle 3\nwait 700\nstate\nkey 27\ncell 58\nhint\n"
+                               "swap 58 72\nwait 3000\nswap 44 45\nwait 3000\nstate\n");
+    const ToolRun run = runTool("uiscript", "script.txt");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "state mode 1 level 3 score 0 lives 0 wands 0 timeleft 60000 progress 0 goal 0 won 0 failed 0 "
+                       "active 1 screen game dialog readyintro\n"
+                       "cell 58 372 318\n"
+                       "hint 60 74\n"
+                       "state mode 1 level 3 score 0 lives 0 wands 0 timeleft 60000 progress 0 goal 0 won 0 failed 0 "
+                       "active 1 screen game dialog puzzlesolved\n");
 }
