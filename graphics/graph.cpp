@@ -76,14 +76,18 @@ void openDisplay()
 
 int graphCurrentMode() { return state.currentMode; }
 
-void graphInit(int width, int height, int bitsPerPixel, int fullScreen, WindowHandle window)
+WindowHandle graphWindow() { return state.window; }
+
+int graphInit(int width, int height, int bitsPerPixel, int fullScreen, WindowHandle window)
 {
     registryEnsure();
     if (!BackBuffer)
         BackBuffer = graphRegister(std::make_unique<Sprite>());
     const bool newWindow = window != state.window;
     state.window = window;
-    graphSetWindow(width, height, fullScreen);
+    const bool switched = graphSetWindow(width, height, fullScreen);
+    if (!switched)
+        fullScreen = state.currentMode == 1 ? 1 : 0;
     if (width != BackBuffer->nWidth || height != BackBuffer->nHeight)
         if (state.window && !fullScreen)
             fitClientArea(width, height);
@@ -94,17 +98,19 @@ void graphInit(int width, int height, int bitsPerPixel, int fullScreen, WindowHa
     if (newWindow || !state.displayOpen || (fullScreen ? 1 : 0) != state.currentMode)
         openDisplay();
     state.currentMode = fullScreen ? 1 : 0;
+    return switched ? 0 : -1;
 }
 
-void graphSetWindow(int width, int height, int fullScreen)
+bool graphSetWindow(int width, int height, int fullScreen)
 {
-    if (!liveWindow())
-        return;
     const bool full = fullScreen != 0;
-    if (full != (state.currentMode != 0) || state.currentMode == -1)
-        platform::setWindowFullScreen(state.window, full);
+    if (!liveWindow())
+        return !full;
+    if ((full != (state.currentMode == 1) || state.currentMode == -1) &&
+        !platform::setWindowFullScreen(state.window, full))
+        return false;
     if (full)
-        return;  // the desktop's own resolution; the picture is scaled to fit
+        return true;  // the desktop's own resolution; the picture is scaled to fit
     int x, y;
     if (state.currentMode != 0) {
         x = (platform::screenWidth() - width) / 2;
@@ -113,6 +119,7 @@ void graphSetWindow(int width, int height, int fullScreen)
         platform::clientPosition(state.window, x, y);  // stays where the user put it
     }
     platform::moveWindow(state.window, x, y, width, height);
+    return true;
 }
 
 std::unique_ptr<platform::Surface> graphCreateSurface(int width, int height)

@@ -16,8 +16,11 @@ using WindowHandle = platform::Window*;
 
 // Sets up or switches the display (windowed when fullScreen is 0). With no
 // window the back buffer and registry are made all the same (headless).
-void graphInit(int width, int height, int bitsPerPixel, int fullScreen, WindowHandle window);
-void graphSetWindow(int width, int height, int fullScreen);
+// Returns 0, or -1 when the window could not take the mode asked for: it
+// then stays in the mode it had (windowed at the first call).
+int graphInit(int width, int height, int bitsPerPixel, int fullScreen, WindowHandle window);
+// False when full screen was asked for and the window could not take it.
+bool graphSetWindow(int width, int height, int fullScreen);
 // A surface in ScreenFormat with colour key 0, or nullptr.
 std::unique_ptr<platform::Surface> graphCreateSurface(int width, int height);
 void graphPresent();
@@ -28,6 +31,8 @@ extern Sprite* BackBuffer;
 
 // The current mode: -1 before the first graphInit, then 0 or 1.
 int graphCurrentMode();
+// The window the display draws into, none when headless.
+WindowHandle graphWindow();
 
 // Registry.
 Sprite* graphLoadSprite(const char* name, const char* companion, int reload);

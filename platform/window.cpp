@@ -184,10 +184,9 @@ bool moveWindow(Window* window, int x, int y, int width, int height)
     return true;
 }
 
-void setWindowFullScreen(Window* window, bool fullScreen)
+bool setWindowFullScreen(Window* window, bool fullScreen)
 {
-    if (window)
-        SDL_SetWindowFullscreen(window->sdl, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return window && SDL_SetWindowFullscreen(window->sdl, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 
 namespace {

@@ -56,7 +56,8 @@ void clientPosition(Window* window, int& x, int& y);
 // Moves the window so that its client area is width x height at (x, y).
 bool moveWindow(Window* window, int x, int y, int width, int height);
 // Full screen on the desktop's own resolution, or back to a window.
-void setWindowFullScreen(Window* window, bool fullScreen);
+// False when the window cannot take that mode (or there is none).
+bool setWindowFullScreen(Window* window, bool fullScreen);
 
 // Size of the desktop the window is on (or the first display).
 int screenWidth();

@@ -1,6 +1,8 @@
 #include "screens/screen_factory.h"
 
 #include "game/game_screen.h"
+#include "screens/main_menu.h"
+#include "screens/panel_screen.h"
 #include "screens/plain_screen.h"
 
 #include <memory>
@@ -23,8 +25,8 @@ constexpr ScreenClass kScreenClasses[] = {
     { "game", make<GameScreen> },          { "levelcomplete", plainScreen },   { "nomovespuzzle", plainScreen },
     { "timeup", plainScreen },        { "gameover", plainScreen },        { "puzzlesolved", plainScreen },
     { "readyintro", plainScreen },    { "questmap", plainScreen },        { "winquest", plainScreen },
-    { "winpuzzle", plainScreen },     { "mainmenu", plainScreen },        { "options", plainScreen },
-    { "resumemenu", plainScreen },    { "highscores", plainScreen },      { "profilemenu", plainScreen },
+    { "winpuzzle", plainScreen },     { "mainmenu", make<MainMenu> },        { "options", make<PanelScreen> },
+    { "resumemenu", make<PanelScreen> },    { "highscores", make<PanelScreen> },      { "profilemenu", plainScreen },
     { "editname", plainScreen },      { "deletedialog", plainScreen },    { "helpmenu", plainScreen },
     { "continue", plainScreen },      { "confirm_dlg", plainScreen },     { "tiptile_dlg", plainScreen },
     { "tipscore_dlg", plainScreen },  { "tipwand_dlg", plainScreen },     { "tipraduga_dlg", plainScreen },

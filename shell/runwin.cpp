@@ -69,6 +69,10 @@ void placeWindow()
 
 void writeSettings()
 {
+    if (hooks.customCursor)
+        NOTCustom = hooks.customCursor() ? 0 : 1;
+    if (graphCurrentMode() >= 0)
+        FullScreen = graphCurrentMode();  // as switched in the game
     iniSetInt(kIni, "main", "NOTCustom", NOTCustom);
     iniSetInt(kIni, "main", "FullScreen", FullScreen);
     iniSetInt(kIni, "main", "Color32", Color32);
@@ -106,8 +110,8 @@ std::intptr_t windowProc(unsigned message, std::uintptr_t wparam, std::intptr_t 
         return platform::defaultWindowProc(m);
     case platform::MSG_SYSKEYUP:
         if (wparam == platform::KEY_RETURN && (lparam & platform::KEY_CONTEXT_ALT)) {
-            FullScreen = !FullScreen;
-            graphInit(dwScrX, dwScrY, 16, FullScreen, gb_hWnd);
+            if (graphInit(dwScrX, dwScrY, 16, FullScreen ? 0 : 1, gb_hWnd) == 0)
+                FullScreen = !FullScreen;
         }
         return platform::defaultWindowProc(m);
     default: return forward(m);

@@ -26,6 +26,9 @@ struct ShellHooks {
     // Master volume 0 (effects) or 1 (music), written back at exit. Without
     // it the values read at entry are written back.
     float (*soundVolume)(int which) = nullptr;
+    // Whether the game draws its own cursor, written back at exit as
+    // "NOTCustom". Without it the value read at entry is written back.
+    bool (*customCursor)() = nullptr;
 };
 void setShellHooks(const ShellHooks& hooks);
 

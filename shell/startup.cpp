@@ -13,7 +13,7 @@
 #include "screens/screen_factory.h"
 #include "shell/frame_clock.h"
 #include "shell/logo_screen.h"
-#include "shell/program_state.h"
+#include "game/program_state.h"
 #include "shell/runwin.h"
 #include "shell/splash_screen.h"
 #include "sound/bank_sound.h"
@@ -113,7 +113,19 @@ void gameShutDown()
     iniRelease();
     if (fileExists("fscommand\\wgame.exe"))
         openShellTarget("fscommand\\wgame.exe");
-    openShellTarget("play.url");
+    // The game ships no "play.url": asking for a missing one would only
+    // log a failure at every exit.
+    if (fileExists("play.url"))
+        openShellTarget("play.url");
 }
 
-void installGameHooks() { setShellHooks({ gameStartUp, gameFrame, gameShutDown, routeMessage, GetSoundVolume }); }
+namespace {
+
+bool customCursorShown() { return Screens ? Screens->customCursor : NOTCustom == 0; }
+
+}  // namespace
+
+void installGameHooks()
+{
+    setShellHooks({ gameStartUp, gameFrame, gameShutDown, routeMessage, GetSoundVolume, customCursorShown });
+}

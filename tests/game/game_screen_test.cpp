@@ -174,6 +174,8 @@ TEST_F(GameScreenTest, TheWandCursorNeverOutlivesTheBoard)
     EXPECT_STREQ(current(), "resumemenu");
     EXPECT_EQ(Screens->cursorShape, 0);
     key(27);
+    frames(1000);  // the pause menu slides out
+    EXPECT_STREQ(current(), "game");
     EXPECT_FALSE(screen.play().armed) << "coming back disarms it";
 
     click(mx, my);

@@ -7,7 +7,7 @@
 #include "menu/sparkle.h"
 #include "menu/ui_fonts.h"
 #include "shell/frame_clock.h"
-#include "shell/program_state.h"
+#include "game/program_state.h"
 #include "shell/splash_screen.h"
 #include "shell/startup.h"
 
@@ -187,6 +187,7 @@ TEST_F(StartUpTest, ReadsTheSharedStateOpensTheSplashAndWritesTheScoresBack)
 
     folder.write("game.ini", "[main]\nmusic=0.75\n");
     EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "music"), 0.75f) << "the INI cache was released";
+    EXPECT_FALSE(folder.exists("gerr.log")) << "no failure logged for the exit files the game does not ship";
 }
 
 TEST_F(StartUpTest, NoCurrentPlayerLeavesTheNameEmpty)

@@ -1,4 +1,4 @@
-#include "shell/program_state.h"
+#include "game/program_state.h"
 
 #include "foundation/ini.h"
 #include "menu/widget.h"

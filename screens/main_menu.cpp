@@ -1,0 +1,147 @@
+#include "screens/main_menu.h"
+
+#include "effects/effect_system.h"
+#include "effects/emitter_presets.h"
+#include "foundation/ini.h"
+#include "game/game_screen.h"
+#include "game/program_state.h"
+#include "graphics/sprite.h"
+#include "menu/screen_manager.h"
+#include "platform/messages.h"
+#include "sound/music_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool insideNameArea(int x, int y)
+{
+    return x > NAME_AREA_LEFT && x < NAME_AREA_RIGHT && y > NAME_AREA_TOP && y < NAME_AREA_BOTTOM;
+}
+
+}  // namespace
+
+MainMenu::MainMenu() { time = -MENU_FADE_TIME; }
+
+void MainMenu::onActivate()
+{
+    startMode_ = StartMode::None;
+    Screen::onActivate();
+    if (Widget* name = findChild("name"))
+        name->setText(CurrentPlayerName);
+    if (MusicPlayer* music = GetMusicPlayer())
+        music->Play(MUSIC_MENU);
+    if (confettiOnActivation && Effects) {
+        startConfetti(*Effects);
+        confettiOnActivation = false;
+    }
+}
+
+int MainMenu::update(int milliseconds)
+{
+    if (Effects)
+        Effects->UpdateAll(milliseconds);
+    if (fading()) {
+        time += milliseconds;
+    } else if (!CurrentPlayerName[0]) {
+        askForAPlayer();
+        return 0;
+    }
+    if (time > MENU_FADE_TIME && startMode_ != StartMode::None) {
+        startChosenGame();
+        return 0;
+    }
+    if (showHighScores && time >= 0 && Screens) {
+        Screens->openDialog("highscores");
+        time = 0;
+        showHighScores = false;
+    }
+    return Screen::update(milliseconds);
+}
+
+// A game cannot start without a player: the name entry opens, and cannot
+// be cancelled.
+void MainMenu::askForAPlayer()
+{
+    if (!Screens)
+        return;
+    Screen* entry = Screens->openDialog("editname");
+    if (Widget* cancel = entry ? entry->findChild("cancel") : nullptr) {
+        cancel->enabled = 0;
+        cancel->visible = 0;
+    }
+    CurrentPlayer = 0;
+    iniSetInt("profiles.ini", "main", "current", 0);
+}
+
+void MainMenu::startChosenGame()
+{
+    const StartMode mode = startMode_;
+    time = -MENU_FADE_TIME;
+    confettiOnActivation = true;
+    auto* game = Screens ? dynamic_cast<GameScreen*>(Screens->openScreen("game", true)) : nullptr;
+    if (!game)
+        return;
+    switch (mode) {
+    case StartMode::Puzzle: game->startPuzzle(1); break;
+    case StartMode::Action: game->startAction(); break;
+    case StartMode::Cube: game->startCube(); break;
+    case StartMode::None: break;
+    }
+}
+
+void MainMenu::draw(int offsetX, int offsetY, Sprite* target)
+{
+    Screen::draw(offsetX, offsetY, target);
+    if (Effects)
+        Effects->DrawAll(target);
+    const int darkness = time < 0 ? -time : startMode_ != StartMode::None ? time : 0;
+    const int amount = static_cast<int>(std::lround(static_cast<float>(darkness) * 0.002f * 255.0f));
+    if (amount > 0 && target)
+        target->Darken(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, std::min(amount, 255));
+}
+
+int MainMenu::keyDown(unsigned key, std::intptr_t lparam)
+{
+    // Nothing counts while the menu fades in or out.
+    if (fading())
+        return 0;
+    if (insideNameArea(platform::mouseX(lparam), platform::mouseY(lparam)) && Screens) {
+        Screens->openDialog("profilemenu");
+        time = 0;
+        return 0;
+    }
+    return Screen::keyDown(key, lparam);
+}
+
+void MainMenu::chooseMode(StartMode mode)
+{
+    startMode_ = mode;
+    if (MusicPlayer* music = GetMusicPlayer())
+        music->Stop();
+}
+
+int MainMenu::onCommand(Widget* child)
+{
+    if (!child || !Screens || fading())
+        return 0;
+    const std::string_view control = child->name;
+    if (control == "quest") {
+        Screens->openScreen("questmap", true);
+        confettiOnActivation = true;
+    } else if (control == "action") {
+        chooseMode(StartMode::Action);
+    } else if (control == "cube") {
+        chooseMode(StartMode::Cube);
+    } else if (control == "puzzle") {
+        chooseMode(StartMode::Puzzle);
+    } else if (control == "options" || control == "scores" || control == "rules") {
+        Screens->openDialog(control == "options" ? "options" : control == "scores" ? "highscores" : "helpmenu");
+        time = 0;
+    } else if (control == "exit") {
+        Screens->requestQuit();
+        time = 0;
+    }
+    return 0;
+}

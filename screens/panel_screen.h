@@ -1,0 +1,36 @@
+#pragma once
+// The panel that slides in from the right over the screen beneath and out
+// again when it is left: the options, the pause menu during a game and the
+// high scores. The options and the pause menu set the master volumes, full
+// screen and the cursor; the pause menu can also leave the game.
+
+#include "menu/screen.h"
+
+struct SoundGroup;
+
+constexpr float PANEL_START_OFFSET = 650.0f;
+constexpr float PANEL_GONE_OFFSET = 550.0f;
+
+class PanelScreen : public Screen {
+public:
+    void load(const char* file, const char* section) override;
+    void onActivate() override;
+    int update(int milliseconds) override;
+    void draw(int offsetX, int offsetY, Sprite* target) override;
+    int keyDown(unsigned key, std::intptr_t lparam) override;
+    int onCommand(Widget* child) override;
+
+    float offset() const { return offset_; }
+    int direction() const { return direction_; }
+
+protected:
+    void slideOut();
+
+private:
+    void switchFullScreen(Widget& box);
+
+    const SoundGroup* sound_ = nullptr;
+    float offset_ = 0.0f;
+    int direction_ = 0;  // -1 sliding in, +1 sliding out, 0 at rest
+    bool closed_ = false;
+};
