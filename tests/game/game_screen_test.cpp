@@ -1,76 +1,15 @@
 // The game screen over the generated data of the run folder: fades, the
 // level-start and level-end screens, the tutorial popup, the wand toggle
 // and cursor, and the mode's widgets.
-#include "effects/effect_system.h"
-#include "foundation/game_random.h"
-#include "foundation/gerr.h"
-#include "foundation/ini.h"
 #include "game/game_screen.h"
-#include "graphics/angle_tables.h"
-#include "graphics/graphics_fixture.h"
 #include "menu/checkbox_widget.h"
-#include "menu/screen_manager.h"
-#include "menu/ui_fonts.h"
-#include "platform/messages.h"
-#include "screens/screen_factory.h"
-
-#include <filesystem>
-#include <memory>
+#include "support/live_screens.h"
 
 namespace {
 
-using namespace platform;
-
-class GameScreenTest : public GraphicsTest {
+class GameScreenTest : public LiveScreens {
 protected:
-    void SetUp() override
-    {
-        iniRelease();
-        GraphicsTest::SetUp();
-        // The run folder's data, only read; the test's own files stay here.
-        std::filesystem::create_directory_symlink(std::filesystem::path(GIFTFALL_RUN_DIR) / "data",
-                                                  std::filesystem::path(folder.path()) / "data");
-        gameRandom.seed(7);
-        fillAngleTables();
-        loadUiFonts();
-        effects = std::make_unique<EffectSystem>();
-        makeEffectsCurrent(effects.get());
-        manager = std::make_unique<ScreenManager>();
-        manager->screenFactory = createNamedScreen;
-        Screens = manager.get();
-    }
-    void TearDown() override
-    {
-        Screens = nullptr;
-        manager.reset();
-        makeEffectsCurrent(nullptr);
-        effects.reset();
-        MenuFont = StaticFont = DarkFont = HelpFont = ComboFont = nullptr;
-        gerrClose();
-        GraphicsTest::TearDown();
-        iniRelease();
-    }
-
     GameScreen& game() { return *dynamic_cast<GameScreen*>(Screens->openScreen("game", true)); }
-    void frames(int ms)
-    {
-        for (int t = 0; t < ms; t += 20) {
-            Screens->update(20);
-            Screens->draw(0, 0, BackBuffer);
-        }
-    }
-    void key(unsigned code)
-    {
-        Screens->handleMessage(MSG_KEYDOWN, code, 1);
-        Screens->handleMessage(MSG_KEYUP, code, 1 | KEY_PREVIOUS_DOWN | KEY_TRANSITION_UP);
-    }
-    void click(int x, int y)
-    {
-        Screens->handleMessage(MSG_MOUSEMOVE, 0, packMousePosition(x, y));
-        Screens->handleMessage(MSG_LBUTTONDOWN, MOUSE_LBUTTON, packMousePosition(x, y));
-        Screens->handleMessage(MSG_LBUTTONUP, 0, packMousePosition(x, y));
-    }
-    const char* current() const { return Screens->currentScreen()->name; }
     // Starts a quest level and closes its introduction (on level 1 also
     // the tip that shows the first move).
     GameScreen& playingQuest(int level)
@@ -90,10 +29,6 @@ protected:
         return screen;
     }
     Widget* widget(const char* name) { return Screens->findChild("game")->findChild(name); }
-
-    TempFolder folder;
-    std::unique_ptr<EffectSystem> effects;
-    std::unique_ptr<ScreenManager> manager;
 };
 
 TEST_F(GameScreenTest, ALevelFadesInThenOpensItsIntroductionAndPlays)

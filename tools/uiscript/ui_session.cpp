@@ -182,6 +182,24 @@ void UiSession::printHint()
         out_ << "hint none\n";
 }
 
+// A left click at the centre of a control of the current screen or
+// dialog; false when it is missing, hidden or disabled.
+bool UiSession::clickControl(const std::string& name)
+{
+    Screen* current = Screens ? Screens->currentScreen() : nullptr;
+    const Widget* control = current ? current->findChild(name.c_str()) : nullptr;
+    if (!control || !control->visible || !control->enabled) {
+        err_ << "uiscript: no control " << name << " to click\n";
+        return false;
+    }
+    const int x = control->x + control->xs / 2, y = control->y + control->ys / 2;
+    mouse(MSG_MOUSEMOVE, x, y, 0);
+    mouse(MSG_LBUTTONDOWN, x, y, MOUSE_LBUTTON);
+    frames(kClickHold);
+    mouse(MSG_LBUTTONUP, x, y, 0);
+    return true;
+}
+
 // A person's click: the button held for a moment, then a pause.
 void UiSession::clickCell(int index)
 {
@@ -264,6 +282,8 @@ bool UiSession::run(const std::string& line)
         printState();
     else if (word == "board" && game())
         out_ << describeGrid(game()->play().field.toLevelMap());
+    else if (word == "click" && in >> word && clickControl(word))
+        ;
     else if (word == "hint" && game())
         printHint();
     else if (word == "cell" && in >> a && validCell(a))

@@ -31,6 +31,7 @@ private:
     bool startMode(const std::string& mode, std::istream& in);
     void printState();
     void printHint();
+    bool clickControl(const std::string& name);
     void clickCell(int index);
     void dragCell(int index, int dx, int dy);
 

@@ -1,0 +1,180 @@
+// The main menu and the sliding panels over the run folder's data.
+#include "foundation/gerr.h"
+#include "foundation/ini.h"
+#include "game/game_screen.h"
+#include "game/program_state.h"
+#include "graphics/graph.h"
+#include "menu/checkbox_widget.h"
+#include "menu/progress_widget.h"
+#include "screens/main_menu.h"
+#include "screens/panel_screen.h"
+#include "sound/sound_engine.h"
+#include "support/live_screens.h"
+
+#include <cstring>
+
+namespace {
+
+class MainMenuTest : public LiveScreens {
+protected:
+    void SetUp() override
+    {
+        LiveScreens::SetUp();
+        std::strcpy(CurrentPlayerName, "Tester");
+    }
+    void TearDown() override
+    {
+        CurrentPlayerName[0] = '\0';
+        LiveScreens::TearDown();
+    }
+    MainMenu& menu() { return *dynamic_cast<MainMenu*>(Screens->openScreen("mainmenu", true)); }
+    // The menu once it has faded in.
+    MainMenu& shownMenu()
+    {
+        MainMenu& m = menu();
+        frames(520);
+        return m;
+    }
+    // Opens a panel from the menu and lets it slide into place.
+    PanelScreen& openPanel(const char* button)
+    {
+        shownMenu();
+        clickControl(button);
+        frames(1000);
+        auto* panel = dynamic_cast<PanelScreen*>(Screens->currentScreen());
+        EXPECT_NE(panel, nullptr);
+        return *panel;
+    }
+};
+
+TEST_F(MainMenuTest, AFirstStartAsksForAPlayerWithoutAWayBack)
+{
+    CurrentPlayerName[0] = '\0';
+    CurrentPlayer = -1;
+    menu();
+    frames(480);
+    EXPECT_STREQ(current(), "mainmenu") << "not while fading in";
+    frames(60);
+    ASSERT_STREQ(current(), "editname");
+    Widget* cancel = Screens->currentScreen()->findChild("cancel");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->visible, 0);
+    EXPECT_EQ(cancel->enabled, 0);
+    EXPECT_EQ(CurrentPlayer, 0);
+    EXPECT_EQ(iniGetInt("profiles.ini", "main", "current"), 0);
+}
+
+TEST_F(MainMenuTest, ClicksCountOnlyOnceTheMenuHasFadedIn)
+{
+    menu();
+    frames(400);
+    clickControl("options");
+    frames(20);
+    EXPECT_STREQ(current(), "mainmenu");
+    frames(120);
+    clickControl("options");
+    EXPECT_STREQ(current(), "options");
+}
+
+TEST_F(MainMenuTest, AModeStartsAfterTheFadeAndASecondClickChangesNothing)
+{
+    MainMenu& m = shownMenu();
+    clickControl("action");
+    clickControl("cube");
+    clickControl("options");
+    EXPECT_EQ(m.startMode(), MainMenu::StartMode::Action);
+    frames(500);
+    EXPECT_STREQ(current(), "mainmenu") << "still fading to black";
+    frames(40);
+    ASSERT_STREQ(current(), "game");
+    EXPECT_EQ(dynamic_cast<GameScreen*>(Screens->currentScreen())->play().field.mode, MODE_ACTION);
+}
+
+TEST_F(MainMenuTest, ConfettiFallsOnTheFirstShowingAndAfterEachGame)
+{
+    MainMenu& m = shownMenu();
+    EXPECT_EQ(effects->freeEmitterSlots(), 0);
+    effects->Clear();
+    Screens->openDialog("options");
+    frames(2000);
+    key(27);
+    frames(1000);
+    EXPECT_STREQ(current(), "mainmenu");
+    EXPECT_EQ(effects->freeEmitterSlots(), EMITTER_SLOTS) << "not after a dialog";
+    clickControl("cube");
+    frames(540);
+    ASSERT_STRNE(current(), "mainmenu") << "the game has started";
+    effects->Clear();
+    Screens->openScreen("mainmenu", true);
+    EXPECT_EQ(&m, Screens->currentScreen());
+    EXPECT_EQ(effects->freeEmitterSlots(), 0) << "after a game";
+}
+
+TEST_F(MainMenuTest, ThePanelSlidesInAndOutAndClosesOneUpdateAfterItIsGone)
+{
+    for (const char* leave : { "escape", "ok" }) {
+        PanelScreen& panel = openPanel("options");
+        EXPECT_EQ(panel.offset(), 0.0f);
+        EXPECT_EQ(panel.direction(), 0);
+        if (std::strcmp(leave, "ok") == 0)
+            clickControl("ok");
+        else
+            key(27);
+        int updates = 0;
+        while (panel.offset() < PANEL_GONE_OFFSET && updates < 200) {
+            Screens->update(20);
+            ++updates;
+        }
+        EXPECT_EQ(panel.offset(), PANEL_GONE_OFFSET) << leave;
+        EXPECT_STREQ(current(), "options") << leave;
+        Screens->update(20);
+        EXPECT_STREQ(current(), "mainmenu") << leave;
+    }
+}
+
+TEST_F(MainMenuTest, SlidersSetTheVolumesAtOnce)
+{
+    PanelScreen& panel = openPanel("options");
+    auto* music = dynamic_cast<ProgressWidget*>(panel.findChild("music"));
+    ASSERT_NE(music, nullptr);
+    music->setValue(0.35f);
+    panel.onCommand(music);
+    EXPECT_FLOAT_EQ(GetSoundVolume(1), 0.35f);
+}
+
+TEST_F(MainMenuTest, FullScreenChangesOnlyWhenTheWindowCanTakeIt)
+{
+    PanelScreen& panel = openPanel("options");
+    auto* box = dynamic_cast<CheckboxWidget*>(panel.findChild("fullscreen"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->checked, 0);
+    panel.onCommand(box);
+    EXPECT_FALSE(folder.exists("gerr.log")) << "the state it is in already: nothing to do";
+
+    box->checked = 1;  // no window here: the switch fails
+    panel.onCommand(box);
+    EXPECT_EQ(box->checked, 0);
+    EXPECT_EQ(graphCurrentMode(), 0);
+    gerrClose();
+    EXPECT_NE(folder.read("gerr.log").find("full screen could not be set"), std::string::npos);
+}
+
+TEST_F(MainMenuTest, TheCursorBoxSwitchesTheGamesOwnCursor)
+{
+    PanelScreen& panel = openPanel("options");
+    auto* box = dynamic_cast<CheckboxWidget*>(panel.findChild("custom"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->checked, 1);
+    box->checked = 0;
+    panel.onCommand(box);
+    EXPECT_FALSE(Screens->customCursor);
+}
+
+TEST_F(MainMenuTest, TheNameAreaOpensThePlayerSelection)
+{
+    shownMenu();
+    click(500, 120);
+    EXPECT_STREQ(current(), "profilemenu");
+}
+
+}  // namespace

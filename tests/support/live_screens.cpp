@@ -1,0 +1,71 @@
+#include "support/live_screens.h"
+
+#include "foundation/game_random.h"
+#include "foundation/gerr.h"
+#include "foundation/ini.h"
+#include "graphics/angle_tables.h"
+#include "menu/ui_fonts.h"
+#include "platform/messages.h"
+#include "screens/screen_factory.h"
+
+#include <filesystem>
+
+using namespace platform;
+
+void LiveScreens::SetUp()
+{
+    iniRelease();
+    GraphicsTest::SetUp();
+    std::filesystem::create_directory_symlink(std::filesystem::path(GIFTFALL_RUN_DIR) / "data",
+                                              std::filesystem::path(folder.path()) / "data");
+    gameRandom.seed(7);
+    fillAngleTables();
+    loadUiFonts();
+    effects = std::make_unique<EffectSystem>();
+    makeEffectsCurrent(effects.get());
+    manager = std::make_unique<ScreenManager>();
+    manager->screenFactory = createNamedScreen;
+    Screens = manager.get();
+}
+
+void LiveScreens::TearDown()
+{
+    Screens = nullptr;
+    manager.reset();
+    makeEffectsCurrent(nullptr);
+    effects.reset();
+    MenuFont = StaticFont = DarkFont = HelpFont = ComboFont = nullptr;
+    gerrClose();
+    GraphicsTest::TearDown();
+    iniRelease();
+}
+
+void LiveScreens::frames(int ms)
+{
+    for (int t = 0; t < ms; t += 20) {
+        Screens->update(20);
+        Screens->draw(0, 0, BackBuffer);
+    }
+}
+
+void LiveScreens::key(unsigned code)
+{
+    Screens->handleMessage(MSG_KEYDOWN, code, 1);
+    Screens->handleMessage(MSG_KEYUP, code, 1 | KEY_PREVIOUS_DOWN | KEY_TRANSITION_UP);
+}
+
+void LiveScreens::click(int x, int y)
+{
+    Screens->handleMessage(MSG_MOUSEMOVE, 0, packMousePosition(x, y));
+    Screens->handleMessage(MSG_LBUTTONDOWN, MOUSE_LBUTTON, packMousePosition(x, y));
+    Screens->handleMessage(MSG_LBUTTONUP, 0, packMousePosition(x, y));
+}
+
+void LiveScreens::clickControl(const char* name)
+{
+    const Widget* control = Screens->currentScreen()->findChild(name);
+    ASSERT_NE(control, nullptr) << name;
+    click(control->x + control->xs / 2, control->y + control->ys / 2);
+}
+
+const char* LiveScreens::current() const { return Screens->currentScreen()->name; }

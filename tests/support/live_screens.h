@@ -1,0 +1,30 @@
+#pragma once
+// The game's screens over the generated data of the run folder (linked
+// into a fresh working folder, only read): fonts, the effect system and a
+// screen manager with the game's screen factory, driven by messages and
+// frames of 20 ms.
+
+#include "effects/effect_system.h"
+#include "graphics/graphics_fixture.h"
+#include "menu/screen_manager.h"
+
+#include <memory>
+
+class LiveScreens : public GraphicsTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Frames of 20 ms, each updated and drawn into the back buffer.
+    void frames(int ms);
+    void key(unsigned code);
+    void click(int x, int y);
+    // A click at the centre of a control of the current screen.
+    void clickControl(const char* name);
+    const char* current() const;
+    Screen* screen(const char* name) const { return static_cast<Screen*>(Screens->findChild(name)); }
+
+    TempFolder folder;
+    std::unique_ptr<EffectSystem> effects;
+    std::unique_ptr<ScreenManager> manager;
+};
