@@ -2,15 +2,20 @@
 // states, statics with captions, a slider, an edit field, check boxes) with
 // the sprite cursor, using the generated pictures and fonts of the run
 // folder. Prints the time of one frame (update plus draw) and of loading
-// the screen from its file.
+// the screen from its file; then the time of one frame of the main menu
+// while its confetti falls.
+#include "effects/effect_system.h"
 #include "foundation/ini.h"
+#include "game/program_state.h"
 #include "graphics/graph.h"
 #include "menu/screen_manager.h"
 #include "menu/ui_fonts.h"
 #include "platform/headless_drivers.h"
 #include "platform/messages.h"
+#include "screens/screen_factory.h"
 
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +30,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kButtons = 24, kStatics = 12;
 constexpr int kFrames = 2000, kLoads = 200;
+constexpr int kConfettiWarmUp = 500;  // ten seconds: the pieces reach the bottom
 
 // The bench screen's menu file.
 std::string layout()
@@ -68,7 +74,7 @@ fs::path prepareFolder(const fs::path& run)
     fs::path folder = fs::temp_directory_path();
     folder /= "uibench-" + std::to_string(Clock::now().time_since_epoch().count());
     fs::create_directories(folder / "data");
-    for (const char* part : { "menu", "fonts" })
+    for (const char* part : { "menu", "fonts", "fx" })
         fs::copy(run / "data" / part, folder / "data" / part, fs::copy_options::recursive);
     for (const char* file : { "custom_cursor.jpg", "_custom_cursor.tga", "magic_wand.tga" })
         fs::copy(run / "data" / file, folder / "data" / file);
@@ -82,6 +88,27 @@ double msSince(Clock::time_point start, int count)
 }
 
 bool alwaysInside() { return true; }
+
+// The main menu with the ten confetti emitters running, once the pieces
+// fill the screen.
+double confettiFrameMs(ScreenManager& screens)
+{
+    EffectSystem effects;
+    makeEffectsCurrent(&effects);
+    std::strcpy(CurrentPlayerName, "Bench");
+    screens.openScreen("mainmenu", true);
+    for (int i = 0; i < kConfettiWarmUp; ++i)
+        screens.update(20);
+    const auto start = Clock::now();
+    for (int i = 0; i < kFrames; ++i) {
+        screens.update(20);
+        BackBuffer->FillRect(0, 0, 800, 600, 0xFF000000);
+        screens.draw(0, 0, BackBuffer);
+    }
+    const double ms = msSince(start, kFrames);
+    makeEffectsCurrent(nullptr);
+    return ms;
+}
 
 }  // namespace
 
@@ -123,6 +150,8 @@ int main(int argc, char** argv)
         }
         std::printf("menu_frame_ms %.4f\n", msSince(start, kFrames));
         std::printf("screen_load_ms %.4f\n", loadMs);
+        screens.screenFactory = createNamedScreen;
+        std::printf("menu_confetti_frame_ms %.4f\n", confettiFrameMs(screens));
     }
     graphClose();
     iniRelease();

@@ -15,3 +15,13 @@ bool sameTextIgnoringCase(std::string_view a, std::string_view b)
             return false;
     return true;
 }
+
+bool sameTextIgnoringCase(const char* a, const char* b)
+{
+    if (!a || !b)
+        return a == b;
+    for (; *a && *b; ++a, ++b)
+        if (lowerAscii(*a) != lowerAscii(*b))
+            return false;
+    return *a == *b;
+}

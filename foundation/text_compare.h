@@ -6,8 +6,7 @@
 
 bool sameTextIgnoringCase(std::string_view a, std::string_view b);
 
-// The same for C strings; a missing text equals only another missing one.
-inline bool sameTextIgnoringCase(const char* a, const char* b)
-{
-    return a && b ? sameTextIgnoringCase(std::string_view(a), std::string_view(b)) : a == b;
-}
+// The same for C strings (without measuring them first: lookups compare
+// many names that differ early); a missing text equals only another
+// missing one.
+bool sameTextIgnoringCase(const char* a, const char* b);
