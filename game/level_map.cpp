@@ -45,7 +45,7 @@ bool decodeLevelMap(std::span<const unsigned char> bytes, LevelMap& map, std::st
     readString(in);
     readBytes(in, read.bonuses.data(), read.bonuses.size());
     read.timeSeconds = readU16(in);
-    in.skip(8);
+    readBytes(in, read.reserved.data(), read.reserved.size());
     readString(in);
     if (in.overrun()) {
         problem = "the header is cut short";
@@ -99,8 +99,8 @@ std::vector<unsigned char> encodeLevelMap(const LevelMap& map)
     for (std::uint8_t value : map.bonuses)
         out.writeByte(value);
     writeU16(map.timeSeconds, out);
-    for (int i = 0; i < 8; ++i)
-        out.writeByte(0);
+    for (std::uint8_t value : map.reserved)
+        out.writeByte(value);
     writeString("BODY", out);
     for (const MapCell& cell : map.cells) {
         out.writeByte(cell.present);

@@ -34,6 +34,9 @@ struct LevelMap {
     std::array<std::uint8_t, GIFT_SETTINGS> gifts {};
     std::array<std::uint8_t, BONUS_SETTINGS> bonuses {};
     int timeSeconds = 0;
+    // Eight bytes the board itself does not use (0 in level files); a saved
+    // board keeps there the mark of the saved game it belongs to.
+    std::array<std::uint8_t, 8> reserved {};
     std::vector<MapCell> cells;  // width x height, row by row
 };
 

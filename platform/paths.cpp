@@ -247,6 +247,20 @@ int deleteFile(std::string_view name)
     return result == 0 ? 0 : -1;
 }
 
+int renameFile(std::string_view from, std::string_view to)
+{
+    if (from.empty() || to.empty())
+        return -1;
+    const std::string source = resolvePath(from), target = resolvePath(to);
+    const int result = fileOps().rename(source, target);
+    listingCache().forget(parentOf(source));
+    listingCache().forget(parentOf(target));
+    if (result != 0)
+        return -1;
+    fileOps().syncDir(parentOf(target));
+    return 0;
+}
+
 bool fileExistsOnDisk(std::string_view name)
 {
     if (name.empty())

@@ -38,6 +38,10 @@ std::FILE* openForAppending(std::string_view name);
 // Deletes a file; 0 on success, -1 when it could not be deleted.
 int deleteFile(std::string_view name);
 
+// Renames a file over another in one step (the target, if any, is
+// replaced); 0 on success, -1 with both left as they were.
+int renameFile(std::string_view from, std::string_view to);
+
 // True when the name resolves to an existing regular file.
 bool fileExistsOnDisk(std::string_view name);
 

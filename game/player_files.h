@@ -1,0 +1,52 @@
+#pragma once
+// A player's saved games on disk: the record with the progress of every
+// mode, and a saved board per mode for the quest, action and cube modes.
+//
+// A save is all or nothing across the two files, whenever the program is
+// stopped: the new board is written beside the old one, the record is
+// written (the moment the save counts), then the new board takes the old
+// one's place. Each board carries the mark of its mode's fields in the
+// record it was saved with, and is used only while the record holds those
+// fields; a board without it (an older save's, or one whose record never
+// got written) is ignored.
+
+#include "game/level_map.h"
+#include "game/saved_record.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+class PlayerFiles {
+public:
+    // The files of the player of that name ("data\profiles\NAME.sav"...).
+    explicit PlayerFiles(std::string player);
+
+    // The record; a missing one gives the defaults. A record cut short is
+    // copied aside once (NAME.sav.damaged, with a line in the error log)
+    // and its whole fields are used; one that cannot be read at all is
+    // moved aside as it is, logged, and read as the defaults.
+    SavedRecord readRecord();
+    // Saves the record and, when one is given, the board of a mode (its
+    // mark is set here). False when the record could not be written.
+    bool save(const SavedRecord& record, int mode, const LevelMap* board);
+    // The mode's board saved with the current record, if there is one. A
+    // board that cannot be read is kept aside once like a damaged record.
+    std::optional<LevelMap> loadBoard(int mode);
+    // Removes the mode's saved board (after a finished or lost level).
+    void deleteBoard(int mode);
+    // Removes every file of the player.
+    void deleteAll();
+
+    std::string recordPath() const;
+    std::string boardPath(int mode) const;
+
+private:
+    std::string nextBoardPath(int mode) const;
+    void keepAside(const std::string& path, std::span<const unsigned char> bytes, const char* what);
+
+    std::string player_;
+};
+
+// Whether the mode keeps a saved board.
+bool modeHasBoard(int mode);

@@ -1,0 +1,59 @@
+#pragma once
+// The saved-game record of a player: the progress of all four modes and
+// the tips setting, 46 bytes with big-endian numbers.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+constexpr std::size_t SAVED_RECORD_SIZE = 46;
+
+// The action and cube modes.
+struct EndlessProgress {
+    int level = 1;
+    int score = 0;
+    int wands = 0;  // stored for the action mode only
+    int elapsedSeconds = 0;
+    int gems = 0;
+    int levelScore = 0;
+    int progress = 0;
+    int collectorFilled = 0;
+};
+
+struct QuestProgress {
+    int level = 1;
+    int score = 0;
+    int wands = 0;
+    int timeLeftSeconds = 0;
+    int gems = 0;
+    int levelScore = 0;
+    int lives = 0;  // a byte: the -1 of a game over is stored as 255
+    int collectorFilled = 0;
+    int highestLevel = 0;
+};
+
+struct SavedRecord {
+    int puzzleLevel = 1;
+    EndlessProgress action;
+    QuestProgress quest;
+    EndlessProgress cube;
+    bool tipsOff = false;
+};
+
+// Numbers that do not fit their fields are stored as the largest that
+// does (a score never wraps to a small one); lives keep their low byte.
+std::array<unsigned char, SAVED_RECORD_SIZE> encodeSavedRecord(const SavedRecord& record);
+// Reads as many whole fields as the bytes hold; the others keep their
+// defaults. True when the record was whole.
+bool decodeSavedRecord(std::span<const unsigned char> bytes, SavedRecord& record);
+
+// Where a mode's fields lie in the record.
+struct RecordFields {
+    std::size_t offset, size;
+};
+constexpr RecordFields ACTION_FIELDS { 1, 15 }, QUEST_FIELDS { 16, 15 }, CUBE_FIELDS { 31, 14 };
+
+// The mark of a mode's fields exactly as stored: a saved board carries the
+// mark of the fields it was saved with, which saves of the other modes
+// leave alone.
+std::array<std::uint8_t, 8> fieldsMark(std::span<const unsigned char> recordBytes, RecordFields fields);

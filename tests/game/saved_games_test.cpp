@@ -1,0 +1,205 @@
+// The saved-game record and a player's files: the layout byte for byte,
+// fields that do not fit, damaged files kept aside, and saves that are all
+// or nothing across the record and the board, even when killed midway.
+#include "foundation/gerr.h"
+#include "game/game_field.h"
+#include "game/player_files.h"
+#include "platform/paths.h"
+#include "support/field_rig.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <iostream>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::vector<unsigned char> bytesOf(const SavedRecord& record)
+{
+    const auto bytes = encodeSavedRecord(record);
+    return { bytes.begin(), bytes.end() };
+}
+
+// A small board that tells which save it came from.
+LevelMap boardNumbered(int k)
+{
+    LevelMap board = boardFromText({ "010020030", "020030010" });
+    board.timeSeconds = k & 0xffff;
+    return board;
+}
+
+TEST(SavedRecord, ANewProfilesPuzzleSaveHoldsOnlyThePuzzleLevel)
+{
+    SavedRecord record;
+    record.puzzleLevel = 7;
+    std::vector<unsigned char> expected(SAVED_RECORD_SIZE, 0);
+    expected[0] = 7;
+    expected[1] = 1;   // action level
+    expected[16] = 1;  // quest level
+    expected[31] = 1;  // cube level
+    EXPECT_EQ(bytesOf(record), expected);
+}
+
+TEST(SavedRecord, EveryFieldComesBackAtItsPlace)
+{
+    SavedRecord record;
+    record.puzzleLevel = 3;
+    record.action = { 12, 123456, 4, 321, 17, 4567, 890, 2 };
+    record.quest = { 33, 654321, 5, 77, 9, 7654, 3, 6, 34 };
+    record.cube = { 21, 222222, 0, 999, 8, 1234, 1100, 4 };
+    record.tipsOff = true;
+    const auto bytes = bytesOf(record);
+    EXPECT_EQ(bytes[16], 33);                                    // quest level
+    EXPECT_EQ((bytes[17] << 16) | (bytes[18] << 8) | bytes[19], 654321);  // quest score
+    EXPECT_EQ(bytes[28], 3);                                     // lives
+    EXPECT_EQ(bytes[30], 34);                                    // highest quest level
+    EXPECT_EQ((bytes[42] << 8) | bytes[43], 1100);               // cube progress
+    EXPECT_EQ(bytes[45], 1);
+    SavedRecord read;
+    ASSERT_TRUE(decodeSavedRecord(bytes, read));
+    EXPECT_EQ(bytesOf(read), bytes);
+    EXPECT_EQ(read.quest.highestLevel, 34);
+    EXPECT_EQ(read.action.wands, 4);
+}
+
+TEST(SavedRecord, NumbersTooLargeAreStoredAsTheLargestAndScoresNeverWrap)
+{
+    SavedRecord record;
+    record.quest.score = 16777216;
+    record.action.score = 99999999;
+    record.cube.elapsedSeconds = 70000;
+    record.quest.lives = -1;  // the life taken at game over
+    SavedRecord read;
+    decodeSavedRecord(bytesOf(record), read);
+    EXPECT_EQ(read.quest.score, 16777215);
+    EXPECT_EQ(read.action.score, 16777215);
+    EXPECT_EQ(read.cube.elapsedSeconds, 65535);
+    EXPECT_EQ(read.quest.lives, 255);
+}
+
+TEST(PlayerFiles, ACutRecordIsUsedAsFarAsItGoesAndCopiedAsideOnce)
+{
+    TempFolder folder;
+    SavedRecord record;
+    record.puzzleLevel = 9;
+    record.action.level = 14;
+    record.quest.level = 22;
+    auto bytes = bytesOf(record);
+    bytes.resize(20);  // up to the quest score
+    folder.writeBytes("data/profiles/Ann.sav", bytes);
+    PlayerFiles files("Ann");
+    const SavedRecord read = files.readRecord();
+    EXPECT_EQ(read.puzzleLevel, 9);
+    EXPECT_EQ(read.action.level, 14);
+    EXPECT_EQ(read.quest.level, 22);
+    EXPECT_EQ(read.cube.level, 1);
+    EXPECT_TRUE(folder.exists("data/profiles/Ann.sav")) << "left until a save replaces it";
+    EXPECT_EQ(folder.read("data/profiles/Ann.sav.damaged").size(), 20u);
+
+    folder.writeBytes("data/profiles/Ann.sav", { 1, 2, 3 });
+    files.readRecord();
+    EXPECT_EQ(folder.read("data/profiles/Ann.sav.damaged").size(), 20u) << "the first damaged copy is kept";
+    gerrClose();
+    EXPECT_NE(folder.read("gerr.log").find("Ann.sav"), std::string::npos);
+}
+
+TEST(PlayerFiles, ABoardIsUsedOnlyUnderTheRecordItWasSavedWith)
+{
+    TempFolder folder;
+    PlayerFiles files("Bo");
+    SavedRecord record;
+    record.quest.level = 4;
+    const LevelMap board = boardNumbered(4);
+    ASSERT_TRUE(files.save(record, MODE_QUEST, &board));
+    auto loaded = files.loadBoard(MODE_QUEST);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->timeSeconds, 4);
+    EXPECT_EQ(files.loadBoard(MODE_ACTION), std::nullopt);
+
+    record.puzzleLevel = 6;  // a save of another mode leaves the quest board
+    ASSERT_TRUE(files.save(record, MODE_PUZZLE, nullptr));
+    EXPECT_TRUE(files.loadBoard(MODE_QUEST).has_value());
+
+    record.quest.level = 5;  // a record written without its board
+    const auto bytes = encodeSavedRecord(record);
+    platform::writeWholeFile(files.recordPath(), bytes.data(), bytes.size());
+    EXPECT_EQ(files.loadBoard(MODE_QUEST), std::nullopt);
+}
+
+TEST(PlayerFiles, TwoPlayersKeepTheirOwnAndDeletingOneLeavesTheOther)
+{
+    TempFolder folder;
+    PlayerFiles ann("Ann"), anna("Anna");
+    SavedRecord record;
+    const LevelMap board = boardNumbered(1);
+    for (int mode : { MODE_QUEST, MODE_ACTION, MODE_CUBE }) {
+        ann.save(record, mode, &board);
+        anna.save(record, mode, &board);
+    }
+    ann.deleteAll();
+    EXPECT_EQ(folder.list("data/profiles"),
+              (std::vector<std::string> { "Anna.sav", "Annaaction.map", "Annacube.map", "Annaquest.map" }));
+}
+
+// Saves and finished levels of a player, over and over: every third step
+// finishes a level (the record, then the board removed), the others save
+// the record with its board. A child process does it and is killed at
+// random moments; whatever it left, the record and the board that loading
+// gives belong together.
+TEST(PlayerFiles, KilledSavesLeaveTheGameBeforeOrAfterNeverAMix)
+{
+    TempFolder folder;
+    std::mt19937 random(2026);
+    int pending = 0, staleNext = 0, staleBoard = 0, clean = 0;
+    constexpr int kRuns = 300;
+    for (int run = 0; run < kRuns; ++run) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PlayerFiles files("Kid");
+            for (int k = 1;; ++k) {
+                SavedRecord record;
+                record.quest.score = k;
+                const LevelMap board = boardNumbered(k);
+                if (k % 3 == 0) {
+                    files.save(record, MODE_QUEST, nullptr);
+                    files.deleteBoard(MODE_QUEST);
+                } else {
+                    files.save(record, MODE_QUEST, &board);
+                }
+            }
+        }
+        usleep(static_cast<useconds_t>(random() % 4000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        platform::forgetDirectoryListings();
+
+        PlayerFiles files("Kid");
+        const bool nextLeft = folder.exists("data/profiles/Kidquest.map.next");
+        const SavedRecord record = files.readRecord();
+        if (folder.exists("data/profiles/Kid.sav"))
+            ASSERT_EQ(folder.read("data/profiles/Kid.sav").size(), SAVED_RECORD_SIZE) << "run " << run;
+        const int k = record.quest.score;
+        const auto board = files.loadBoard(MODE_QUEST);
+        if (k % 3 == 0) {
+            EXPECT_EQ(board, std::nullopt) << "run " << run << ": a finished level's board under step " << k;
+            staleBoard += folder.exists("data/profiles/Kidquest.map") ? 1 : 0;
+        } else {
+            ASSERT_TRUE(board.has_value()) << "run " << run << ": step " << k << " lost its board";
+            EXPECT_EQ(board->timeSeconds, k) << "run " << run << ": a board of another step";
+        }
+        if (nextLeft)
+            (k % 3 != 0 && !folder.exists("data/profiles/Kidquest.map.next") ? pending : staleNext) += 1;
+        else
+            ++clean;
+    }
+    std::cout << "kill runs " << kRuns << ": board pending its rename " << pending << ", unfinished board "
+              << staleNext << ", finished level's board left " << staleBoard << ", between saves " << clean
+              << "\n";
+}
+
+}  // namespace
