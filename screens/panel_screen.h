@@ -21,6 +21,13 @@ public:
     int onCommand(Widget* child) override;
 
     float offset() const { return offset_; }
+    // Back in place at once (after a question asked over the panel).
+    void standInPlace()
+    {
+        offset_ = 0.0f;
+        direction_ = 0;
+        closed_ = false;
+    }
     int direction() const { return direction_; }
 
 protected:

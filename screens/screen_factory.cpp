@@ -1,9 +1,12 @@
 #include "screens/screen_factory.h"
 
 #include "game/game_screen.h"
+#include "screens/confirm_dialog.h"
+#include "screens/help_menu.h"
 #include "screens/main_menu.h"
 #include "screens/panel_screen.h"
 #include "screens/plain_screen.h"
+#include "screens/tip_dialog.h"
 
 #include <memory>
 #include <new>
@@ -27,11 +30,11 @@ constexpr ScreenClass kScreenClasses[] = {
     { "readyintro", plainScreen },    { "questmap", plainScreen },        { "winquest", plainScreen },
     { "winpuzzle", plainScreen },     { "mainmenu", make<MainMenu> },        { "options", make<PanelScreen> },
     { "resumemenu", make<PanelScreen> },    { "highscores", make<PanelScreen> },      { "profilemenu", plainScreen },
-    { "editname", plainScreen },      { "deletedialog", plainScreen },    { "helpmenu", plainScreen },
-    { "continue", plainScreen },      { "confirm_dlg", plainScreen },     { "tiptile_dlg", plainScreen },
-    { "tipscore_dlg", plainScreen },  { "tipwand_dlg", plainScreen },     { "tipraduga_dlg", plainScreen },
-    { "tipdouble_dlg", plainScreen }, { "tiplocked_dlg", plainScreen },   { "tipteleport_dlg", plainScreen },
-    { "tipbad_dlg", plainScreen },
+    { "editname", plainScreen },      { "deletedialog", plainScreen },    { "helpmenu", make<HelpMenu> },
+    { "continue", make<ConfirmDialog> },      { "confirm_dlg", make<ConfirmDialog> },     { "tiptile_dlg", make<TipDialog> },
+    { "tipscore_dlg", make<TipDialog> },  { "tipwand_dlg", make<TipDialog> },     { "tipraduga_dlg", make<TipDialog> },
+    { "tipdouble_dlg", make<TipDialog> }, { "tiplocked_dlg", make<TipDialog> },   { "tipteleport_dlg", make<TipDialog> },
+    { "tipbad_dlg", make<TipDialog> },
 };
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "game/tips_setting.h"
+
+bool ShowTips = true;

@@ -1,0 +1,69 @@
+#include "screens/confirm_dialog.h"
+
+#include "game/game_screen.h"
+#include "graphics/sprite.h"
+#include "menu/screen_manager.h"
+#include "screens/panel_screen.h"
+#include "sound/music_player.h"
+
+#include <algorithm>
+
+bool ConfirmDialog::continuesQuest() const { return std::string_view(name) == "continue"; }
+
+void ConfirmDialog::onActivate()
+{
+    Screen::onActivate();
+    time = 0;
+    leaving_ = false;
+}
+
+int ConfirmDialog::update(int milliseconds)
+{
+    if (!leaving_)
+        return 0;
+    time += milliseconds;
+    if (time >= CONFIRM_FADE_TIME)
+        leave();
+    return 0;
+}
+
+// After the fade: the main menu fades in, or the quest goes on.
+void ConfirmDialog::leave()
+{
+    leaving_ = false;
+    if (!Screens)
+        return;
+    if (continuesQuest()) {
+        if (auto* game = dynamic_cast<GameScreen*>(Screens->openScreen("game", true)))
+            game->continueQuest(1);
+        return;
+    }
+    if (Screen* menu = Screens->openScreen("mainmenu", true))
+        menu->time = -CONFIRM_FADE_TIME;
+}
+
+void ConfirmDialog::draw(int offsetX, int offsetY, Sprite* target)
+{
+    Screen::draw(offsetX, offsetY, target);
+    if (leaving_ && target)
+        target->Darken(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, std::min(time, CONFIRM_FADE_TIME) * 255 / CONFIRM_FADE_TIME);
+}
+
+int ConfirmDialog::onCommand(Widget* child)
+{
+    // Once leaving, the buttons count no more.
+    if (!child || leaving_)
+        return 0;
+    const std::string_view control = child->name;
+    if (control == "ok") {
+        leaving_ = true;
+        if (MusicPlayer* music = GetMusicPlayer())
+            music->Stop();
+    } else if (control == "cancel") {
+        Widget* beneath = returnScreen;
+        closeDialog();
+        if (auto* panel = dynamic_cast<PanelScreen*>(beneath); panel && !continuesQuest())
+            panel->standInPlace();
+    }
+    return 0;
+}

@@ -1,0 +1,45 @@
+#include "screens/tip_dialog.h"
+
+#include "foundation/ini.h"
+#include "game/tips_setting.h"
+#include "graphics/font.h"
+#include "menu/checkbox_widget.h"
+#include "menu/ui_fonts.h"
+
+namespace {
+
+constexpr std::size_t kLabelSize = 63;
+constexpr int kLabelX = 436, kLabelY = 354;
+
+CheckboxWidget* showBox(const Screen& dialog) { return dynamic_cast<CheckboxWidget*>(dialog.findChild("show")); }
+
+}  // namespace
+
+TipDialog::TipDialog()
+    : label_(std::string(iniGetString("data\\language.ini", "game", "dontshowtips")).substr(0, kLabelSize))
+{
+}
+
+void TipDialog::onActivate()
+{
+    Screen::onActivate();
+    if (CheckboxWidget* box = showBox(*this))
+        box->checked = ShowTips ? 0 : 1;
+}
+
+void TipDialog::draw(int offsetX, int offsetY, Sprite* target)
+{
+    Screen::draw(offsetX, offsetY, target);
+    DrawString(target, HelpFont, kLabelX, kLabelY, label_.c_str(), 0, 0, 0);
+}
+
+int TipDialog::onCommand(Widget* child)
+{
+    if (!child || std::string_view(child->name) != "ok")
+        return 0;
+    const CheckboxWidget* box = showBox(*this);
+    closeDialog();
+    if (box && box->checked)
+        ShowTips = false;
+    return 0;
+}

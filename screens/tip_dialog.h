@@ -1,0 +1,18 @@
+#pragma once
+// A tip dialog: a feature explained when the player first meets it, with
+// a box to stop further tips.
+
+#include "menu/screen.h"
+
+#include <string>
+
+class TipDialog : public Screen {
+public:
+    TipDialog();
+    void onActivate() override;
+    void draw(int offsetX, int offsetY, Sprite* target) override;
+    int onCommand(Widget* child) override;
+
+private:
+    std::string label_;  // "don't show tips again"
+};
