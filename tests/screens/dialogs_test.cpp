@@ -1,0 +1,96 @@
+// The help pages, the tip dialogs and the confirmations, over the run
+// folder's data.
+#include "game/game_screen.h"
+#include "game/tips_setting.h"
+#include "menu/checkbox_widget.h"
+#include "screens/confirm_dialog.h"
+#include "screens/help_menu.h"
+#include "support/live_screens.h"
+
+namespace {
+
+class DialogsTest : public LiveScreens {
+protected:
+    void TearDown() override
+    {
+        ShowTips = true;
+        LiveScreens::TearDown();
+    }
+    template <typename T>
+    T& dialog(const char* name)
+    {
+        Screens->openScreen("mainmenu", true);
+        return *dynamic_cast<T*>(Screens->openDialog(name));
+    }
+};
+
+TEST_F(DialogsTest, TheHelpShowsPrevAndNextOnlyWhereThereIsAPage)
+{
+    HelpMenu& help = dialog<HelpMenu>("helpmenu");
+    ASSERT_GE(help.pageCount(), 3);
+    frames(1000);
+    const int last = help.pageCount() - 1;
+    struct Case {
+        int page;
+        bool prev, next;
+    };
+    for (const Case& c : { Case { 0, false, true }, Case { 1, true, true }, Case { last, true, false } }) {
+        help.setPage(c.page);
+        frames(20);
+        EXPECT_EQ(help.findChild("prev")->visible, c.prev) << c.page;
+        EXPECT_EQ(help.findChild("next")->visible, c.next) << c.page;
+    }
+    help.setPage(last + 1);
+    EXPECT_EQ(help.page(), last) << "no page past the last";
+    clickControl("prev");
+    EXPECT_EQ(help.page(), last - 1);
+}
+
+TEST_F(DialogsTest, TheHelpOfAPuzzleGameOpensAtItsPageAndEscapeSlidesItOut)
+{
+    auto* game = dynamic_cast<GameScreen*>(Screens->openScreen("game", true));
+    game->startPuzzle(1);
+    frames(600);
+    key(27);  // the level's introduction
+    frames(100);
+    Widget* help = Screens->currentScreen()->findChild("help");
+    ASSERT_NE(help, nullptr);
+    game->onCommand(help);
+    auto* menu = dynamic_cast<HelpMenu*>(Screens->currentScreen());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->page(), 3);
+    key(27);
+    frames(1000);
+    EXPECT_STREQ(current(), "game");
+    menu = &dialog<HelpMenu>("helpmenu");
+    EXPECT_EQ(menu->page(), 0) << "from the main menu it starts at the first page";
+}
+
+TEST_F(DialogsTest, TheShowBoxOfAnyTipStopsAllTips)
+{
+    Screen& tip = dialog<Screen>("tipwand_dlg");
+    auto* show = dynamic_cast<CheckboxWidget*>(tip.findChild("show"));
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->checked, 0);
+    show->checked = 1;
+    tip.onCommand(tip.findChild("ok"));
+    EXPECT_STREQ(current(), "mainmenu");
+    EXPECT_FALSE(ShowTips);
+    Screen& other = dialog<Screen>("tipbad_dlg");
+    EXPECT_EQ(dynamic_cast<CheckboxWidget*>(other.findChild("show"))->checked, 1);
+}
+
+TEST_F(DialogsTest, OnceLeavingAConfirmationIgnoresItsButtons)
+{
+    ConfirmDialog& confirm = dialog<ConfirmDialog>("confirm_dlg");
+    confirm.onCommand(confirm.findChild("ok"));
+    confirm.onCommand(confirm.findChild("cancel"));
+    EXPECT_TRUE(confirm.leaving());
+    frames(480);
+    EXPECT_STREQ(current(), "confirm_dlg");
+    frames(40);
+    EXPECT_STREQ(current(), "mainmenu");
+    EXPECT_LT(Screens->currentScreen()->time, 0) << "the menu fades in";
+}
+
+}  // namespace
