@@ -1,7 +1,12 @@
 #include "screens/screen_factory.h"
 
 #include "game/game_screen.h"
+#include "screens/level_complete_screen.h"
+#include "screens/no_moves_screen.h"
 #include "screens/plain_screen.h"
+#include "screens/puzzle_solved_screen.h"
+#include "screens/ready_intro_screen.h"
+#include "screens/time_up_screen.h"
 
 #include <memory>
 #include <new>
@@ -10,7 +15,7 @@ namespace {
 
 using ScreenMaker = std::unique_ptr<Screen> (*)();
 
-template <class T> std::unique_ptr<Screen> make() { return std::make_unique<T>(); }
+template <class T, auto... Args> std::unique_ptr<Screen> make() { return std::make_unique<T>(Args...); }
 constexpr ScreenMaker plainScreen = make<PlainScreen>;
 
 struct ScreenClass {
@@ -20,9 +25,14 @@ struct ScreenClass {
 
 // Names whose classes are still to come give plain screens for now.
 constexpr ScreenClass kScreenClasses[] = {
-    { "game", make<GameScreen> },          { "levelcomplete", plainScreen },   { "nomovespuzzle", plainScreen },
-    { "timeup", plainScreen },        { "gameover", plainScreen },        { "puzzlesolved", plainScreen },
-    { "readyintro", plainScreen },    { "questmap", plainScreen },        { "winquest", plainScreen },
+    { "game", make<GameScreen> },
+    { "levelcomplete", make<LevelCompleteScreen> },
+    { "nomovespuzzle", make<NoMovesScreen> },
+    { "timeup", make<TimeUpScreen, LossKind::TimeUp> },
+    { "gameover", make<TimeUpScreen, LossKind::GameOver> },
+    { "puzzlesolved", make<PuzzleSolvedScreen> },
+    { "readyintro", make<ReadyIntroScreen> },
+    { "questmap", plainScreen },      { "winquest", plainScreen },
     { "winpuzzle", plainScreen },     { "mainmenu", plainScreen },        { "options", plainScreen },
     { "resumemenu", plainScreen },    { "highscores", plainScreen },      { "profilemenu", plainScreen },
     { "editname", plainScreen },      { "deletedialog", plainScreen },    { "helpmenu", plainScreen },

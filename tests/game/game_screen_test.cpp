@@ -1,100 +1,14 @@
 // The game screen over the generated data of the run folder: fades, the
 // level-start and level-end screens, the tutorial popup, the wand toggle
 // and cursor, and the mode's widgets.
-#include "effects/effect_system.h"
-#include "foundation/game_random.h"
-#include "foundation/gerr.h"
-#include "foundation/ini.h"
-#include "game/game_screen.h"
-#include "graphics/angle_tables.h"
-#include "graphics/graphics_fixture.h"
+#include "game/game_screen_fixture.h"
 #include "menu/checkbox_widget.h"
-#include "menu/screen_manager.h"
-#include "menu/ui_fonts.h"
-#include "platform/messages.h"
-#include "screens/screen_factory.h"
 
-#include <filesystem>
-#include <memory>
+#include <vector>
 
 namespace {
 
-using namespace platform;
-
-class GameScreenTest : public GraphicsTest {
-protected:
-    void SetUp() override
-    {
-        iniRelease();
-        GraphicsTest::SetUp();
-        // The run folder's data, only read; the test's own files stay here.
-        std::filesystem::create_directory_symlink(std::filesystem::path(GIFTFALL_RUN_DIR) / "data",
-                                                  std::filesystem::path(folder.path()) / "data");
-        gameRandom.seed(7);
-        fillAngleTables();
-        loadUiFonts();
-        effects = std::make_unique<EffectSystem>();
-        makeEffectsCurrent(effects.get());
-        manager = std::make_unique<ScreenManager>();
-        manager->screenFactory = createNamedScreen;
-        Screens = manager.get();
-    }
-    void TearDown() override
-    {
-        Screens = nullptr;
-        manager.reset();
-        makeEffectsCurrent(nullptr);
-        effects.reset();
-        MenuFont = StaticFont = DarkFont = HelpFont = ComboFont = nullptr;
-        gerrClose();
-        GraphicsTest::TearDown();
-        iniRelease();
-    }
-
-    GameScreen& game() { return *dynamic_cast<GameScreen*>(Screens->openScreen("game", true)); }
-    void frames(int ms)
-    {
-        for (int t = 0; t < ms; t += 20) {
-            Screens->update(20);
-            Screens->draw(0, 0, BackBuffer);
-        }
-    }
-    void key(unsigned code)
-    {
-        Screens->handleMessage(MSG_KEYDOWN, code, 1);
-        Screens->handleMessage(MSG_KEYUP, code, 1 | KEY_PREVIOUS_DOWN | KEY_TRANSITION_UP);
-    }
-    void click(int x, int y)
-    {
-        Screens->handleMessage(MSG_MOUSEMOVE, 0, packMousePosition(x, y));
-        Screens->handleMessage(MSG_LBUTTONDOWN, MOUSE_LBUTTON, packMousePosition(x, y));
-        Screens->handleMessage(MSG_LBUTTONUP, 0, packMousePosition(x, y));
-    }
-    const char* current() const { return Screens->currentScreen()->name; }
-    // Starts a quest level and closes its introduction (on level 1 also
-    // the tip that shows the first move).
-    GameScreen& playingQuest(int level)
-    {
-        GameScreen& screen = game();
-        screen.startQuest(level);
-        frames(600);
-        EXPECT_STREQ(current(), "readyintro");
-        key(27);
-        EXPECT_STREQ(current(), "game");
-        frames(100);
-        if (screen.tutorialOpen()) {
-            key(27);
-            frames(200);
-        }
-        EXPECT_FALSE(screen.tutorialOpen());
-        return screen;
-    }
-    Widget* widget(const char* name) { return Screens->findChild("game")->findChild(name); }
-
-    TempFolder folder;
-    std::unique_ptr<EffectSystem> effects;
-    std::unique_ptr<ScreenManager> manager;
-};
+using GameScreenTest = GameScreenFixture;
 
 TEST_F(GameScreenTest, ALevelFadesInThenOpensItsIntroductionAndPlays)
 {
@@ -102,14 +16,14 @@ TEST_F(GameScreenTest, ALevelFadesInThenOpensItsIntroductionAndPlays)
     screen.startQuest(2);
     frames(240);
     EXPECT_FALSE(screen.isActive());
-    EXPECT_STREQ(current(), "game");
+    EXPECT_EQ(current(), "game");
     const std::uint16_t dimmed = pixel(BackBuffer, 420, 300);
     frames(240);
     EXPECT_NE(pixel(BackBuffer, 420, 300), dimmed) << "fading in";
     frames(60);
     EXPECT_TRUE(screen.isActive());
-    EXPECT_STREQ(current(), "readyintro");
-    key(27);
+    EXPECT_EQ(current(), "readyintro");
+    closeIntroduction();
     const int time = screen.play().field.timeLeft;
     frames(200);
     EXPECT_EQ(screen.play().field.timeLeft, time - 200) << "the clock runs once the level plays";
@@ -126,9 +40,9 @@ TEST_F(GameScreenTest, EscapeDuringATipClosesItAndOpensNoMenu)
     key(27);
     frames(200);
     EXPECT_FALSE(screen.tutorialOpen());
-    EXPECT_STREQ(current(), "game");
+    EXPECT_EQ(current(), "game");
     key(27);
-    EXPECT_STREQ(current(), "resumemenu");
+    EXPECT_EQ(current(), "resumemenu");
 }
 
 TEST_F(GameScreenTest, TheLevelEndWaitsForTheComboMessage)
@@ -137,10 +51,10 @@ TEST_F(GameScreenTest, TheLevelEndWaitsForTheComboMessage)
     screen.play().scorer.showMessage(MESSAGE_COMBO);
     screen.play().reportWon();
     frames(1900);
-    EXPECT_STREQ(current(), "game");
+    EXPECT_EQ(current(), "game");
     // Then its last sparks fade (they live under 800 ms).
     frames(1000);
-    EXPECT_STREQ(current(), "levelcomplete");
+    EXPECT_EQ(current(), "levelcomplete");
 }
 
 TEST_F(GameScreenTest, ALostLevelOpensTimeUpOrGameOver)
@@ -154,11 +68,22 @@ TEST_F(GameScreenTest, ALostLevelOpensTimeUpOrGameOver)
         screen.play().lives = c.lives;
         screen.play().reportFailed();
         frames(2000);
-        EXPECT_STREQ(current(), c.screen);
-        key(27);  // the plain dialog closes; the game goes back to the menu
+        EXPECT_EQ(current(), c.screen);
+        // Closed without its choice, the game goes back to the menu.
+        Screens->currentScreen()->closeDialog();
         frames(600);
-        EXPECT_STREQ(current(), "mainmenu");
+        EXPECT_EQ(current(), "mainmenu");
     }
+}
+
+TEST_F(GameScreenTest, ALevelStartedWhileLeavingIsPlayed)
+{
+    GameScreen& screen = playingQuest(1);
+    screen.leaveToMenu();
+    frames(200);
+    screen.startQuest(2);
+    frames(600);
+    EXPECT_EQ(current(), "readyintro");
 }
 
 TEST_F(GameScreenTest, TheWandCursorNeverOutlivesTheBoard)
@@ -171,7 +96,7 @@ TEST_F(GameScreenTest, TheWandCursorNeverOutlivesTheBoard)
     EXPECT_TRUE(screen.play().armed);
     EXPECT_EQ(Screens->cursorShape, 1);
     key(27);
-    EXPECT_STREQ(current(), "resumemenu");
+    EXPECT_EQ(current(), "resumemenu");
     EXPECT_EQ(Screens->cursorShape, 0);
     key(27);
     EXPECT_FALSE(screen.play().armed) << "coming back disarms it";
@@ -226,7 +151,7 @@ TEST_F(GameScreenTest, APuzzleThatIsNotThereGoesBackToTheMenu)
 {
     GameScreen& screen = game();
     screen.startPuzzle(999);
-    EXPECT_STREQ(current(), "mainmenu");
+    EXPECT_EQ(current(), "mainmenu");
 }
 
 }  // namespace
