@@ -13,6 +13,7 @@
 #include "screens/word_image.h"
 
 #include <memory>
+#include <string>
 
 class ReadyIntroScreen final : public GameFlowScreen {
 public:
