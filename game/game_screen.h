@@ -7,6 +7,7 @@
 
 #include "game/combo_message.h"
 #include "game/gem_collector_drawing.h"
+#include "game/level_pictures.h"
 #include "game/play_state.h"
 #include "game/registry_media.h"
 #include "menu/screen.h"
@@ -37,6 +38,16 @@ public:
     void restartLevel();
     // Fades out and goes to the main menu.
     void leaveToMenu();
+
+    // What the level-start and level-end screens show and change.
+    ProgressWidget* timeBar() const { return timeBar_; }
+    // The previous level's picture while it still covers the new one.
+    EpisodePicture episodePicture() const;
+    void hideEpisodePicture() { episodeVisible_ = false; }
+    // The level was begun from its map rather than from a saved game.
+    bool levelBegunAnew() const { return !timeBarShown_; }
+    // A level-end screen leaves the board for another screen.
+    void abandonLevel() { levelEndOpen_ = false; }
 
     PlayState& play() { return play_; }
     const PlayState& play() const { return play_; }

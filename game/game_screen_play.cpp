@@ -117,6 +117,8 @@ void GameScreen::leaveToMenu()
 void GameScreen::levelStarted()
 {
     levelEndOpen_ = false;
+    leaving_ = false;
+    leaveTimer_ = 0;
     fadeTimer_ = -FADE_TIME;
     started_ = false;
     active_ = false;
@@ -135,6 +137,13 @@ void GameScreen::rebuildLevelBackground()
     episodeX_ = previous.x;
     episodeY_ = previous.y;
     redrawPending_ = true;
+}
+
+EpisodePicture GameScreen::episodePicture() const
+{
+    if (!episodeVisible_)
+        return {};
+    return { episodePicture_, episodeX_, episodeY_ };
 }
 
 void GameScreen::showModeWidgets(int mode)

@@ -2,6 +2,7 @@
 // elapsed milliseconds of the frame.
 
 #include "game/game_field.h"
+#include "game/grow_scale.h"
 #include "game/picture_choice.h"
 
 #include <cmath>
@@ -64,19 +65,6 @@ void die(Gift& gift, int ms)
     }
     if (gift.width <= DEAD_SIZE || gift.height <= DEAD_SIZE)
         gift.dead = true;
-}
-
-// The grow scale: overshoots to 115 % at 240 ms and settles at 100 %.
-float growScale(int timer)
-{
-    const float u = static_cast<float>(timer) / GROW_MS;
-    if (u <= 0.0f)
-        return 0.0f;
-    if (u <= 0.8f)
-        return 1.4375f * u;
-    if (u <= 1.0f)
-        return 1.75f - 0.75f * u;
-    return 1.0f;
 }
 
 void playHint(Gift& gift, int ms)
@@ -151,7 +139,7 @@ void Gift::grow(int ms)
     timer += ms;
     int frameWidth = 0, frameHeight = 0;
     field.media.frameSize(giftPicture(field.pictures, colour), frameWidth, frameHeight);
-    const float scale = growScale(timer);
+    const float scale = growScale(static_cast<float>(timer) / GROW_MS);
     width = scale * static_cast<float>(frameWidth);
     height = scale * static_cast<float>(frameHeight);
     if (timer > GROW_MS)

@@ -217,7 +217,7 @@ void PlayState::clearTipsForNewGame()
 
 int PlayState::timeBonus() const
 {
-    return field.mode == MODE_QUEST ? std::max(field.timeLeft, 0) * 50 / 1000 + 500 : 0;
+    return field.mode == MODE_QUEST ? std::max(field.timeLeft, 0) / 1000 * 50 + 500 : 0;
 }
 
 int PlayState::playingSeconds() const

@@ -60,6 +60,12 @@ public:
     void clearTipsOnModeEntry();
     void clearTipsForNewGame();
 
+    // The player's saved game and the high-score table; they do nothing
+    // until the saved games are written.
+    void saveGame() {}          // saves the game of the current mode
+    void deleteSavedBoard() {}  // the mode's saved board goes: its next level starts from its own map
+    void enterHighScore() {}    // enters the score into the high-score table
+
     // Quest: 500 + 50 per whole second left; other modes 0.
     int timeBonus() const;
     // Seconds the level was played.
@@ -103,6 +109,10 @@ public:
     int level = 0;
     int lives = 0;
     int wands = 0;
+    int highestQuestLevel = 0;
+    // The player's tips setting: the tip of a quest level opens after its
+    // introduction.
+    bool tipsOn = true;
     bool armed = false;
     bool won = false, failed = false;
     std::array<bool, TIPS> tipShown {};

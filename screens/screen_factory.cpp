@@ -3,9 +3,14 @@
 #include "game/game_screen.h"
 #include "screens/confirm_dialog.h"
 #include "screens/help_menu.h"
+#include "screens/level_complete_screen.h"
 #include "screens/main_menu.h"
+#include "screens/no_moves_screen.h"
 #include "screens/panel_screen.h"
 #include "screens/plain_screen.h"
+#include "screens/puzzle_solved_screen.h"
+#include "screens/ready_intro_screen.h"
+#include "screens/time_up_screen.h"
 #include "screens/tip_dialog.h"
 
 #include <memory>
@@ -15,7 +20,7 @@ namespace {
 
 using ScreenMaker = std::unique_ptr<Screen> (*)();
 
-template <class T> std::unique_ptr<Screen> make() { return std::make_unique<T>(); }
+template <class T, auto... Args> std::unique_ptr<Screen> make() { return std::make_unique<T>(Args...); }
 constexpr ScreenMaker plainScreen = make<PlainScreen>;
 
 struct ScreenClass {
@@ -25,16 +30,34 @@ struct ScreenClass {
 
 // Names whose classes are still to come give plain screens for now.
 constexpr ScreenClass kScreenClasses[] = {
-    { "game", make<GameScreen> },          { "levelcomplete", plainScreen },   { "nomovespuzzle", plainScreen },
-    { "timeup", plainScreen },        { "gameover", plainScreen },        { "puzzlesolved", plainScreen },
-    { "readyintro", plainScreen },    { "questmap", plainScreen },        { "winquest", plainScreen },
-    { "winpuzzle", plainScreen },     { "mainmenu", make<MainMenu> },        { "options", make<PanelScreen> },
-    { "resumemenu", make<PanelScreen> },    { "highscores", make<PanelScreen> },      { "profilemenu", plainScreen },
-    { "editname", plainScreen },      { "deletedialog", plainScreen },    { "helpmenu", make<HelpMenu> },
-    { "continue", make<ConfirmDialog> },      { "confirm_dlg", make<ConfirmDialog> },     { "tiptile_dlg", make<TipDialog> },
-    { "tipscore_dlg", make<TipDialog> },  { "tipwand_dlg", make<TipDialog> },     { "tipraduga_dlg", make<TipDialog> },
-    { "tipdouble_dlg", make<TipDialog> }, { "tiplocked_dlg", make<TipDialog> },   { "tipteleport_dlg", make<TipDialog> },
+    { "game", make<GameScreen> },
+    { "levelcomplete", make<LevelCompleteScreen> },
+    { "nomovespuzzle", make<NoMovesScreen> },
+    { "timeup", make<TimeUpScreen, LossKind::TimeUp> },
+    { "gameover", make<TimeUpScreen, LossKind::GameOver> },
+    { "puzzlesolved", make<PuzzleSolvedScreen> },
+    { "readyintro", make<ReadyIntroScreen> },
+    { "mainmenu", make<MainMenu> },
+    { "options", make<PanelScreen> },
+    { "resumemenu", make<PanelScreen> },
+    { "highscores", make<PanelScreen> },
+    { "helpmenu", make<HelpMenu> },
+    { "confirm_dlg", make<ConfirmDialog> },
+    { "continue", make<ConfirmDialog> },
+    { "tiptile_dlg", make<TipDialog> },
+    { "tipscore_dlg", make<TipDialog> },
+    { "tipwand_dlg", make<TipDialog> },
+    { "tipraduga_dlg", make<TipDialog> },
+    { "tipdouble_dlg", make<TipDialog> },
+    { "tiplocked_dlg", make<TipDialog> },
+    { "tipteleport_dlg", make<TipDialog> },
     { "tipbad_dlg", make<TipDialog> },
+    { "questmap", plainScreen },
+    { "winquest", plainScreen },
+    { "winpuzzle", plainScreen },
+    { "profilemenu", plainScreen },
+    { "editname", plainScreen },
+    { "deletedialog", plainScreen },
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr std::size_t kLabelSize = 63;
+constexpr unsigned kEscape = 27;
 constexpr int kLabelX = 436, kLabelY = 354;
 
 CheckboxWidget* showBox(const Screen& dialog) { return dynamic_cast<CheckboxWidget*>(dialog.findChild("show")); }
@@ -31,6 +32,13 @@ void TipDialog::draw(int offsetX, int offsetY, Sprite* target)
 {
     Screen::draw(offsetX, offsetY, target);
     DrawString(target, HelpFont, kLabelX, kLabelY, label_.c_str(), 0, 0, 0);
+}
+
+int TipDialog::keyDown(unsigned key, std::intptr_t lparam)
+{
+    if (key == kEscape)
+        return onCommand(findChild("ok"));
+    return Screen::keyDown(key, lparam);
 }
 
 int TipDialog::onCommand(Widget* child)

@@ -12,6 +12,8 @@ public:
     void onActivate() override;
     void draw(int offsetX, int offsetY, Sprite* target) override;
     int onCommand(Widget* child) override;
+    // Escape answers as "ok" does.
+    int keyDown(unsigned key, std::intptr_t lparam) override;
 
 private:
     std::string label_;  // "don't show tips again"

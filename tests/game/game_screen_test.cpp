@@ -1,35 +1,14 @@
 // The game screen over the generated data of the run folder: fades, the
 // level-start and level-end screens, the tutorial popup, the wand toggle
 // and cursor, and the mode's widgets.
-#include "game/game_screen.h"
+#include "game/game_screen_fixture.h"
 #include "menu/checkbox_widget.h"
-#include "support/live_screens.h"
+
+#include <vector>
 
 namespace {
 
-class GameScreenTest : public LiveScreens {
-protected:
-    GameScreen& game() { return *dynamic_cast<GameScreen*>(Screens->openScreen("game", true)); }
-    // Starts a quest level and closes its introduction (on level 1 also
-    // the tip that shows the first move).
-    GameScreen& playingQuest(int level)
-    {
-        GameScreen& screen = game();
-        screen.startQuest(level);
-        frames(600);
-        EXPECT_STREQ(current(), "readyintro");
-        key(27);
-        EXPECT_STREQ(current(), "game");
-        frames(100);
-        if (screen.tutorialOpen()) {
-            key(27);
-            frames(200);
-        }
-        EXPECT_FALSE(screen.tutorialOpen());
-        return screen;
-    }
-    Widget* widget(const char* name) { return Screens->findChild("game")->findChild(name); }
-};
+using GameScreenTest = GameScreenFixture;
 
 TEST_F(GameScreenTest, ALevelFadesInThenOpensItsIntroductionAndPlays)
 {
@@ -37,14 +16,14 @@ TEST_F(GameScreenTest, ALevelFadesInThenOpensItsIntroductionAndPlays)
     screen.startQuest(2);
     frames(240);
     EXPECT_FALSE(screen.isActive());
-    EXPECT_STREQ(current(), "game");
+    EXPECT_EQ(current(), "game");
     const std::uint16_t dimmed = pixel(BackBuffer, 420, 300);
     frames(240);
     EXPECT_NE(pixel(BackBuffer, 420, 300), dimmed) << "fading in";
     frames(60);
     EXPECT_TRUE(screen.isActive());
-    EXPECT_STREQ(current(), "readyintro");
-    key(27);
+    EXPECT_EQ(current(), "readyintro");
+    closeIntroduction();
     const int time = screen.play().field.timeLeft;
     frames(200);
     EXPECT_EQ(screen.play().field.timeLeft, time - 200) << "the clock runs once the level plays";
@@ -61,9 +40,9 @@ TEST_F(GameScreenTest, EscapeDuringATipClosesItAndOpensNoMenu)
     key(27);
     frames(200);
     EXPECT_FALSE(screen.tutorialOpen());
-    EXPECT_STREQ(current(), "game");
+    EXPECT_EQ(current(), "game");
     key(27);
-    EXPECT_STREQ(current(), "resumemenu");
+    EXPECT_EQ(current(), "resumemenu");
 }
 
 TEST_F(GameScreenTest, TheLevelEndWaitsForTheComboMessage)
@@ -72,10 +51,10 @@ TEST_F(GameScreenTest, TheLevelEndWaitsForTheComboMessage)
     screen.play().scorer.showMessage(MESSAGE_COMBO);
     screen.play().reportWon();
     frames(1900);
-    EXPECT_STREQ(current(), "game");
+    EXPECT_EQ(current(), "game");
     // Then its last sparks fade (they live under 800 ms).
     frames(1000);
-    EXPECT_STREQ(current(), "levelcomplete");
+    EXPECT_EQ(current(), "levelcomplete");
 }
 
 TEST_F(GameScreenTest, ALostLevelOpensTimeUpOrGameOver)
@@ -89,11 +68,22 @@ TEST_F(GameScreenTest, ALostLevelOpensTimeUpOrGameOver)
         screen.play().lives = c.lives;
         screen.play().reportFailed();
         frames(2000);
-        EXPECT_STREQ(current(), c.screen);
-        key(27);  // the plain dialog closes; the game goes back to the menu
+        EXPECT_EQ(current(), c.screen);
+        // Closed without its choice, the game goes back to the menu.
+        Screens->currentScreen()->closeDialog();
         frames(600);
-        EXPECT_STREQ(current(), "mainmenu");
+        EXPECT_EQ(current(), "mainmenu");
     }
+}
+
+TEST_F(GameScreenTest, ALevelStartedWhileLeavingIsPlayed)
+{
+    GameScreen& screen = playingQuest(1);
+    screen.leaveToMenu();
+    frames(200);
+    screen.startQuest(2);
+    frames(600);
+    EXPECT_EQ(current(), "readyintro");
 }
 
 TEST_F(GameScreenTest, TheWandCursorNeverOutlivesTheBoard)
@@ -106,11 +96,11 @@ TEST_F(GameScreenTest, TheWandCursorNeverOutlivesTheBoard)
     EXPECT_TRUE(screen.play().armed);
     EXPECT_EQ(Screens->cursorShape, 1);
     key(27);
-    EXPECT_STREQ(current(), "resumemenu");
+    EXPECT_EQ(current(), "resumemenu");
     EXPECT_EQ(Screens->cursorShape, 0);
     key(27);
     frames(1000);  // the pause menu slides out
-    EXPECT_STREQ(current(), "game");
+    EXPECT_EQ(current(), "game");
     EXPECT_FALSE(screen.play().armed) << "coming back disarms it";
 
     click(mx, my);
@@ -163,7 +153,7 @@ TEST_F(GameScreenTest, APuzzleThatIsNotThereGoesBackToTheMenu)
 {
     GameScreen& screen = game();
     screen.startPuzzle(999);
-    EXPECT_STREQ(current(), "mainmenu");
+    EXPECT_EQ(current(), "mainmenu");
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST_F(PlayStateTest, TimeBonusAndPlayingTime)
     ASSERT_TRUE(play().startQuest(1));
     play().field.timeLimit = 60000;
     play().field.timeLeft = 12345;
-    EXPECT_EQ(play().timeBonus(), 500 + 617);
+    EXPECT_EQ(play().timeBonus(), 500 + 600) << "whole seconds only";
     EXPECT_EQ(play().playingSeconds(), 47);
     ASSERT_TRUE(play().startAction());
     play().field.elapsed = 61999;

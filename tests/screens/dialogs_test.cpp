@@ -5,16 +5,16 @@
 #include "menu/checkbox_widget.h"
 #include "screens/confirm_dialog.h"
 #include "screens/help_menu.h"
-#include "support/live_screens.h"
+#include "game/game_screen_fixture.h"
 
 namespace {
 
-class DialogsTest : public LiveScreens {
+class DialogsTest : public GameScreenFixture {
 protected:
     void TearDown() override
     {
         ShowTips = true;
-        LiveScreens::TearDown();
+        GameScreenFixture::TearDown();
     }
     template <typename T>
     T& dialog(const char* name)
@@ -48,11 +48,10 @@ TEST_F(DialogsTest, TheHelpShowsPrevAndNextOnlyWhereThereIsAPage)
 
 TEST_F(DialogsTest, TheHelpOfAPuzzleGameOpensAtItsPageAndEscapeSlidesItOut)
 {
-    auto* game = dynamic_cast<GameScreen*>(Screens->openScreen("game", true));
+    GameScreen* game = &this->game();
     game->startPuzzle(1);
-    frames(600);
-    key(27);  // the level's introduction
-    frames(100);
+    ASSERT_TRUE(waitFor("readyintro", 1000));
+    closeIntroduction();
     Widget* help = Screens->currentScreen()->findChild("help");
     ASSERT_NE(help, nullptr);
     game->onCommand(help);
@@ -61,7 +60,7 @@ TEST_F(DialogsTest, TheHelpOfAPuzzleGameOpensAtItsPageAndEscapeSlidesItOut)
     EXPECT_EQ(menu->page(), 3);
     key(27);
     frames(1000);
-    EXPECT_STREQ(current(), "game");
+    EXPECT_EQ(current(), "game");
     menu = &dialog<HelpMenu>("helpmenu");
     EXPECT_EQ(menu->page(), 0) << "from the main menu it starts at the first page";
 }
@@ -74,7 +73,7 @@ TEST_F(DialogsTest, TheShowBoxOfAnyTipStopsAllTips)
     EXPECT_EQ(show->checked, 0);
     show->checked = 1;
     tip.onCommand(tip.findChild("ok"));
-    EXPECT_STREQ(current(), "mainmenu");
+    EXPECT_EQ(current(), "mainmenu");
     EXPECT_FALSE(ShowTips);
     Screen& other = dialog<Screen>("tipbad_dlg");
     EXPECT_EQ(dynamic_cast<CheckboxWidget*>(other.findChild("show"))->checked, 1);
@@ -87,9 +86,9 @@ TEST_F(DialogsTest, OnceLeavingAConfirmationIgnoresItsButtons)
     confirm.onCommand(confirm.findChild("cancel"));
     EXPECT_TRUE(confirm.leaving());
     frames(480);
-    EXPECT_STREQ(current(), "confirm_dlg");
+    EXPECT_EQ(current(), "confirm_dlg");
     frames(40);
-    EXPECT_STREQ(current(), "mainmenu");
+    EXPECT_EQ(current(), "mainmenu");
     EXPECT_LT(Screens->currentScreen()->time, 0) << "the menu fades in";
 }
 

@@ -53,9 +53,9 @@ TEST_F(MainMenuTest, AFirstStartAsksForAPlayerWithoutAWayBack)
     CurrentPlayer = -1;
     menu();
     frames(480);
-    EXPECT_STREQ(current(), "mainmenu") << "not while fading in";
+    EXPECT_EQ(current(), "mainmenu") << "not while fading in";
     frames(60);
-    ASSERT_STREQ(current(), "editname");
+    ASSERT_EQ(current(), "editname");
     Widget* cancel = Screens->currentScreen()->findChild("cancel");
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(cancel->visible, 0);
@@ -70,10 +70,10 @@ TEST_F(MainMenuTest, ClicksCountOnlyOnceTheMenuHasFadedIn)
     frames(400);
     clickControl("options");
     frames(20);
-    EXPECT_STREQ(current(), "mainmenu");
+    EXPECT_EQ(current(), "mainmenu");
     frames(120);
     clickControl("options");
-    EXPECT_STREQ(current(), "options");
+    EXPECT_EQ(current(), "options");
 }
 
 TEST_F(MainMenuTest, AModeStartsAfterTheFadeAndASecondClickChangesNothing)
@@ -84,9 +84,9 @@ TEST_F(MainMenuTest, AModeStartsAfterTheFadeAndASecondClickChangesNothing)
     clickControl("options");
     EXPECT_EQ(m.startMode(), MainMenu::StartMode::Action);
     frames(500);
-    EXPECT_STREQ(current(), "mainmenu") << "still fading to black";
+    EXPECT_EQ(current(), "mainmenu") << "still fading to black";
     frames(40);
-    ASSERT_STREQ(current(), "game");
+    ASSERT_EQ(current(), "game");
     EXPECT_EQ(dynamic_cast<GameScreen*>(Screens->currentScreen())->play().field.mode, MODE_ACTION);
 }
 
@@ -99,11 +99,11 @@ TEST_F(MainMenuTest, ConfettiFallsOnTheFirstShowingAndAfterEachGame)
     frames(2000);
     key(27);
     frames(1000);
-    EXPECT_STREQ(current(), "mainmenu");
+    EXPECT_EQ(current(), "mainmenu");
     EXPECT_EQ(effects->freeEmitterSlots(), EMITTER_SLOTS) << "not after a dialog";
     clickControl("cube");
     frames(540);
-    ASSERT_STRNE(current(), "mainmenu") << "the game has started";
+    ASSERT_NE(current(), "mainmenu") << "the game has started";
     effects->Clear();
     Screens->openScreen("mainmenu", true);
     EXPECT_EQ(&m, Screens->currentScreen());
@@ -126,9 +126,9 @@ TEST_F(MainMenuTest, ThePanelSlidesInAndOutAndClosesOneUpdateAfterItIsGone)
             ++updates;
         }
         EXPECT_EQ(panel.offset(), PANEL_GONE_OFFSET) << leave;
-        EXPECT_STREQ(current(), "options") << leave;
+        EXPECT_EQ(current(), "options") << leave;
         Screens->update(20);
-        EXPECT_STREQ(current(), "mainmenu") << leave;
+        EXPECT_EQ(current(), "mainmenu") << leave;
     }
 }
 
@@ -174,7 +174,7 @@ TEST_F(MainMenuTest, TheNameAreaOpensThePlayerSelection)
 {
     shownMenu();
     click(500, 120);
-    EXPECT_STREQ(current(), "profilemenu");
+    EXPECT_EQ(current(), "profilemenu");
 }
 
 }  // namespace

@@ -68,4 +68,4 @@ void LiveScreens::clickControl(const char* name)
     click(control->x + control->xs / 2, control->y + control->ys / 2);
 }
 
-const char* LiveScreens::current() const { return Screens->currentScreen()->name; }
+std::string_view LiveScreens::current() const { return Screens->currentScreen()->name; }

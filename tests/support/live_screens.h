@@ -9,6 +9,7 @@
 #include "menu/screen_manager.h"
 
 #include <memory>
+#include <string_view>
 
 class LiveScreens : public GraphicsTest {
 protected:
@@ -21,7 +22,7 @@ protected:
     void click(int x, int y);
     // A click at the centre of a control of the current screen.
     void clickControl(const char* name);
-    const char* current() const;
+    std::string_view current() const;
     Screen* screen(const char* name) const { return static_cast<Screen*>(Screens->findChild(name)); }
 
     TempFolder folder;

@@ -121,7 +121,9 @@ TEST(UiScriptGame, SolvesAPuzzleByItsStoredSolution)
     TempFolder folder;
     std::filesystem::create_directory_symlink(std::filesystem::path(GIFTFALL_RUN_DIR) / "data",
                                               std::filesystem::path(folder.path()) / "data");
-    folder.write("script.txt", "start puzzle 3\nwait 700\nstate\nkey 27\ncell 58\nhint\n"
+    folder.write("script.txt", "start puzzle 3\nwait 700\nstate\n"
+                               // a click skips the title, a second closes the introduction
+                               "down 20 580\nup 20 580\ndown 20 580\nup 20 580\ncell 58\nhint\n"
                                "swap 58 72\nwait 3000\nswap 44 45\nwait 3000\nstate\n");
     const ToolRun run = runTool("uiscript", "script.txt");
     EXPECT_EQ(run.code, 0) << run.err;
@@ -129,6 +131,6 @@ TEST(UiScriptGame, SolvesAPuzzleByItsStoredSolution)
                        "active 1 screen game dialog readyintro\n"
                        "cell 58 372 318\n"
                        "hint 60 74\n"
-                       "state mode 1 level 3 score 0 lives 0 wands 0 timeleft 60000 progress 0 goal 0 won 0 failed 0 "
+                       "state mode 1 level 4 score 0 lives 0 wands 0 timeleft 60000 progress 0 goal 0 won 0 failed 0 "
                        "active 1 screen game dialog puzzlesolved\n");
 }

@@ -1,0 +1,164 @@
+#include "screens/game_flow_screen.h"
+
+#include "foundation/ini.h"
+#include "game/game_screen.h"
+#include "graphics/graph.h"
+#include "menu/screen_manager.h"
+#include "platform/messages.h"
+#include "sound/sound_group.h"
+
+#include <algorithm>
+
+std::string GameFlowScreen::gameText(const char* key) { return iniGetString("data\\language.ini", "game", key); }
+
+const SoundGroup* GameFlowScreen::loadSound(const char* section) { return LoadSoundGroup(MENU_SOUND_BANK, section); }
+
+void GameFlowScreen::playSound(const SoundGroup* sound) { PlaySoundGroup(sound, 10, 10, 10, 10); }
+
+void GameFlowScreen::onActivate()
+{
+    Screen::onActivate();
+    fadeTime_ = -1;
+    dropIn_.reset();
+    open();
+}
+
+int GameFlowScreen::update(int milliseconds)
+{
+    Screen::update(milliseconds);
+    if (!fading()) {
+        step(milliseconds);
+        return 0;
+    }
+    fadeTime_ += milliseconds;
+    if (fadeTime_ >= FADE_TIME) {
+        fadeTime_ = -1;
+        leave(exit_);
+    }
+    return 0;
+}
+
+void GameFlowScreen::draw(int, int, Sprite* target)
+{
+    if (!target)
+        return;
+    if (background)
+        target->Draw(0, 0, background, OP_ALPHA, 0);
+    paint(target);
+    if (fading())
+        target->Darken(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, std::min(255, fadeTime_ * 255 / FADE_TIME));
+}
+
+int GameFlowScreen::keyDown(unsigned key, std::intptr_t lparam)
+{
+    if (!fading())
+        press(key, lparam);
+    return 0;
+}
+
+int GameFlowScreen::keyUp(unsigned key, std::intptr_t lparam)
+{
+    if (!fading())
+        release(key, lparam);
+    return 0;
+}
+
+int GameFlowScreen::mouseMove(std::uintptr_t wparam, std::intptr_t lparam)
+{
+    if (!fading())
+        hover(wparam, lparam);
+    return 0;
+}
+
+void GameFlowScreen::press(unsigned key, std::intptr_t lparam)
+{
+    if (!dropIn_.begun())
+        return;
+    // Still falling: the control drawn under the mouse takes the click,
+    // without the highlight.
+    if (!dropIn_.inPlace() && key == platform::KEY_LBUTTON)
+        current = controlAt(platform::mouseX(lparam), platform::mouseY(lparam) - dropIn_.offset());
+    Screen::keyDown(key, lparam);
+}
+
+void GameFlowScreen::release(unsigned key, std::intptr_t lparam)
+{
+    Screen::keyUp(key, lparam);
+    // A control chosen while falling is let go, so that hovering picks it
+    // up with its highlight once it is in place.
+    if (!dropIn_.inPlace())
+        current = nullptr;
+}
+
+void GameFlowScreen::hover(std::uintptr_t wparam, std::intptr_t lparam)
+{
+    if (dropIn_.inPlace())
+        Screen::mouseMove(wparam, lparam);
+}
+
+Widget* GameFlowScreen::controlAt(int px, int py) const
+{
+    for (Widget* child = firstChild; child; child = child->next)
+        if (child->tabStop && child->enabled && child->visible && child->hitTest(px, py))
+            return child;
+    return nullptr;
+}
+
+void GameFlowScreen::drawControls(Sprite* target, int offsetY)
+{
+    for (Widget* child = lastChild; child; child = child->prev)
+        child->draw(0, offsetY, target);
+}
+
+GameScreen* GameFlowScreen::game() const
+{
+    return Screens ? dynamic_cast<GameScreen*>(Screens->findChild("game")) : nullptr;
+}
+
+ProgressWidget* GameFlowScreen::gameTimeBar() const
+{
+    const GameScreen* board = game();
+    return board ? board->timeBar() : nullptr;
+}
+
+void GameFlowScreen::leaveAfterFade(FlowExit exit)
+{
+    if (fading())
+        return;
+    exit_ = exit;
+    fadeTime_ = 0;
+}
+
+// The game is told first, so that it never takes the closing for a level
+// end left without a choice.
+void GameFlowScreen::leave(FlowExit exit)
+{
+    GameScreen* board = game();
+    if (board) {
+        if (exit == FlowExit::NextLevel)
+            board->nextLevel();
+        else if (exit == FlowExit::RestartLevel)
+            board->restartLevel();
+        else
+            board->abandonLevel();
+    }
+    closeOverGame();
+    if (!Screens)
+        return;
+    if (exit == FlowExit::QuestMap)
+        Screens->openScreen("questmap", true);
+    else if (exit == FlowExit::MainMenu)
+        Screens->openScreen("mainmenu", true);
+}
+
+// Closes back to the game, unless the game has gone on to a screen of its
+// own meanwhile (the win screens, or the main menu for a missing level).
+void GameFlowScreen::closeOverGame()
+{
+    if (Screens && Screens->currentScreen() != this) {
+        dropBackground();
+        returnScreen = nullptr;
+        return;
+    }
+    closeDialog();
+}

@@ -1,0 +1,148 @@
+#include "screens/level_complete_screen.h"
+
+#include "foundation/ini.h"
+#include "game/episodes.h"
+#include "game/game_screen.h"
+#include "menu/progress_widget.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+constexpr int kTitleX = 40;
+constexpr int kTitleDuration = 1500;
+constexpr int kBonusPerSecond = 50;
+
+// "1 : 05", "2 : 30".
+std::string playingTime(int seconds)
+{
+    char text[32];
+    const int minutes = seconds / 60, rest = seconds % 60;
+    std::snprintf(text, sizeof text, rest >= 10 ? "%d : %d" : "%d : 0%d", minutes, rest);
+    return text;
+}
+
+}  // namespace
+
+LevelCompleteScreen::LevelCompleteScreen()
+    : complete_(loadSound("level_complete")), pop_(loadSound("levcomppop2")), tick_(loadSound("scoretick"))
+{
+}
+
+void LevelCompleteScreen::load(const char* file, const char* section)
+{
+    LevelResultScreen::load(file, section);
+    timeEnd_ = iniGetInt(file, "main", "time_end");
+    count_.makeText(gameText("bonus").c_str());
+}
+
+void LevelCompleteScreen::open()
+{
+    playSound(complete_);
+    bonus_ = 0;
+    bool questEnded = false;
+    if (GameScreen* board = game()) {
+        PlayState& play = board->play();
+        bonus_ = play.timeBonus();
+        play.scorer.score += bonus_;  // shown when the count is done
+        showResults(play, bonus_);
+        concludeLevel(play);
+        play.deleteSavedBoard();
+        questEnded = play.field.mode == MODE_QUEST && play.level == QUEST_COMPLETED;
+    }
+    if (Widget* mainMenu = findChild("mainmenu"))
+        mainMenu->visible = questEnded ? 0 : 1;
+    showTitle("levelcomplete", kTitleX, kTitleDuration);
+    stage_ = Stage::Title;
+}
+
+void LevelCompleteScreen::showResults(const PlayState& play, int bonus)
+{
+    if (Widget* w = findChild("levelscore"))
+        w->setNumber(play.scorer.levelScore + bonus);
+    if (Widget* w = findChild("time"))
+        w->setText(playingTime(play.playingSeconds()).c_str());
+    if (Widget* w = findChild("gifts"))
+        w->setNumber(play.scorer.gems);
+}
+
+void LevelCompleteScreen::step(int ms)
+{
+    switch (stage_) {
+    case Stage::Title:
+        if (!titleGone(ms))
+            return;
+        playSound(pop_);
+        if (bonus_ > 0) {
+            count_.start(bonus_, timeEnd_);
+            stage_ = Stage::Count;
+        } else {
+            showControls();
+        }
+        return;
+    case Stage::Count:
+        countStep(ms);
+        return;
+    case Stage::Controls:
+        dropIn_.update(ms);
+        return;
+    }
+}
+
+void LevelCompleteScreen::countStep(int ms)
+{
+    const bool finished = count_.update(ms);
+    if (count_.ticked())
+        playSound(tick_);
+    drainTimeBar();
+    if (!finished)
+        return;
+    // The score now shows the bonus, and the screen shows the game anew.
+    if (GameScreen* board = game()) {
+        board->play().addScore(0);
+        if (background)
+            board->draw(0, 0, background);
+    }
+    showControls();
+}
+
+void LevelCompleteScreen::drainTimeBar() const
+{
+    ProgressWidget* bar = gameTimeBar();
+    const GameScreen* board = game();
+    const int limitSeconds = board ? board->play().field.timeLimit / 1000 : 0;
+    if (bar && limitSeconds > 0 && count_.counter() > 0)
+        bar->setValue(static_cast<float>(bonus_ - count_.counter()) /
+                      static_cast<float>(limitSeconds * kBonusPerSecond));
+}
+
+void LevelCompleteScreen::showControls()
+{
+    stage_ = Stage::Controls;
+    dropIn_.begin();
+}
+
+void LevelCompleteScreen::paint(Sprite* target)
+{
+    if (stage_ == Stage::Title)
+        drawTitle(target);
+    if (stage_ == Stage::Count) {
+        if (ProgressWidget* bar = gameTimeBar(); bar && count_.counter() > 0)
+            bar->draw(0, 0, target);
+        count_.draw(target);
+    }
+    drawControls(target, dropIn_.offset());
+}
+
+int LevelCompleteScreen::onCommand(Widget* child)
+{
+    if (!child)
+        return 0;
+    const std::string_view pressed = child->name;
+    if (pressed == "next")
+        goOn();
+    else if (pressed == "mainmenu")
+        leaveAfterFade(FlowExit::MainMenu);
+    return 0;
+}

@@ -1,0 +1,46 @@
+#include "screens/level_result_screen.h"
+
+#include "game/episodes.h"
+#include "game/game_screen.h"
+#include "sound/music_player.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTitleY = 300;
+
+}  // namespace
+
+bool opensEpisode(int questLevel) { return questLevel > 1 && episodeOf(questLevel).firstLevel == questLevel; }
+
+void LevelResultScreen::concludeLevel(PlayState& play)
+{
+    ++play.level;
+    if (play.field.mode == MODE_QUEST)
+        play.highestQuestLevel = std::max(play.highestQuestLevel, play.level);
+    play.saveGame();
+    if (MusicPlayer* music = GetMusicPlayer())
+        music->Stop();
+}
+
+void LevelResultScreen::showTitle(const char* textKey, int x, int duration)
+{
+    title_ = createLetterPopup(gameText(textKey).c_str(), x, kTitleY, duration);
+}
+
+bool LevelResultScreen::titleGone(int ms) { return !title_ || title_->update(ms) != 0; }
+
+void LevelResultScreen::drawTitle(Sprite* target) const
+{
+    if (title_)
+        title_->draw(target);
+}
+
+void LevelResultScreen::goOn()
+{
+    const GameScreen* board = game();
+    const bool newEpisode =
+        board && board->play().field.mode == MODE_QUEST && opensEpisode(board->play().level);
+    leaveAfterFade(newEpisode ? FlowExit::QuestMap : FlowExit::NextLevel);
+}

@@ -1,0 +1,51 @@
+#include "screens/puzzle_solved_screen.h"
+
+#include "game/game_screen.h"
+#include "graphics/font.h"
+#include "menu/ui_fonts.h"
+
+namespace {
+
+constexpr int kTitleX = 120;
+constexpr int kPromptTime = 1500;
+constexpr int kPromptX = 400, kPromptY = 500;
+
+}  // namespace
+
+PuzzleSolvedScreen::PuzzleSolvedScreen() : solved_(loadSound("level_complete_puzzle")) {}
+
+void PuzzleSolvedScreen::load(const char* file, const char* section)
+{
+    LevelResultScreen::load(file, section);
+    pressAnyKey_ = gameText("pressanykey");
+}
+
+void PuzzleSolvedScreen::open()
+{
+    if (GameScreen* board = game())
+        concludeLevel(board->play());
+    playSound(solved_);
+    showTitle("puzzlesolved", kTitleX, 0);
+    openTime_ = 0;
+}
+
+void PuzzleSolvedScreen::step(int ms)
+{
+    titleGone(ms);
+    openTime_ += ms;
+}
+
+bool PuzzleSolvedScreen::prompting() const { return openTime_ >= kPromptTime; }
+
+void PuzzleSolvedScreen::paint(Sprite* target)
+{
+    drawTitle(target);
+    if (prompting())
+        DrawString(target, StaticFont, kPromptX, kPromptY, pressAnyKey_.c_str(), 0, 0, 0);
+}
+
+void PuzzleSolvedScreen::press(unsigned, std::intptr_t)
+{
+    if (prompting())
+        goOn();
+}

@@ -1,0 +1,116 @@
+// The level's introduction: the quest's picture reveal, the time bar,
+// the title and "GO!", the clicks, and what follows its closing.
+#include "menu/progress_widget.h"
+#include "screens/flow_fixture.h"
+#include "screens/ready_intro_screen.h"
+
+namespace {
+
+using Phase = ReadyIntroScreen::Phase;
+
+class ReadyIntroTest : public FlowTest {
+protected:
+    ReadyIntroScreen& intro(void (*start)(GameScreen&))
+    {
+        start(game());
+        EXPECT_TRUE(waitFor("readyintro", 1000));
+        return currentAs<ReadyIntroScreen>();
+    }
+    float timeBar() { return dynamic_cast<ProgressWidget*>(widget("timebar"))->value; }
+};
+
+void quest2(GameScreen& s) { s.startQuest(2); }
+void action(GameScreen& s) { s.startAction(); }
+
+TEST_F(ReadyIntroTest, TwoQuickClicksSkipTheTitleAndClose)
+{
+    ReadyIntroScreen& screen = intro(action);
+    frames(200);
+    ASSERT_EQ(screen.phase(), Phase::Title);
+    clickAside();
+    EXPECT_EQ(screen.phase(), Phase::Go);
+    clickAside();
+    EXPECT_EQ(current(), "game");
+}
+
+TEST_F(ReadyIntroTest, OnlyTheLeftButtonCounts)
+{
+    ReadyIntroScreen& screen = intro(action);
+    for (const unsigned code : { 27u, 2u, 13u, unsigned { 'A' } })
+        key(code);
+    EXPECT_EQ(screen.phase(), Phase::Title);
+    EXPECT_EQ(current(), "readyintro");
+}
+
+TEST_F(ReadyIntroTest, AfterTheTitleGoGrowsAndTheScreenClosesByItself)
+{
+    ReadyIntroScreen& screen = intro(action);
+    ASSERT_TRUE(waitUntil([&] { return screen.phase() != Phase::Title; }));
+    // "GO!" grows for 400 ms, then stands for time_relax (500 ms).
+    frames(880);
+    EXPECT_EQ(current(), "readyintro");
+    frames(20);
+    EXPECT_EQ(current(), "game");
+}
+
+TEST_F(ReadyIntroTest, TheQuestRevealIgnoresClicksAndEndsInAStarBurst)
+{
+    ReadyIntroScreen& screen = intro(quest2);
+    ASSERT_EQ(screen.phase(), Phase::Reveal) << "level 2 covers level 1's picture";
+    EXPECT_TRUE(board().episodePicture().picture == nullptr) << "the new picture shows beneath";
+    frames(1000);
+    clickAside();
+    clickAside();
+    EXPECT_EQ(screen.phase(), Phase::Reveal);
+    EXPECT_EQ(current(), "readyintro");
+
+    const long long before = effects->added();
+    frames(1280);  // to 2280 ms: one circling spark a frame
+    EXPECT_EQ(effects->added() - before, 64);
+    const long long atBurst = effects->added();
+    frames(20);
+    EXPECT_EQ(effects->added() - atBurst, 20) << "the star burst's sparks, and no circling one";
+    frames(380);
+    EXPECT_EQ(screen.phase(), Phase::Reveal);
+    frames(20);
+    EXPECT_EQ(screen.phase(), Phase::Title);
+}
+
+TEST_F(ReadyIntroTest, ANewQuestLevelFillsTheTimeBarAfterTheReveal)
+{
+    ReadyIntroScreen& screen = intro(quest2);
+    frames(2700);
+    ASSERT_EQ(screen.phase(), Phase::Title);
+    EXPECT_FLOAT_EQ(timeBar(), 0.0f);
+    frames(500);
+    EXPECT_NEAR(timeBar(), 0.5f, 0.021f);
+    frames(500);
+    EXPECT_FLOAT_EQ(timeBar(), 1.0f);
+}
+
+TEST_F(ReadyIntroTest, ClosingStartsTheLevelAndOpensItsTip)
+{
+    struct Case {
+        int level;
+        bool tipsOn;
+        std::string_view after;
+    };
+    for (const Case& c : { Case { 1, true, "tiptile_dlg" }, Case { 1, false, "game" }, Case { 3, true, "tipscore_dlg" },
+                           Case { 2, true, "game" } }) {
+        GameScreen& screen = game();
+        screen.startQuest(c.level);
+        screen.play().tipsOn = c.tipsOn;
+        ASSERT_TRUE(waitFor("readyintro", 1000));
+        auto& intro = currentAs<ReadyIntroScreen>();
+        ASSERT_TRUE(waitUntil([&] { return intro.phase() != Phase::Reveal; }));
+        clickAside();
+        clickAside();
+        EXPECT_EQ(current(), c.after) << "level " << c.level;
+        EXPECT_FLOAT_EQ(timeBar(), 1.0f);
+        if (c.after != "game")
+            key(27);
+        EXPECT_EQ(current(), "game");
+    }
+}
+
+}  // namespace
