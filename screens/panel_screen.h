@@ -22,8 +22,12 @@ public:
 
     float offset() const { return offset_; }
     int direction() const { return direction_; }
+    // Shown in place at once: a dialog over the panel has closed, and the
+    // activation that follows should not slide the panel in again.
+    void standInPlace() { offset_ = 0.0f; }
 
 protected:
+    void slideIn();
     void slideOut();
 
 private:

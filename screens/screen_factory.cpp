@@ -1,9 +1,13 @@
 #include "screens/screen_factory.h"
 
 #include "game/game_screen.h"
+#include "screens/delete_dialog.h"
+#include "screens/high_scores_screen.h"
 #include "screens/main_menu.h"
+#include "screens/name_entry.h"
 #include "screens/panel_screen.h"
 #include "screens/plain_screen.h"
+#include "screens/profile_menu.h"
 
 #include <memory>
 #include <new>
@@ -26,8 +30,8 @@ constexpr ScreenClass kScreenClasses[] = {
     { "timeup", plainScreen },        { "gameover", plainScreen },        { "puzzlesolved", plainScreen },
     { "readyintro", plainScreen },    { "questmap", plainScreen },        { "winquest", plainScreen },
     { "winpuzzle", plainScreen },     { "mainmenu", make<MainMenu> },        { "options", make<PanelScreen> },
-    { "resumemenu", make<PanelScreen> },    { "highscores", make<PanelScreen> },      { "profilemenu", plainScreen },
-    { "editname", plainScreen },      { "deletedialog", plainScreen },    { "helpmenu", plainScreen },
+    { "resumemenu", make<PanelScreen> },    { "highscores", make<HighScoresScreen> }, { "profilemenu", make<ProfileMenu> },
+    { "editname", make<NameEntry> },  { "deletedialog", make<DeleteDialog> },    { "helpmenu", plainScreen },
     { "continue", plainScreen },      { "confirm_dlg", plainScreen },     { "tiptile_dlg", plainScreen },
     { "tipscore_dlg", plainScreen },  { "tipwand_dlg", plainScreen },     { "tipraduga_dlg", plainScreen },
     { "tipdouble_dlg", plainScreen }, { "tiplocked_dlg", plainScreen },   { "tipteleport_dlg", plainScreen },
