@@ -31,8 +31,16 @@ void PlayerList::read()
         std::string listed = iniGetString(PROFILES_INI, kUsers, std::to_string(i).c_str());
         if (listed.empty())
             break;
-        const bool usable = isSafePlayerName(listed) && find(listed) < 0;
-        players_.push_back({ std::move(listed), usable });
+        players_.push_back({ std::move(listed) });
+    }
+    markUsable();
+}
+
+void PlayerList::markUsable()
+{
+    for (int i = 0; i < count(); ++i) {
+        Player& player = players_[static_cast<std::size_t>(i)];
+        player.usable = isSafePlayerName(player.name) && find(player.name) == i;
     }
 }
 
@@ -89,6 +97,7 @@ void PlayerList::remove(int player)
     if (at->usable)
         deletePlayerFiles(at->name);
     players_.erase(at);
+    markUsable();  // another spelling of the name deleted becomes the player
     if (player == CurrentPlayer) {
         CurrentPlayerName[0] = 0;
     } else if (player < CurrentPlayer) {

@@ -46,6 +46,8 @@ private:
     };
 
     bool valid(int player) const { return player >= 0 && player < count(); }
+    // A safe name, and the first spelling of it in the list.
+    void markUsable();
     // Keeps "current" as the file has it and writes every name anew.
     void rewrite() const;
 

@@ -127,6 +127,16 @@ TEST_F(PlayerListTest, AnUnusableNameNeverDeletesAFile)
     }
 }
 
+TEST_F(PlayerListTest, WhenTheFirstSpellingIsDeletedTheNextOneIsThePlayer)
+{
+    PlayerList players = listOf("[users]\n0=Ann\n1=ANN\n2=aNN\n");
+    players.remove(0);
+    EXPECT_TRUE(players.usable(0));
+    EXPECT_FALSE(players.usable(1));
+    EXPECT_TRUE(players.choose(0));
+    EXPECT_STREQ(CurrentPlayerName, "ANN");
+}
+
 TEST_F(PlayerListTest, ANameInAnotherCaseIsTheSamePlayer)
 {
     PlayerList players = threePlayers();
