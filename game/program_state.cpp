@@ -1,8 +1,12 @@
 #include "game/program_state.h"
 
+#include "foundation/gerr.h"
 #include "foundation/ini.h"
+#include "game/player_list.h"
 #include "menu/widget.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 HighScore HighScores[HIGH_SCORE_COUNT];
@@ -12,7 +16,6 @@ char CurrentPlayerName[PLAYER_NAME_SIZE] = {};
 namespace {
 
 constexpr const char* kGameIni = "game.ini";
-constexpr const char* kProfilesIni = "profiles.ini";
 
 std::string numbered(const char* stem, int i) { return stem + std::to_string(i); }
 
@@ -34,10 +37,29 @@ void writeHighScores()
     }
 }
 
+int addHighScore(std::int32_t score)
+{
+    const auto rank = std::find_if(std::begin(HighScores), std::end(HighScores),
+                                   [score](const HighScore& entry) { return entry.score <= score; });
+    if (rank == std::end(HighScores))
+        return -1;
+    std::move_backward(rank, std::end(HighScores) - 1, std::end(HighScores));
+    copyText(rank->name, CurrentPlayerName);
+    rank->score = score;
+    writeHighScores();
+    return static_cast<int>(rank - std::begin(HighScores));
+}
+
 void readCurrentPlayer()
 {
-    CurrentPlayer = iniGetInt(kProfilesIni, "main", "current");
+    CurrentPlayer = iniGetInt(PROFILES_INI, "main", "current");
     CurrentPlayerName[0] = 0;
-    if (CurrentPlayer != -1)
-        copyText(CurrentPlayerName, iniGetString(kProfilesIni, "users", std::to_string(CurrentPlayer).c_str()));
+    PlayerList players;
+    players.read();
+    if (CurrentPlayer < 0 || CurrentPlayer >= players.count())
+        return;
+    if (players.usable(CurrentPlayer))
+        copyText(CurrentPlayerName, players.name(CurrentPlayer).c_str());
+    else
+        GERR_REPORT("profiles.ini: the current player is unusable (not a safe file name, or another spelling of an earlier player); a name is asked for");
 }

@@ -23,5 +23,12 @@ extern char CurrentPlayerName[PLAYER_NAME_SIZE];
 // "game.ini" [highscores] name0..name9 and score0..score9.
 void readHighScores();
 void writeHighScores();
-// "profiles.ini": [main] "current", and that player's name from [users].
+// Enters the current player's name (cut to 15 characters) with the score
+// before the first entry whose score is not greater, the last entry
+// falling out, and saves the table at once so that a crash keeps it. A
+// score below all ten changes nothing. The rank (0 the best), or -1.
+int addHighScore(std::int32_t score);
+// "profiles.ini": [main] "current", and that player's name from [users];
+// a name that cannot name files leaves the name empty (a player is then
+// asked for).
 void readCurrentPlayer();

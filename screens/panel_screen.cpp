@@ -54,10 +54,15 @@ void PanelScreen::onActivate()
     setSlider(findChild("music"), GetSoundVolume(1));
     setBox(findChild("fullscreen"), graphCurrentMode() == 1);
     setBox(findChild("custom"), Screens && Screens->customCursor);
+    slideIn();
+    PlaySoundGroup(sound_, 10, 10, 10, 10);
+}
+
+void PanelScreen::slideIn()
+{
     offset_ = PANEL_START_OFFSET;
     direction_ = -1;
     closed_ = false;
-    PlaySoundGroup(sound_, 10, 10, 10, 10);
 }
 
 int PanelScreen::update(int milliseconds)

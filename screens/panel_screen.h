@@ -21,16 +21,18 @@ public:
     int onCommand(Widget* child) override;
 
     float offset() const { return offset_; }
-    // Back in place at once (after a question asked over the panel).
+    int direction() const { return direction_; }
+    // Shown in place at once: a dialog over the panel has closed, and the
+    // activation that follows should not slide the panel in again.
     void standInPlace()
     {
         offset_ = 0.0f;
         direction_ = 0;
         closed_ = false;
     }
-    int direction() const { return direction_; }
 
 protected:
+    void slideIn();
     void slideOut();
 
 private:

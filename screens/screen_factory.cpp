@@ -2,12 +2,16 @@
 
 #include "game/game_screen.h"
 #include "screens/confirm_dialog.h"
+#include "screens/delete_dialog.h"
 #include "screens/help_menu.h"
+#include "screens/high_scores_screen.h"
 #include "screens/level_complete_screen.h"
 #include "screens/main_menu.h"
+#include "screens/name_entry.h"
 #include "screens/no_moves_screen.h"
 #include "screens/panel_screen.h"
 #include "screens/plain_screen.h"
+#include "screens/profile_menu.h"
 #include "screens/puzzle_solved_screen.h"
 #include "screens/ready_intro_screen.h"
 #include "screens/time_up_screen.h"
@@ -40,7 +44,7 @@ constexpr ScreenClass kScreenClasses[] = {
     { "mainmenu", make<MainMenu> },
     { "options", make<PanelScreen> },
     { "resumemenu", make<PanelScreen> },
-    { "highscores", make<PanelScreen> },
+    { "highscores", make<HighScoresScreen> },
     { "helpmenu", make<HelpMenu> },
     { "confirm_dlg", make<ConfirmDialog> },
     { "continue", make<ConfirmDialog> },
@@ -55,9 +59,9 @@ constexpr ScreenClass kScreenClasses[] = {
     { "questmap", plainScreen },
     { "winquest", plainScreen },
     { "winpuzzle", plainScreen },
-    { "profilemenu", plainScreen },
-    { "editname", plainScreen },
-    { "deletedialog", plainScreen },
+    { "profilemenu", make<ProfileMenu> },
+    { "editname", make<NameEntry> },
+    { "deletedialog", make<DeleteDialog> },
 };
 
 }  // namespace

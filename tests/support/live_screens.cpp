@@ -3,6 +3,7 @@
 #include "foundation/game_random.h"
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
+#include "foundation/text_compare.h"
 #include "graphics/angle_tables.h"
 #include "menu/ui_fonts.h"
 #include "platform/messages.h"
@@ -16,8 +17,7 @@ void LiveScreens::SetUp()
 {
     iniRelease();
     GraphicsTest::SetUp();
-    std::filesystem::create_directory_symlink(std::filesystem::path(GIFTFALL_RUN_DIR) / "data",
-                                              std::filesystem::path(folder.path()) / "data");
+    linkRunData();
     gameRandom.seed(7);
     fillAngleTables();
     loadUiFonts();
@@ -26,6 +26,18 @@ void LiveScreens::SetUp()
     manager = std::make_unique<ScreenManager>();
     manager->screenFactory = createNamedScreen;
     Screens = manager.get();
+}
+
+// "data" holds a link to each entry of the run folder's data but
+// "profiles": the players' files a test makes and deletes stay its own.
+void LiveScreens::linkRunData()
+{
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(folder.path()) / "data";
+    fs::create_directory(data);
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(GIFTFALL_RUN_DIR) / "data"))
+        if (!sameTextIgnoringCase(entry.path().filename().string(), "profiles"))
+            fs::create_symlink(entry.path(), data / entry.path().filename());
 }
 
 void LiveScreens::TearDown()

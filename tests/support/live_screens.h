@@ -1,8 +1,8 @@
 #pragma once
 // The game's screens over the generated data of the run folder (linked
-// into a fresh working folder, only read): fonts, the effect system and a
-// screen manager with the game's screen factory, driven by messages and
-// frames of 20 ms.
+// into a fresh working folder, only read; "data\profiles" is the test's
+// own): fonts, the effect system and a screen manager with the game's
+// screen factory, driven by messages and frames of 20 ms.
 
 #include "effects/effect_system.h"
 #include "graphics/graphics_fixture.h"
@@ -28,4 +28,7 @@ protected:
     TempFolder folder;
     std::unique_ptr<EffectSystem> effects;
     std::unique_ptr<ScreenManager> manager;
+
+private:
+    void linkRunData();
 };

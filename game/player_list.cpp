@@ -1,0 +1,119 @@
+#include "game/player_list.h"
+
+#include "foundation/gerr.h"
+#include "foundation/ini.h"
+#include "foundation/text_compare.h"
+#include "game/player_names.h"
+#include "game/program_state.h"
+#include "menu/widget.h"
+#include "platform/paths.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kUsers = "users";
+
+// Exactly these four names: a player "Ann" never touches "Anna"'s files.
+void deletePlayerFiles(std::string_view name)
+{
+    for (const std::string& file : playerFileNames(name))
+        if (platform::fileExistsOnDisk(file))
+            GERR_CHECK(platform::deleteFile(file));
+}
+
+}  // namespace
+
+void PlayerList::read()
+{
+    players_.clear();
+    for (int i = 0;; ++i) {
+        std::string listed = iniGetString(PROFILES_INI, kUsers, std::to_string(i).c_str());
+        if (listed.empty())
+            break;
+        players_.push_back({ std::move(listed) });
+    }
+    markUsable();
+}
+
+void PlayerList::markUsable()
+{
+    for (int i = 0; i < count(); ++i) {
+        Player& player = players_[static_cast<std::size_t>(i)];
+        player.usable = isSafePlayerName(player.name) && find(player.name) == i;
+    }
+}
+
+void PlayerList::reportUnusable() const
+{
+    // The name itself may hold control characters: the log names its key.
+    for (int i = 0; i < count(); ++i)
+        if (!usable(i)) {
+            const std::string line = "profiles.ini: player " + std::to_string(i) +
+                                     " is not a safe file name or repeats another player; it is never used";
+            GERR_REPORT(line.c_str());
+        }
+}
+
+bool PlayerList::usable(int player) const { return valid(player) && players_[static_cast<std::size_t>(player)].usable; }
+
+int PlayerList::find(std::string_view wanted) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (sameTextIgnoringCase(name(i), wanted))
+            return i;
+    return -1;
+}
+
+bool PlayerList::choose(int player)
+{
+    if (!usable(player))
+        return false;
+    CurrentPlayer = player;
+    copyText(CurrentPlayerName, name(player).c_str());
+    iniSetInt(PROFILES_INI, "main", "current", player);
+    return true;
+}
+
+int PlayerList::add(std::string_view wanted)
+{
+    if (!isSafePlayerName(wanted))
+        return -1;
+    if (const int listed = find(wanted); listed >= 0)
+        return choose(listed) ? listed : -1;
+    if (count() >= MAX_PLAYERS)
+        return -1;
+    players_.push_back({ std::string(wanted), true });
+    rewrite();
+    choose(count() - 1);
+    return count() - 1;
+}
+
+void PlayerList::remove(int player)
+{
+    if (!valid(player))
+        return;
+    const auto at = players_.begin() + player;
+    if (at->usable)
+        deletePlayerFiles(at->name);
+    players_.erase(at);
+    markUsable();  // another spelling of the name deleted becomes the player
+    if (player == CurrentPlayer) {
+        CurrentPlayerName[0] = 0;
+    } else if (player < CurrentPlayer) {
+        --CurrentPlayer;
+        iniSetInt(PROFILES_INI, "main", "current", CurrentPlayer);
+    }
+    rewrite();
+}
+
+void PlayerList::rewrite() const
+{
+    const int current = iniGetInt(PROFILES_INI, "main", "current");
+    iniClearFile(PROFILES_INI);
+    iniSetInt(PROFILES_INI, "main", "current", current);
+    // A new key goes right below its section's header: written last to
+    // first, the names stand in list order in the file.
+    for (int i = count() - 1; i >= 0; --i)
+        iniSetString(PROFILES_INI, kUsers, std::to_string(i).c_str(), name(i).c_str());
+}

@@ -1,0 +1,76 @@
+#include "screens/name_entry.h"
+
+#include "game/player_names.h"
+#include "platform/messages.h"
+#include "screens/profile_menu.h"
+
+void NameEntry::onActivate()
+{
+    PlayerDialog::onActivate();
+    if (Widget* edit = field())
+        edit->setText("");
+}
+
+int NameEntry::charInput(unsigned code, std::intptr_t lparam)
+{
+    Widget* edit = field();
+    if (!edit || code > 0xFF || !isSafePlayerNameChar(static_cast<unsigned char>(code)))
+        return 0;
+    return edit->charInput(code, lparam);
+}
+
+// The caret shows while the mouse is anywhere.
+int NameEntry::mouseMove(std::uintptr_t wparam, std::intptr_t lparam)
+{
+    if (Widget* edit = field())
+        edit->setHighlight(true);
+    return Screen::mouseMove(wparam, lparam);
+}
+
+int NameEntry::keyDown(unsigned key, std::intptr_t lparam)
+{
+    switch (key) {
+    case platform::KEY_BACK: {
+        Widget* edit = field();
+        return edit ? edit->keyDown(key, lparam) : 0;
+    }
+    case platform::KEY_ESCAPE:
+        if (const Widget* button = findChild("cancel"); button && button->enabled)
+            returnToPlayers();
+        return 0;
+    case platform::KEY_RETURN: confirm(); return 0;
+    default: return Screen::keyDown(key, lparam);
+    }
+}
+
+int NameEntry::onCommand(Widget* child)
+{
+    if (!child)
+        return 0;
+    const std::string_view control = child->name;
+    if (control == "ok")
+        confirm();
+    else if (control == "cancel")
+        returnToPlayers();
+    return 0;
+}
+
+std::string NameEntry::typedName() const
+{
+    const Widget* edit = field();
+    const std::string_view text = edit ? edit->text : "";
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// An empty name, or one the full list cannot take, keeps the entry open.
+void NameEntry::confirm()
+{
+    const std::string name = typedName();
+    ProfileMenu* players = playerSelection();
+    if (name.empty() || !players || players->addPlayer(name) < 0)
+        return;
+    returnToPlayers();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The name entry for a new player ("editname"): every character typed that
+// may stand in a file name goes to the field wherever the mouse is; Enter
+// or "ok" adds the player (or picks the one listed under that name) and
+// closes. Escape leaves like "cancel" while "cancel" is enabled: the first
+// start, which hides and disables it, cannot be left without a name.
+
+#include "screens/player_dialog.h"
+
+#include <string>
+
+class NameEntry : public PlayerDialog {
+public:
+    void onActivate() override;
+    int onCommand(Widget* child) override;
+    int keyDown(unsigned key, std::intptr_t lparam) override;
+    int charInput(unsigned code, std::intptr_t lparam) override;
+    int mouseMove(std::uintptr_t wparam, std::intptr_t lparam) override;
+
+private:
+    Widget* field() const { return findChild("edit"); }
+    // The text without spaces at either end.
+    std::string typedName() const;
+    void confirm();
+};

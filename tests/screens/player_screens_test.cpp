@@ -1,0 +1,286 @@
+// The player selection, the name entry and the delete confirmation over
+// the run folder's data, driven by a person's clicks and keys.
+#include "foundation/ini.h"
+#include "game/program_state.h"
+#include "menu/static_widget.h"
+#include "platform/messages.h"
+#include "screens/profile_menu.h"
+#include "support/live_screens.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+class PlayerScreensTest : public LiveScreens {
+protected:
+    void TearDown() override
+    {
+        CurrentPlayer = -1;
+        CurrentPlayerName[0] = 0;
+        LiveScreens::TearDown();
+    }
+    // "profiles.ini" with these players, read as the start-up does.
+    void givePlayers(const std::vector<std::string>& names, int current)
+    {
+        std::string profiles = "[main]\r\ncurrent=" + std::to_string(current) + "\r\n[users]\r\n";
+        for (std::size_t i = 0; i < names.size(); ++i)
+            profiles += std::to_string(i) + "=" + names[i] + "\r\n";
+        folder.write("profiles.ini", profiles);
+        iniRelease();
+        readCurrentPlayer();
+    }
+    void giveFiles(const std::string& name) const
+    {
+        for (const char* suffix : { ".sav", "quest.map", "action.map", "cube.map" })
+            folder.write("data/profiles/" + name + suffix, name);
+    }
+    // The main menu once faded in.
+    void showMenu()
+    {
+        Screens->openScreen("mainmenu", true);
+        frames(520);
+    }
+    // The player selection opened from the main menu's name area, in place.
+    ProfileMenu& openPlayers()
+    {
+        if (!Screens->currentScreen() || std::string_view(current()) != "mainmenu")
+            showMenu();
+        click(500, 120);
+        frames(1000);
+        auto* players = dynamic_cast<ProfileMenu*>(Screens->currentScreen());
+        EXPECT_NE(players, nullptr);
+        return *players;
+    }
+    // Left until the panel has gone and the main menu is back.
+    void leavePlayers()
+    {
+        key(KEY_ESCAPE);
+        frames(1000);
+        EXPECT_EQ(current(), "mainmenu");
+    }
+    static int rowCentreY(int row) { return PLAYER_ROW_Y + PLAYER_ROW_HEIGHT * row + PLAYER_ROW_HEIGHT / 2; }
+    void clickRow(int row) { click(PLAYER_ROW_X + PLAYER_ROW_WIDTH / 2, rowCentreY(row)); }
+    void doubleClickRow(int row)
+    {
+        const std::intptr_t at = packMousePosition(PLAYER_ROW_X + PLAYER_ROW_WIDTH / 2, rowCentreY(row));
+        for (unsigned message : { MSG_LBUTTONDOWN, MSG_LBUTTONUP, MSG_LBUTTONDBLCLK, MSG_LBUTTONUP })
+            Screens->handleMessage(message, message == MSG_LBUTTONUP ? 0u : unsigned { MOUSE_LBUTTON }, at);
+    }
+    void type(const std::string& text)
+    {
+        for (unsigned char c : text)
+            Screens->handleMessage(MSG_CHAR, c, 1);
+    }
+    Widget& control(const char* name)
+    {
+        Widget* found = Screens->currentScreen()->findChild(name);
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+    static std::vector<std::string> captions(const ProfileMenu& players)
+    {
+        std::vector<std::string> all;
+        for (int i = 1; i < players.count(); ++i)
+            all.push_back(players.entry(i).text);
+        return all;
+    }
+};
+
+TEST_F(PlayerScreensTest, TheListScrollsOneEntryPerClickAndHidesTheArrowsAtTheEnds)
+{
+    for (int playerCount : { 7, 8, 12 }) {
+        std::vector<std::string> names;
+        for (int i = 0; i < playerCount; ++i)
+            names.push_back(std::to_string(i) + "P");
+        givePlayers(names, 0);
+        Screens->deleteChild(screen("profilemenu"));  // read the list anew
+        ProfileMenu& players = openPlayers();
+        const int hidden = playerCount + 1 - PLAYER_ROWS;
+        EXPECT_EQ(players.findChild("up")->visible, 0) << playerCount;
+        EXPECT_EQ(players.findChild("down")->visible, hidden > 0 ? 1 : 0) << playerCount;
+        for (int step = 1; step <= hidden; ++step) {
+            clickControl("down");
+            EXPECT_EQ(players.top(), step) << playerCount;
+            EXPECT_EQ(players.findChild("up")->visible, 1) << playerCount;
+        }
+        EXPECT_EQ(players.findChild("down")->visible, 0) << playerCount << ": at the end";
+        EXPECT_EQ(players.entry(players.count() - 1).y, PLAYER_ROW_Y + PLAYER_ROW_HEIGHT * (PLAYER_ROWS - 1))
+            << playerCount << ": the last entry on the last row";
+        clickControl("down");
+        EXPECT_EQ(players.top(), std::max(hidden, 0)) << playerCount;
+        for (int step = hidden - 1; step >= 0; --step) {
+            clickControl("up");
+            EXPECT_EQ(players.top(), step) << playerCount;
+        }
+        EXPECT_EQ(players.findChild("up")->visible, 0) << playerCount << ": at the top";
+        EXPECT_EQ(players.findChild("down")->visible, hidden > 0 ? 1 : 0) << playerCount;
+        leavePlayers();
+    }
+}
+
+TEST_F(PlayerScreensTest, AFirstClickSelectsANameAndASecondOneChoosesIt)
+{
+    givePlayers({ "Ann", "Bob", "Cid" }, 0);
+    ProfileMenu& players = openPlayers();
+    EXPECT_EQ(players.selected(), 1) << "the current player";
+    clickRow(2);
+    EXPECT_EQ(players.selected(), 2);
+    EXPECT_EQ(CurrentPlayer, 0);
+    EXPECT_EQ(players.direction(), 0) << "still in place";
+    clickRow(2);
+    EXPECT_EQ(CurrentPlayer, 1);
+    EXPECT_STREQ(CurrentPlayerName, "Bob");
+    EXPECT_EQ(iniGetInt("profiles.ini", "main", "current"), 1);
+    frames(1000);
+    EXPECT_EQ(current(), "mainmenu");
+    EXPECT_STREQ(control("name").text, "Bob");
+
+    openPlayers();
+    doubleClickRow(3);
+    EXPECT_STREQ(CurrentPlayerName, "Cid");
+    frames(1000);
+    EXPECT_EQ(current(), "mainmenu");
+}
+
+TEST_F(PlayerScreensTest, DeleteIsDisabledWhileTheNewPlayerEntryIsSelected)
+{
+    givePlayers({ "Ann" }, -1);
+    std::strcpy(CurrentPlayerName, "Guest");  // a name, but none of the list current
+    ProfileMenu& players = openPlayers();
+    EXPECT_EQ(players.selected(), 0);
+    EXPECT_EQ(control("delete").enabled, 0);
+    clickControl("delete");
+    EXPECT_EQ(current(), "profilemenu");
+
+    clickRow(1);
+    frames(20);
+    EXPECT_EQ(control("delete").enabled, 1);
+    clickControl("delete");
+    EXPECT_EQ(current(), "deletedialog");
+}
+
+TEST_F(PlayerScreensTest, EnterInTheDeleteConfirmationDeletesExactlyOnePlayer)
+{
+    givePlayers({ "Ann", "Bob", "Cid" }, 0);
+    for (const char* name : { "Ann", "Bob", "Cid" })
+        giveFiles(name);
+    ProfileMenu& players = openPlayers();
+    clickRow(2);
+    clickControl("delete");
+    ASSERT_EQ(current(), "deletedialog");
+    EXPECT_STREQ(control("line2").text, "\"Bob\"?");
+    key(KEY_RETURN);
+    EXPECT_EQ(current(), "profilemenu");
+    EXPECT_EQ(captions(players), (std::vector<std::string> { "Ann", "Cid" }));
+    EXPECT_EQ(folder.list("data/profiles").size(), 8u);
+    EXPECT_FALSE(folder.exists("data/profiles/Bob.sav"));
+    EXPECT_EQ(folder.read("profiles.ini"), "[main]\r\ncurrent=0\r\n[users]\r\n0=Ann\r\n1=Cid\r\n");
+    frames(100);
+    EXPECT_EQ(players.offset(), 0.0f) << "the list stands in place";
+    EXPECT_STREQ(CurrentPlayerName, "Ann");
+
+    clickRow(2);
+    clickControl("delete");
+    key(KEY_ESCAPE);
+    EXPECT_EQ(current(), "profilemenu");
+    EXPECT_EQ(captions(players), (std::vector<std::string> { "Ann", "Cid" })) << "Escape declines";
+}
+
+TEST_F(PlayerScreensTest, ANameTypedInAnotherCaseSelectsTheListedPlayer)
+{
+    givePlayers({ "Ann", "Bob" }, 0);
+    ProfileMenu& players = openPlayers();
+    clickRow(0);
+    ASSERT_EQ(current(), "editname");
+    type("bOB");
+    key(KEY_RETURN);
+    EXPECT_EQ(current(), "profilemenu");
+    EXPECT_EQ(captions(players), (std::vector<std::string> { "Ann", "Bob" }));
+    EXPECT_EQ(players.selected(), 2);
+    EXPECT_STREQ(CurrentPlayerName, "Bob");
+    EXPECT_EQ(iniGetInt("profiles.ini", "main", "current"), 1);
+
+    clickRow(0);
+    type("Dee");
+    clickControl("ok");
+    EXPECT_EQ(captions(players), (std::vector<std::string> { "Ann", "Bob", "Dee" }));
+    EXPECT_EQ(players.selected(), 3);
+    EXPECT_STREQ(CurrentPlayerName, "Dee");
+}
+
+TEST_F(PlayerScreensTest, TheNameEntryTakesOnlyCharactersSafeInFileNames)
+{
+    struct Case {
+        std::string typed;
+        const char* text;
+    };
+    const Case cases[] = {
+        { "A/b\\c", "Abc" },          { "../x", "x" },         { "Jo:*?<>|\"", "Jo" }, { "a\tb\x1b", "ab" },
+        { "\xC9va \xD7\xF7", "\xC9va " }, { "Mary-Jo_2", "Mary-Jo_2" }, { "abcdefghijk", "abcdefghi" },
+    };
+    givePlayers({ "Ann" }, 0);
+    openPlayers();
+    clickRow(0);
+    for (const Case& c : cases) {
+        control("edit").setText("");
+        type(c.typed);
+        EXPECT_STREQ(control("edit").text, c.text) << c.typed;
+    }
+    control("edit").setText("   ");
+    key(KEY_RETURN);
+    EXPECT_EQ(current(), "editname") << "only spaces: no name";
+}
+
+TEST_F(PlayerScreensTest, DeletingTheCurrentPlayerMakesTheMenuAskForANameThatCannotBeCancelled)
+{
+    givePlayers({ "Ann", "Bob" }, 1);
+    giveFiles("Bob");
+    openPlayers();
+    clickControl("delete");
+    clickControl("yes");
+    EXPECT_STREQ(CurrentPlayerName, "");
+    EXPECT_FALSE(folder.exists("data/profiles/Bob.sav"));
+    key(KEY_ESCAPE);
+    frames(1000);
+    ASSERT_EQ(current(), "editname");
+    EXPECT_EQ(control("cancel").visible, 0);
+    EXPECT_EQ(control("cancel").enabled, 0);
+    key(KEY_ESCAPE);
+    EXPECT_EQ(current(), "editname") << "Escape cannot leave either";
+    type("Zed");
+    key(KEY_RETURN);
+    EXPECT_EQ(current(), "mainmenu");
+    frames(100);
+    EXPECT_STREQ(control("name").text, "Zed");
+    EXPECT_EQ(folder.read("profiles.ini"), "[main]\r\ncurrent=1\r\n[users]\r\n0=Ann\r\n1=Zed\r\n");
+
+    // From the player selection the entry can be left again.
+    openPlayers();
+    clickRow(0);
+    ASSERT_EQ(current(), "editname");
+    EXPECT_EQ(control("cancel").visible, 1);
+    EXPECT_EQ(control("cancel").enabled, 1);
+    key(KEY_ESCAPE);
+    EXPECT_EQ(current(), "profilemenu");
+}
+
+TEST_F(PlayerScreensTest, AnUnusableNameIsListedButNeverChosen)
+{
+    givePlayers({ "Ann", "../Bob" }, 0);
+    folder.write("data/Bob.sav", "not a player's file");
+    ProfileMenu& players = openPlayers();
+    EXPECT_EQ(captions(players), (std::vector<std::string> { "Ann", "../Bob" }));
+    doubleClickRow(2);
+    EXPECT_STREQ(CurrentPlayerName, "Ann");
+    EXPECT_EQ(players.direction(), 0) << "the panel stays";
+    clickControl("delete");
+    clickControl("yes");
+    EXPECT_EQ(captions(players), std::vector<std::string> { "Ann" });
+    EXPECT_TRUE(folder.exists("data/Bob.sav"));
+}
+
+}  // namespace
