@@ -42,6 +42,9 @@ GameScreen::GameScreen() : play_(media_, currentEffects(), *this)
 
 GameScreen::~GameScreen()
 {
+    // A game left at the end of the program keeps its last moves.
+    if (!play_.saved)
+        play_.saveGame();
     if (Effects && &Effects->game() == &play_)
         Effects->setGame(nullptr);
     graphDeleteSprite(boardImage_);
@@ -108,6 +111,7 @@ int GameScreen::update(int ms)
             leaving_ = false;
             leaveTimer_ = 0;
             fadeTimer_ = -FADE_TIME;
+            play_.saveGame();
             openScreen("mainmenu");
         }
         return 0;
@@ -118,6 +122,7 @@ int GameScreen::update(int ms)
     }
     refreshTimeBar();
     if (!started_ && fadeTimer_ > 0) {
+        play_.saveGame();
         refreshTimeBar();
         rebuildBoardImage(true);
         started_ = true;

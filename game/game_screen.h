@@ -91,6 +91,7 @@ private:
     void stopMusic() override;
     void showComboMessage(int type) override { combo_.show(type); }
     void wandSpent() override;
+    void gameLoaded() override;
     bool acceptsInput() const override { return active_ && !leaving_; }
 
     void levelStarted();

@@ -77,17 +77,18 @@ void GameScreen::startPuzzle(int level)
     play_.startPuzzle(level);
 }
 
+// A new endless game shows at once; one that goes on fades in.
 void GameScreen::startAction()
 {
     levelStarted();
-    if (play_.startAction())
+    if (play_.startAction() && levelBegunAnew())
         fadeTimer_ = 0;
 }
 
 void GameScreen::startCube()
 {
     levelStarted();
-    if (play_.startCube())
+    if (play_.startCube() && levelBegunAnew())
         fadeTimer_ = 0;
 }
 
@@ -125,6 +126,15 @@ void GameScreen::levelStarted()
     tutorialOpen_ = false;
     episodeVisible_ = true;
     timeBarShown_ = false;
+    redrawPending_ = true;
+}
+
+void GameScreen::gameLoaded()
+{
+    started_ = false;
+    episodeVisible_ = false;
+    timeBarShown_ = true;
+    refreshTimeBar();
     redrawPending_ = true;
 }
 

@@ -58,10 +58,18 @@ bool PlayState::startQuest(int questLevel)
     return loaded;
 }
 
+// A quest in progress goes on from the record (from its saved board, or
+// its level anew with the lives and score it had); after a game over, or
+// without a record, a new quest starts.
 bool PlayState::continueQuest(int questLevel)
 {
     clearTipsOnModeEntry();
-    return startQuest(questLevel);
+    const std::optional<SavedRecord> record = savedRecord();
+    if (!record || !questGoesOn(record->quest))
+        return startQuest(questLevel);
+    view_.showModeWidgets(MODE_QUEST);
+    field.mode = MODE_QUEST;
+    return loadGame();
 }
 
 bool PlayState::startPuzzle(int puzzleLevel)
@@ -77,22 +85,35 @@ bool PlayState::startPuzzle(int puzzleLevel)
     return loadNextMap();
 }
 
-bool PlayState::startAction()
+bool PlayState::startAction() { return startEndless(MODE_ACTION); }
+
+bool PlayState::startCube() { return startEndless(MODE_CUBE); }
+
+// The endless modes go on from the player's record; a player without one
+// begins a new game.
+bool PlayState::startEndless(int mode)
 {
     clearTipsOnModeEntry();
-    newGame(MODE_ACTION, 1);
+    if (savedRecord()) {
+        view_.showModeWidgets(mode);
+        field.mode = mode;
+        return loadGame();
+    }
+    newGame(mode, 1);
     const bool loaded = loadNextMap();
     clearTipsForNewGame();
     return loaded;
 }
 
-bool PlayState::startCube()
+int PlayState::savedPuzzleLevel() const
 {
-    clearTipsOnModeEntry();
-    newGame(MODE_CUBE, 1);
-    const bool loaded = loadNextMap();
-    clearTipsForNewGame();
-    return loaded;
+    const std::optional<SavedRecord> record = savedRecord();
+    return record ? std::max(record->puzzleLevel, 1) : 1;
+}
+
+bool questGoesOn(const QuestProgress& quest)
+{
+    return quest.lives > 0 && quest.lives < 255 && quest.level >= 1 && quest.level <= QUEST_LEVELS;
 }
 
 bool PlayState::loadNextMap()
@@ -195,8 +216,10 @@ void PlayState::moveGoalBar()
 
 void PlayState::stepField(int ms)
 {
-    if (!won && !failed)
-        field.update(ms);
+    if (won || failed)
+        return;
+    field.update(ms);
+    saved = false;
 }
 
 void PlayState::undo() { field.undo(); }

@@ -9,9 +9,11 @@
 #include "game/field_screen.h"
 #include "game/game_field.h"
 #include "game/play_view.h"
+#include "game/saved_record.h"
 #include "game/scorer.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,10 @@ class LevelMap;
 constexpr int START_LIVES = 5;
 constexpr int START_WANDS = 5;
 constexpr int TIPS = 9;
+
+// A saved quest that can go on: lives left (not the game over's) and a
+// level of the quest.
+bool questGoesOn(const QuestProgress& quest);
 
 // The map file of a level of a mode ("data\LEVELS\QUEST\level3.map").
 std::string levelMapName(int mode, int level);
@@ -35,6 +41,8 @@ public:
     bool startPuzzle(int puzzleLevel);
     bool startAction();
     bool startCube();
+    // The puzzle the player has come to (1 without a record).
+    int savedPuzzleLevel() const;
     // Loads the current level's map and begins it.
     bool loadNextMap();
     // The common level start on the map just loaded.
@@ -60,11 +68,20 @@ public:
     void clearTipsOnModeEntry();
     void clearTipsForNewGame();
 
-    // The player's saved game and the high-score table; they do nothing
-    // until the saved games are written.
-    void saveGame() {}          // saves the game of the current mode
-    void deleteSavedBoard() {}  // the mode's saved board goes: its next level starts from its own map
-    void enterHighScore() {}    // enters the score into the high-score table
+    // The current player's saved game (nothing for a player whose name
+    // cannot name files): the mode's progress and board.
+    void saveGame();
+    // Restores the mode's game from the saved record and board; without a
+    // saved board the saved level begins from its own map.
+    bool loadGame();
+    // The player's record, none without one (or without a usable name).
+    std::optional<SavedRecord> savedRecord() const;
+    // The mode's saved board goes: its next level starts from its own map.
+    void deleteSavedBoard();
+    // The program-wide tips setting from the player's record.
+    void readTipsSetting();
+    // Enters the score into the high-score table.
+    void enterHighScore();
 
     // Quest: 500 + 50 per whole second left; other modes 0.
     int timeBonus() const;
@@ -110,15 +127,19 @@ public:
     int lives = 0;
     int wands = 0;
     int highestQuestLevel = 0;
-    // The player's tips setting: the tip of a quest level opens after its
-    // introduction.
-    bool tipsOn = true;
+    // Saved since the board last moved.
+    bool saved = false;
     bool armed = false;
     bool won = false, failed = false;
     std::array<bool, TIPS> tipShown {};
 
 private:
     bool loadLevel();
+    bool startEndless(int mode);
+    void storeProgress(SavedRecord& record);
+    bool restoreProgress(const SavedRecord& record);
+    void restoreBoard(const LevelMap& board);
+    int savedTimeLeft_ = 0;  // seconds, of the quest game loaded
     void newGame(int mode, int levelNumber);
     void prepareGeneratedLevel();
 

@@ -29,6 +29,8 @@ public:
     virtual void showComboMessage(int) {}
     // The wand was spent: the toggle is released and the cursor restored.
     virtual void wandSpent() {}
+    // A saved game was loaded onto the board: it goes on as it was.
+    virtual void gameLoaded() {}
     // The level's goal was met or its time ran out.
     virtual void levelEnded(bool) {}
     // Input counts only while the screen is active and not leaving.

@@ -60,6 +60,8 @@ void PlayerFiles::keepAside(const std::string& path, std::span<const unsigned ch
         platform::writeWholeFile(aside, bytes.data(), bytes.size());
 }
 
+bool PlayerFiles::hasRecord() const { return exists(recordPath()); }
+
 SavedRecord PlayerFiles::readRecord()
 {
     SavedRecord record;
@@ -134,9 +136,19 @@ void PlayerFiles::deleteBoard(int mode)
     platform::deleteFile(boardPath(mode));
 }
 
+std::vector<std::string> PlayerFiles::files() const
+{
+    std::vector<std::string> all { recordPath() };
+    for (int mode : { MODE_QUEST, MODE_ACTION, MODE_CUBE }) {
+        all.push_back(boardPath(mode));
+        all.push_back(nextBoardPath(mode));
+    }
+    return all;
+}
+
 void PlayerFiles::deleteAll()
 {
-    for (int mode : { MODE_QUEST, MODE_ACTION, MODE_CUBE })
-        deleteBoard(mode);
-    platform::deleteFile(recordPath());
+    for (const std::string& file : files())
+        if (exists(file))
+            GERR_CHECK(platform::deleteFile(file));
 }

@@ -16,12 +16,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 class PlayerFiles {
 public:
     // The files of the player of that name ("data\profiles\NAME.sav"...).
     explicit PlayerFiles(std::string player);
 
+    bool hasRecord() const;
     // The record; a missing one gives the defaults. A record cut short is
     // copied aside once (NAME.sav.damaged, with a line in the error log)
     // and its whole fields are used; one that cannot be read at all is
@@ -35,7 +37,10 @@ public:
     std::optional<LevelMap> loadBoard(int mode);
     // Removes the mode's saved board (after a finished or lost level).
     void deleteBoard(int mode);
-    // Removes every file of the player.
+    // Every file the player may own: the record, the three boards and the
+    // boards a save had not yet put in place.
+    std::vector<std::string> files() const;
+    // Removes exactly those files.
     void deleteAll();
 
     std::string recordPath() const;

@@ -3,6 +3,7 @@
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
 #include "foundation/text_compare.h"
+#include "game/player_files.h"
 #include "game/player_names.h"
 #include "game/program_state.h"
 #include "menu/widget.h"
@@ -14,13 +15,8 @@ namespace {
 
 constexpr const char* kUsers = "users";
 
-// Exactly these four names: a player "Ann" never touches "Anna"'s files.
-void deletePlayerFiles(std::string_view name)
-{
-    for (const std::string& file : playerFileNames(name))
-        if (platform::fileExistsOnDisk(file))
-            GERR_CHECK(platform::deleteFile(file));
-}
+// Exactly the player's own files: a player "Ann" never touches "Anna"'s.
+void deletePlayerFiles(std::string_view name) { PlayerFiles(std::string(name)).deleteAll(); }
 
 }  // namespace
 

@@ -18,9 +18,3 @@ bool isSafePlayerName(std::string_view name)
     return std::all_of(name.begin(), name.end(),
                        [](char c) { return isSafePlayerNameChar(static_cast<unsigned char>(c)); });
 }
-
-std::array<std::string, 4> playerFileNames(std::string_view name)
-{
-    const std::string stem = "data\\profiles\\" + std::string(name);
-    return { stem + ".sav", stem + "quest.map", stem + "action.map", stem + "cube.map" };
-}

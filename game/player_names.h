@@ -20,6 +20,3 @@ bool isSafePlayerNameChar(unsigned char c);
 // back). Separators, "..", dots and control characters never pass.
 bool isSafePlayerName(std::string_view name);
 
-// The four files a player owns: the saved game and the quest, action and
-// cube boards. Only for a safe name.
-std::array<std::string, 4> playerFileNames(std::string_view name);

@@ -84,7 +84,7 @@ void MainMenu::startChosenGame()
     if (!game)
         return;
     switch (mode) {
-    case StartMode::Puzzle: game->startPuzzle(1); break;
+    case StartMode::Puzzle: game->startPuzzle(game->play().savedPuzzleLevel()); break;
     case StartMode::Action: game->startAction(); break;
     case StartMode::Cube: game->startCube(); break;
     case StartMode::None: break;

@@ -2,6 +2,7 @@
 
 #include "effects/effect_system.h"
 #include "foundation/gerr.h"
+#include "game/game_screen.h"
 #include "graphics/graph.h"
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"
@@ -135,6 +136,8 @@ int PanelScreen::onCommand(Widget* child)
             Screens->customCursor = checkedBox(*child);
     } else if (control == "mainmenu" && Screens) {
         renderStatic(1);
+        if (auto* game = dynamic_cast<GameScreen*>(Screens->findChild("game")))
+            game->play().saveGame();
         Screens->openDialog("confirm_dlg");
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "foundation/ini.h"
 #include "game/episodes.h"
 #include "game/game_screen.h"
+#include "game/tips_setting.h"
 #include "game/grow_scale.h"
 #include "graphics/graph.h"
 #include "menu/progress_widget.h"
@@ -181,6 +182,6 @@ void ReadyIntroScreen::finish()
     closeDialog();
     const GameScreen* board = game();
     const char* tip = levelTipDialog(level_);
-    if (quest_ && tip && board && board->play().tipsOn && Screens)
+    if (quest_ && tip && board && ShowTips && Screens)
         Screens->openDialog(tip);
 }

@@ -7,6 +7,7 @@
 #include "foundation/ini.h"
 #include "foundation/text_compare.h"
 #include "fuzz_scratch_file.h"
+#include "game/player_files.h"
 #include "game/player_list.h"
 #include "game/player_names.h"
 #include "game/program_state.h"
@@ -78,14 +79,14 @@ void checkList(const PlayerList& players)
 
 void giveFiles(std::string_view name)
 {
-    for (const std::string& file : playerFileNames(name))
+    for (const std::string& file : PlayerFiles(std::string(name)).files())
         writeScratchFile(platform::resolvePath(file).c_str(), nullptr, 0);
 }
 
 std::set<std::string> filesOf(std::string_view name)
 {
     std::set<std::string> files;
-    for (const std::string& file : playerFileNames(name))
+    for (const std::string& file : PlayerFiles(std::string(name)).files())
         files.insert(platform::resolvePath(file));
     return files;
 }

@@ -1,5 +1,6 @@
 // The level's introduction: the quest's picture reveal, the time bar,
 // the title and "GO!", the clicks, and what follows its closing.
+#include "game/tips_setting.h"
 #include "menu/progress_widget.h"
 #include "screens/flow_fixture.h"
 #include "screens/ready_intro_screen.h"
@@ -99,7 +100,7 @@ TEST_F(ReadyIntroTest, ClosingStartsTheLevelAndOpensItsTip)
                            Case { 2, true, "game" } }) {
         GameScreen& screen = game();
         screen.startQuest(c.level);
-        screen.play().tipsOn = c.tipsOn;
+        ShowTips = c.tipsOn;
         ASSERT_TRUE(waitFor("readyintro", 1000));
         auto& intro = currentAs<ReadyIntroScreen>();
         ASSERT_TRUE(waitUntil([&] { return intro.phase() != Phase::Reveal; }));
@@ -111,6 +112,7 @@ TEST_F(ReadyIntroTest, ClosingStartsTheLevelAndOpensItsTip)
             key(27);
         EXPECT_EQ(current(), "game");
     }
+    ShowTips = true;
 }
 
 }  // namespace

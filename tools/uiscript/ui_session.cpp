@@ -135,7 +135,7 @@ bool UiSession::validCell(int index) const
 bool UiSession::startMode(const std::string& mode, std::istream& in)
 {
     int level = 1;
-    const bool numbered = mode == "quest" || mode == "puzzle";
+    const bool numbered = mode == "quest" || mode == "puzzle" || mode == "continue";
     if (numbered && !(in >> level))
         return false;
     auto* screen = Screens ? dynamic_cast<GameScreen*>(Screens->openScreen("game", true)) : nullptr;
@@ -145,6 +145,8 @@ bool UiSession::startMode(const std::string& mode, std::istream& in)
         screen->startQuest(level);
     else if (mode == "puzzle")
         screen->startPuzzle(level);
+    else if (mode == "continue")
+        screen->continueQuest(level);
     else if (mode == "action")
         screen->startAction();
     else if (mode == "cube")

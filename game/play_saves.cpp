@@ -1,0 +1,158 @@
+// The play state's saved games: the current player's record and the
+// mode's board, saved at the moments the game chooses and restored when a
+// mode is entered.
+#include "game/play_state.h"
+
+#include "game/episodes.h"
+#include "game/generated_levels.h"
+#include "game/player_files.h"
+#include "game/player_names.h"
+#include "game/program_state.h"
+#include "game/tips_setting.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The current player's files; none for a player whose name cannot name a
+// file (such a player plays without saves).
+std::optional<PlayerFiles> currentFiles()
+{
+    if (!isSafePlayerName(CurrentPlayerName))
+        return std::nullopt;
+    return PlayerFiles(CurrentPlayerName);
+}
+
+}  // namespace
+
+std::optional<SavedRecord> PlayState::savedRecord() const
+{
+    auto files = currentFiles();
+    if (!files || !files->hasRecord())
+        return std::nullopt;
+    return files->readRecord();
+}
+
+void PlayState::saveGame()
+{
+    auto files = currentFiles();
+    if (!files || level < 1)
+        return;  // no player with files, or no game begun
+    SavedRecord record = files->readRecord();
+    storeProgress(record);
+    record.tipsOff = !ShowTips;
+    const LevelMap board = field.toLevelMap();
+    files->save(record, field.mode, modeHasBoard(field.mode) ? &board : nullptr);
+    saved = true;
+}
+
+void PlayState::storeProgress(SavedRecord& record)
+{
+    const int elapsedSeconds = field.elapsed / 1000;
+    const int progress = static_cast<int>(scorer.progress);
+    switch (field.mode) {
+    case MODE_PUZZLE:
+        record.puzzleLevel = level;
+        break;
+    case MODE_ACTION:
+        record.action = { level, scorer.score, wands, elapsedSeconds, scorer.gems, scorer.levelScore, progress,
+                          scorer.collectorFilled };
+        break;
+    case MODE_CUBE:
+        record.cube = { level, scorer.score, 0, elapsedSeconds, scorer.gems, scorer.levelScore, progress,
+                        scorer.collectorFilled };
+        break;
+    default:
+        highestQuestLevel = std::max(highestQuestLevel, record.quest.highestLevel);
+        record.quest = { level, scorer.score, wands, field.timeLeft / 1000, scorer.gems, scorer.levelScore, lives,
+                         scorer.collectorFilled, highestQuestLevel };
+        break;
+    }
+}
+
+bool PlayState::loadGame()
+{
+    readTipsSetting();
+    won = failed = false;
+    const std::optional<SavedRecord> record = savedRecord();
+    if (!record || !restoreProgress(*record))
+        return loadNextMap();
+    auto files = currentFiles();
+    const std::optional<LevelMap> board = files ? files->loadBoard(field.mode) : std::nullopt;
+    if (!board)
+        return loadNextMap();
+    restoreBoard(*board);
+    return true;
+}
+
+// The mode's fields of the record; false when the mode keeps no more than
+// its level (the puzzles).
+bool PlayState::restoreProgress(const SavedRecord& record)
+{
+    switch (field.mode) {
+    case MODE_PUZZLE:
+        level = std::max(record.puzzleLevel, 1);
+        return false;
+    case MODE_QUEST: {
+        const QuestProgress& q = record.quest;
+        level = std::clamp(q.level, 1, QUEST_LEVELS);
+        scorer.score = q.score;
+        wands = q.wands;
+        lives = q.lives;
+        highestQuestLevel = q.highestLevel;
+        scorer.beginLevel(level);
+        scorer.gems = q.gems;
+        scorer.levelScore = q.levelScore;
+        scorer.collectorFilled = std::min(q.collectorFilled, scorer.collectorSlots);
+        savedTimeLeft_ = q.timeLeftSeconds;
+        return true;
+    }
+    default: {
+        const EndlessProgress& p = field.mode == MODE_CUBE ? record.cube : record.action;
+        level = std::max(p.level, 1);
+        scorer.score = p.score;
+        wands = field.mode == MODE_ACTION ? p.wands : 0;
+        scorer.beginLevel(level);
+        prepareGeneratedLevel();
+        field.elapsed = p.elapsedSeconds * 1000;
+        scorer.gems = p.gems;
+        scorer.levelScore = p.levelScore;
+        scorer.progress = static_cast<float>(p.progress);
+        scorer.collectorFilled = std::min(p.collectorFilled, scorer.collectorSlots);
+        return true;
+    }
+    }
+}
+
+// The saved board continues exactly as it was: it is not prepared again.
+void PlayState::restoreBoard(const LevelMap& board)
+{
+    const int elapsed = field.elapsed;
+    field.applyMap(board);
+    field.elapsed = elapsed;
+    field.done = false;
+    if (field.mode == MODE_QUEST) {
+        field.applyPendingLocks();
+        if (savedTimeLeft_ != 0)
+            field.timeLeft = savedTimeLeft_ * 1000;
+    }
+    scorer.bonusLivesGiven = scorer.score / BONUS_LIFE_POINTS;
+    scorer.messageTimer = MESSAGE_HIDDEN_MS;
+    view_.showNumbers();
+    view_.gameLoaded();
+}
+
+void PlayState::deleteSavedBoard()
+{
+    if (auto files = currentFiles())
+        files->deleteBoard(field.mode);
+}
+
+void PlayState::readTipsSetting()
+{
+    if (const std::optional<SavedRecord> record = savedRecord())
+        ShowTips = !record->tipsOff;
+}
+
+void PlayState::enterHighScore() { addHighScore(scorer.score); }
