@@ -3,7 +3,9 @@
 // or nothing across the record and the board, even when killed midway.
 #include "foundation/gerr.h"
 #include "game/game_field.h"
+#include "game/play_state.h"
 #include "game/player_files.h"
+#include "game/program_state.h"
 #include "platform/paths.h"
 #include "support/field_rig.h"
 #include "support/temp_folder.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <random>
 #include <sys/wait.h>
@@ -200,6 +203,80 @@ TEST(PlayerFiles, KilledSavesLeaveTheGameBeforeOrAfterNeverAMix)
     std::cout << "kill runs " << kRuns << ": board pending its rename " << pending << ", unfinished board "
               << staleNext << ", finished level's board left " << staleBoard << ", between saves " << clean
               << "\n";
+}
+
+}  // namespace
+
+namespace {
+
+// The play state of a player with saved games, in a folder of quest maps.
+class SavedPlay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::strcpy(CurrentPlayerName, "Dee");
+        const LevelMap board = boardFromText({ "110120130140", "120130140110", "130140110120" });
+        for (int level : { 1, 2, 3 })
+            writeLevelMap(levelMapName(MODE_QUEST, level), board);
+        writeLevelMap(levelMapName(MODE_PUZZLE, 4), board);
+    }
+    void TearDown() override { CurrentPlayerName[0] = '\0'; }
+    FieldRig rig;
+};
+
+TEST_F(SavedPlay, ALostLevelIsReplayedFromItsOwnMapWithALifeLess)
+{
+    rig.game.startQuest(2);
+    rig.game.lives = 3;
+    rig.click(0);  // something on the board differs from its map
+    rig.game.field.cell(5).background = 0;
+    // What the "time up" screen does.
+    --rig.game.lives;
+    rig.game.saveGame();
+    rig.game.deleteSavedBoard();
+    EXPECT_FALSE(rig.folder.exists("data/profiles/Deequest.map"));
+
+    HeadlessGame again(rig.media, rig.effects);  // the game started anew
+    ASSERT_TRUE(again.continueQuest(1));
+    EXPECT_EQ(again.level, 2);
+    EXPECT_EQ(again.lives, 2);
+    EXPECT_EQ(again.field.cell(5).background, 1) << "the level's own map";
+}
+
+TEST_F(SavedPlay, AGameOverNeverGrantsItsLivesBack)
+{
+    rig.game.startQuest(3);
+    rig.game.scorer.score = 4000;
+    rig.game.lives = -1;  // the life taken at game over
+    rig.game.saveGame();
+    EXPECT_EQ(static_cast<unsigned char>(rig.folder.read("data/profiles/Dee.sav")[28]), 255);
+
+    HeadlessGame again(rig.media, rig.effects);
+    ASSERT_TRUE(again.continueQuest(1));
+    EXPECT_EQ(again.lives, START_LIVES) << "a new quest";
+    EXPECT_EQ(again.scorer.score, 0);
+    EXPECT_EQ(again.level, 1);
+}
+
+TEST_F(SavedPlay, ANewProfilesPuzzleGameSavesThePuzzleLevelAlone)
+{
+    ASSERT_TRUE(rig.game.startPuzzle(4));
+    rig.game.saveGame();
+    const std::string record = rig.folder.read("data/profiles/Dee.sav");
+    ASSERT_EQ(record.size(), SAVED_RECORD_SIZE);
+    EXPECT_EQ(record[0], 4);
+    EXPECT_EQ(record[16], 1) << "quest level";
+    EXPECT_EQ(rig.folder.list("data/profiles"), std::vector<std::string> { "Dee.sav" });
+    EXPECT_EQ(rig.game.savedPuzzleLevel(), 4);
+}
+
+TEST_F(SavedPlay, APlayerWhoseNameCannotNameAFilePlaysWithoutSaves)
+{
+    std::strcpy(CurrentPlayerName, "../Dee");
+    rig.game.startQuest(1);
+    rig.game.saveGame();
+    EXPECT_FALSE(rig.folder.exists("data/profiles"));
+    EXPECT_FALSE(rig.folder.exists("Dee.sav"));
 }
 
 }  // namespace
