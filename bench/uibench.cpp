@@ -3,9 +3,11 @@
 // the sprite cursor, using the generated pictures and fonts of the run
 // folder. Prints the time of one frame (update plus draw) and of loading
 // the screen from its file; then the time of one frame of the main menu
-// while its confetti falls.
+// while its confetti falls, and of the level-complete screen from its
+// title to its buttons.
 #include "effects/effect_system.h"
 #include "foundation/ini.h"
+#include "game/game_screen.h"
 #include "game/program_state.h"
 #include "graphics/graph.h"
 #include "menu/screen_manager.h"
@@ -31,6 +33,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kButtons = 24, kStatics = 12;
 constexpr int kFrames = 2000, kLoads = 200;
 constexpr int kConfettiWarmUp = 500;  // ten seconds: the pieces reach the bottom
+constexpr int kLevelCompleteFrames = 300;  // six seconds: the whole screen up to its buttons
 
 // The bench screen's menu file.
 std::string layout()
@@ -68,16 +71,20 @@ std::string layout()
     return "[main]\n" + main.str() + sections.str();
 }
 
-// A scratch folder with the run folder's menu pictures, fonts and cursors.
+// A scratch folder with a copy of the run folder's menus (the bench adds
+// its own) and links to the rest of its data; no player's files.
 fs::path prepareFolder(const fs::path& run)
 {
     fs::path folder = fs::temp_directory_path();
     folder /= "uibench-" + std::to_string(Clock::now().time_since_epoch().count());
     fs::create_directories(folder / "data");
-    for (const char* part : { "menu", "fonts", "fx" })
-        fs::copy(run / "data" / part, folder / "data" / part, fs::copy_options::recursive);
-    for (const char* file : { "custom_cursor.jpg", "_custom_cursor.tga", "magic_wand.tga" })
-        fs::copy(run / "data" / file, folder / "data" / file);
+    for (const fs::directory_entry& entry : fs::directory_iterator(run / "data")) {
+        const std::string name = entry.path().filename().string();
+        if (name == "menu")
+            fs::copy(entry.path(), folder / "data" / name, fs::copy_options::recursive);
+        else if (name != "profiles")
+            fs::create_symlink(entry.path(), folder / "data" / name);
+    }
     std::ofstream(folder / "data" / "menu" / "uibench.ini") << layout();
     return folder;
 }
@@ -88,6 +95,50 @@ double msSince(Clock::time_point start, int count)
 }
 
 bool alwaysInside() { return true; }
+
+// Frames of a screen while it stays current, each updated and drawn.
+double screenFrameMs(ScreenManager& screens, const char* screenName, int frames)
+{
+    int timed = 0;
+    const auto start = Clock::now();
+    for (; timed < frames && std::string_view(screens.currentScreen()->name) == screenName; ++timed) {
+        screens.update(20);
+        BackBuffer->FillRect(0, 0, 800, 600, 0xFF000000);
+        screens.draw(0, 0, BackBuffer);
+    }
+    return timed ? msSince(start, timed) : 0.0;
+}
+
+void runUntil(ScreenManager& screens, const char* screenName)
+{
+    for (int i = 0; i < 1000 && std::string_view(screens.currentScreen()->name) != screenName; ++i) {
+        screens.update(20);
+        screens.draw(0, 0, BackBuffer);
+    }
+}
+
+// A quest level won with 40 seconds left: the level-complete screen's
+// title, bonus count, flying digits and buttons, over the game.
+double levelCompleteFrameMs(ScreenManager& screens)
+{
+    EffectSystem effects;
+    makeEffectsCurrent(&effects);
+    auto* game = dynamic_cast<GameScreen*>(screens.openScreen("game", true));
+    game->startQuest(2);
+    runUntil(screens, "readyintro");
+    for (int i = 0; i < 2; ++i) {
+        screens.handleMessage(platform::MSG_LBUTTONDOWN, platform::MOUSE_LBUTTON, platform::packMousePosition(20, 580));
+        screens.handleMessage(platform::MSG_LBUTTONUP, 0, platform::packMousePosition(20, 580));
+    }
+    runUntil(screens, "game");
+    game->play().field.timeLeft = 40000;
+    game->play().fillGoal();
+    game->play().reportWon();
+    runUntil(screens, "levelcomplete");
+    const double ms = screenFrameMs(screens, "levelcomplete", kLevelCompleteFrames);
+    makeEffectsCurrent(nullptr);
+    return ms;
+}
 
 // The main menu with the ten confetti emitters running, once the pieces
 // fill the screen.
@@ -151,7 +202,10 @@ int main(int argc, char** argv)
         std::printf("menu_frame_ms %.4f\n", msSince(start, kFrames));
         std::printf("screen_load_ms %.4f\n", loadMs);
         screens.screenFactory = createNamedScreen;
+        Screens = &screens;  // the game's screens open others through it
         std::printf("menu_confetti_frame_ms %.4f\n", confettiFrameMs(screens));
+        std::printf("levelcomplete_frame_ms %.4f\n", levelCompleteFrameMs(screens));
+        Screens = nullptr;
     }
     graphClose();
     iniRelease();

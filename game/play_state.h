@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-class LevelMap;
+struct LevelMap;
 
 constexpr int START_LIVES = 5;
 constexpr int START_WANDS = 5;
