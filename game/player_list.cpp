@@ -6,6 +6,7 @@
 #include "game/player_files.h"
 #include "game/player_names.h"
 #include "game/program_state.h"
+#include "game/tips_setting.h"
 #include "menu/widget.h"
 #include "platform/paths.h"
 
@@ -82,6 +83,7 @@ int PlayerList::add(std::string_view wanted)
     players_.push_back({ std::string(wanted), true });
     rewrite();
     choose(count() - 1);
+    ShowTips = true;  // a new player sees the tips
     return count() - 1;
 }
 

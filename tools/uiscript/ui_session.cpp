@@ -13,6 +13,7 @@
 #include "shell/frame_clock.h"
 #include "shell/runwin.h"
 #include "shell/startup.h"
+#include "sound/music_player.h"
 
 #include <ostream>
 #include <sstream>
@@ -286,7 +287,10 @@ bool UiSession::run(const std::string& line)
         out_ << describeGrid(game()->play().field.toLevelMap());
     else if (word == "click" && in >> word && clickControl(word))
         ;
-    else if (word == "hint" && game())
+    else if (word == "music") {
+        const MusicPlayer* music = GetMusicPlayer();
+        out_ << "music " << (music ? music->kind : -1) << "\n";
+    } else if (word == "hint" && game())
         printHint();
     else if (word == "cell" && in >> a && validCell(a))
         out_ << "cell " << a << " " << game()->play().field.centreX(a) << " " << game()->play().field.centreY(a)
