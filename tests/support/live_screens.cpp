@@ -8,6 +8,7 @@
 #include "menu/ui_fonts.h"
 #include "platform/messages.h"
 #include "screens/screen_factory.h"
+#include "support/run_data_copy.h"
 
 #include <filesystem>
 
@@ -17,7 +18,7 @@ void LiveScreens::SetUp()
 {
     iniRelease();
     GraphicsTest::SetUp();
-    linkRunData();
+    linkRunData(folder);
     gameRandom.seed(7);
     fillAngleTables();
     loadUiFonts();
@@ -26,18 +27,6 @@ void LiveScreens::SetUp()
     manager = std::make_unique<ScreenManager>();
     manager->screenFactory = createNamedScreen;
     Screens = manager.get();
-}
-
-// "data" holds a link to each entry of the run folder's data but
-// "profiles": the players' files a test makes and deletes stay its own.
-void LiveScreens::linkRunData()
-{
-    namespace fs = std::filesystem;
-    const fs::path data = fs::path(folder.path()) / "data";
-    fs::create_directory(data);
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(GIFTFALL_RUN_DIR) / "data"))
-        if (!sameTextIgnoringCase(entry.path().filename().string(), "profiles"))
-            fs::create_symlink(entry.path(), data / entry.path().filename());
 }
 
 void LiveScreens::TearDown()

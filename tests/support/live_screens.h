@@ -30,5 +30,4 @@ protected:
     std::unique_ptr<ScreenManager> manager;
 
 private:
-    void linkRunData();
 };

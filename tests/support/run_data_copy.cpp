@@ -1,5 +1,7 @@
 #include "support/run_data_copy.h"
 
+#include "foundation/text_compare.h"
+
 #include <filesystem>
 
 std::string copyOfRunData(const TempFolder& folder)
@@ -8,4 +10,14 @@ std::string copyOfRunData(const TempFolder& folder)
     fs::create_directories(folder.path() + "/run");
     fs::copy(std::string(GIFTFALL_RUN_DIR) + "/data", folder.path() + "/run/data", fs::copy_options::recursive);
     return folder.path() + "/run";
+}
+
+void linkRunData(const TempFolder& folder)
+{
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(folder.path()) / "data";
+    fs::create_directory(data);
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(GIFTFALL_RUN_DIR) / "data"))
+        if (!sameTextIgnoringCase(entry.path().filename().string(), "profiles"))
+            fs::create_symlink(entry.path(), data / entry.path().filename());
 }

@@ -1,4 +1,5 @@
 #include "graphics/image_builders.h"
+#include "support/run_data_copy.h"
 #include "support/temp_folder.h"
 #include "support/tool_run.h"
 
@@ -119,8 +120,7 @@ TEST_F(UiScript, SpawnsEffectsByNameOnTheScreensThatShowThem)
 TEST(UiScriptGame, SolvesAPuzzleByItsStoredSolution)
 {
     TempFolder folder;
-    std::filesystem::create_directory_symlink(std::filesystem::path(GIFTFALL_RUN_DIR) / "data",
-                                              std::filesystem::path(folder.path()) / "data");
+    linkRunData(folder);
     folder.write("script.txt", "start puzzle 3\nwait 700\nstate\n"
                                // a click skips the title, a second closes the introduction
                                "down 20 580\nup 20 580\ndown 20 580\nup 20 580\ncell 58\nhint\n"
@@ -142,11 +142,7 @@ TEST(UiScriptGame, SolvesAPuzzleByItsStoredSolution)
 TEST(UiScriptGame, EveryModeFromTheMenuAndBack)
 {
     TempFolder folder;
-    namespace fs = std::filesystem;
-    fs::create_directory(fs::path(folder.path()) / "data");
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(GIFTFALL_RUN_DIR) / "data"))
-        if (entry.path().filename() != "profiles")
-            fs::create_symlink(entry.path(), fs::path(folder.path()) / "data" / entry.path().filename());
+    linkRunData(folder);
     folder.write("profiles.ini", "[main]\ncurrent=0\n[users]\n0=Tester\n");
     folder.write("script.txt",
         "wait 3200\n"
