@@ -34,17 +34,25 @@ std::optional<SavedRecord> PlayState::savedRecord() const
     return files->readRecord();
 }
 
-void PlayState::saveGame()
+void PlayState::saveGame() { save(true); }
+
+void PlayState::saveLevelEnd()
+{
+    if (save(false))
+        currentFiles()->deleteBoard(field.mode);
+}
+
+bool PlayState::save(bool withBoard)
 {
     auto files = currentFiles();
     if (!files || level < 1)
-        return;  // no player with files, or no game begun
+        return false;  // no player with files, or no game begun
     SavedRecord record = files->readRecord();
     storeProgress(record);
     record.tipsOff = !ShowTips;
     const LevelMap board = field.toLevelMap();
-    files->save(record, field.mode, modeHasBoard(field.mode) ? &board : nullptr);
-    saved = true;
+    saved = files->save(record, field.mode, withBoard && modeHasBoard(field.mode) ? &board : nullptr);
+    return saved;
 }
 
 void PlayState::storeProgress(SavedRecord& record)
@@ -141,12 +149,6 @@ void PlayState::restoreBoard(const LevelMap& board)
     scorer.messageTimer = MESSAGE_HIDDEN_MS;
     view_.showNumbers();
     view_.gameLoaded();
-}
-
-void PlayState::deleteSavedBoard()
-{
-    if (auto files = currentFiles())
-        files->deleteBoard(field.mode);
 }
 
 void PlayState::readTipsSetting()

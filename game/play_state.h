@@ -76,8 +76,11 @@ public:
     bool loadGame();
     // The player's record, none without one (or without a usable name).
     std::optional<SavedRecord> savedRecord() const;
-    // The mode's saved board goes: its next level starts from its own map.
-    void deleteSavedBoard();
+    // A level ended (won, or lost with the life it cost): the progress is
+    // saved without the board, and the board goes, so that continuing
+    // begins the level from its own map. The finished board is never
+    // saved: a stop between the two steps leaves no board to continue.
+    void saveLevelEnd();
     // The program-wide tips setting from the player's record.
     void readTipsSetting();
     // Enters the score into the high-score table.
@@ -136,6 +139,7 @@ public:
 private:
     bool loadLevel();
     bool startEndless(int mode);
+    bool save(bool withBoard);
     void storeProgress(SavedRecord& record);
     bool restoreProgress(const SavedRecord& record);
     void restoreBoard(const LevelMap& board);

@@ -3,6 +3,7 @@
 #include "foundation/ini.h"
 #include "game/episodes.h"
 #include "game/game_screen.h"
+#include "game/program_state.h"
 #include "menu/progress_widget.h"
 
 #include <cstdio>
@@ -48,7 +49,6 @@ void LevelCompleteScreen::open()
         play.scorer.score += bonus_;  // shown when the count is done
         showResults(play, bonus_);
         concludeLevel(play);
-        play.deleteSavedBoard();
         questEnded = play.field.mode == MODE_QUEST && play.level == QUEST_COMPLETED;
     }
     if (Widget* mainMenu = findChild("mainmenu"))
@@ -59,6 +59,8 @@ void LevelCompleteScreen::open()
 
 void LevelCompleteScreen::showResults(const PlayState& play, int bonus)
 {
+    if (Widget* w = findChild("name"))
+        w->setText(CurrentPlayerName);
     if (Widget* w = findChild("levelscore"))
         w->setNumber(play.scorer.levelScore + bonus);
     if (Widget* w = findChild("time"))

@@ -19,7 +19,7 @@ void LevelResultScreen::concludeLevel(PlayState& play)
     ++play.level;
     if (play.field.mode == MODE_QUEST)
         play.highestQuestLevel = std::max(play.highestQuestLevel, play.level);
-    play.saveGame();
+    play.saveLevelEnd();
     if (MusicPlayer* music = GetMusicPlayer())
         music->Stop();
 }

@@ -25,8 +25,7 @@ void TimeUpScreen::open()
     if (GameScreen* board = game()) {
         PlayState& play = board->play();
         --play.lives;
-        play.saveGame();
-        play.deleteSavedBoard();
+        play.saveLevelEnd();
         if (kind_ == LossKind::GameOver)
             play.enterHighScore();
     }

@@ -230,10 +230,11 @@ TEST_F(SavedPlay, ALostLevelIsReplayedFromItsOwnMapWithALifeLess)
     rig.game.lives = 3;
     rig.click(0);  // something on the board differs from its map
     rig.game.field.cell(5).background = 0;
+    rig.game.saveGame();
+    ASSERT_TRUE(rig.folder.exists("data/profiles/Deequest.map"));
     // What the "time up" screen does.
     --rig.game.lives;
-    rig.game.saveGame();
-    rig.game.deleteSavedBoard();
+    rig.game.saveLevelEnd();
     EXPECT_FALSE(rig.folder.exists("data/profiles/Deequest.map"));
 
     HeadlessGame again(rig.media, rig.effects);  // the game started anew
