@@ -272,6 +272,17 @@ int iniClearFile(const char* file)
     return platform::writeWholeFile(file, "", 0) == 0 ? 0 : -1;
 }
 
+int iniReplaceFile(const char* file, std::string_view contents)
+{
+    if (platform::writeWholeFile(file, contents.data(), contents.size()) != 0)
+        return -1;
+    IniCache& c = cache();
+    c.name = file;
+    c.contents.assign(contents.begin(), contents.end());
+    c.lastSection.valid = false;
+    return 0;
+}
+
 void iniRelease()
 {
     // Forgetting the name too makes the next call read the file afresh

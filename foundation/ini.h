@@ -4,6 +4,7 @@
 // names its file. Missing files, sections and keys read as "", 0 and 0.0.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The value (at most 1023 bytes), or "" when missing. Valid until the next
@@ -23,6 +24,10 @@ std::vector<std::string> iniListSections(const char* file);
 
 // Truncates the file to length 0 and empties the cached contents.
 int iniClearFile(const char* file);
+// Replaces the whole file with new contents in one step (a file rewritten
+// key by key could be left half written by a stop between the keys); 0
+// when written, -1 when it could not be, the old file then left as it was.
+int iniReplaceFile(const char* file, std::string_view contents);
 
 // Frees the cached contents (at shut-down).
 void iniRelease();

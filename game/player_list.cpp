@@ -105,13 +105,12 @@ void PlayerList::remove(int player)
     rewrite();
 }
 
+// The whole list in one write: a stop midway never leaves it empty.
 void PlayerList::rewrite() const
 {
-    const int current = iniGetInt(PROFILES_INI, "main", "current");
-    iniClearFile(PROFILES_INI);
-    iniSetInt(PROFILES_INI, "main", "current", current);
-    // A new key goes right below its section's header: written last to
-    // first, the names stand in list order in the file.
-    for (int i = count() - 1; i >= 0; --i)
-        iniSetString(PROFILES_INI, kUsers, std::to_string(i).c_str(), name(i).c_str());
+    std::string text = "[main]\r\ncurrent=" + std::to_string(iniGetInt(PROFILES_INI, "main", "current")) + "\r\n";
+    text += std::string("[") + kUsers + "]\r\n";
+    for (int i = 0; i < count(); ++i)
+        text += std::to_string(i) + "=" + name(i) + "\r\n";
+    GERR_CHECK(iniReplaceFile(PROFILES_INI, text));
 }
