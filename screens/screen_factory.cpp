@@ -16,6 +16,7 @@
 #include "screens/ready_intro_screen.h"
 #include "screens/time_up_screen.h"
 #include "screens/tip_dialog.h"
+#include "screens/win_screen.h"
 
 #include <memory>
 #include <new>
@@ -57,8 +58,8 @@ constexpr ScreenClass kScreenClasses[] = {
     { "tipteleport_dlg", make<TipDialog> },
     { "tipbad_dlg", make<TipDialog> },
     { "questmap", plainScreen },
-    { "winquest", plainScreen },
-    { "winpuzzle", plainScreen },
+    { "winquest", make<WinScreen, WinKind::Quest> },
+    { "winpuzzle", make<WinScreen, WinKind::Puzzles> },
     { "profilemenu", make<ProfileMenu> },
     { "editname", make<NameEntry> },
     { "deletedialog", make<DeleteDialog> },
