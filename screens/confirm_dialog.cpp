@@ -4,6 +4,7 @@
 #include "graphics/sprite.h"
 #include "menu/screen_manager.h"
 #include "screens/panel_screen.h"
+#include "screens/quest_map.h"
 #include "sound/music_player.h"
 
 #include <algorithm>
@@ -64,6 +65,8 @@ int ConfirmDialog::onCommand(Widget* child)
         closeDialog();
         if (auto* panel = dynamic_cast<PanelScreen*>(beneath); panel && !continuesQuest())
             panel->standInPlace();
+        if (auto* map = dynamic_cast<QuestMap*>(beneath))
+            map->declineContinue();
     }
     return 0;
 }

@@ -1,10 +1,12 @@
 #include "screens/game_flow_screen.h"
 
 #include "foundation/ini.h"
+#include "game/episodes.h"
 #include "game/game_screen.h"
 #include "graphics/graph.h"
 #include "menu/screen_manager.h"
 #include "platform/messages.h"
+#include "screens/quest_map.h"
 #include "sound/sound_group.h"
 
 #include <algorithm>
@@ -145,8 +147,12 @@ void GameFlowScreen::leave(FlowExit exit)
     closeOverGame();
     if (!Screens)
         return;
-    if (exit == FlowExit::QuestMap)
-        Screens->openScreen("questmap", true);
+    if (exit == FlowExit::QuestMap) {
+        // The level is the new episode's first: the map reveals it.
+        auto* map = dynamic_cast<QuestMap*>(Screens->openScreen("questmap", true));
+        if (map && board)
+            map->revealEpisode(episodeOf(board->play().level).number);
+    }
     else if (exit == FlowExit::MainMenu)
         Screens->openScreen("mainmenu", true);
 }

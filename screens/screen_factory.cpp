@@ -13,6 +13,7 @@
 #include "screens/plain_screen.h"
 #include "screens/profile_menu.h"
 #include "screens/puzzle_solved_screen.h"
+#include "screens/quest_map.h"
 #include "screens/ready_intro_screen.h"
 #include "screens/time_up_screen.h"
 #include "screens/tip_dialog.h"
@@ -57,7 +58,7 @@ constexpr ScreenClass kScreenClasses[] = {
     { "tiplocked_dlg", make<TipDialog> },
     { "tipteleport_dlg", make<TipDialog> },
     { "tipbad_dlg", make<TipDialog> },
-    { "questmap", plainScreen },
+    { "questmap", make<QuestMap> },
     { "winquest", make<WinScreen, WinKind::Quest> },
     { "winpuzzle", make<WinScreen, WinKind::Puzzles> },
     { "profilemenu", make<ProfileMenu> },
