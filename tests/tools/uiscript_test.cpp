@@ -305,3 +305,18 @@ TEST(UiScriptGame, EveryModeFromTheMenuAndBack)
         "screen mainmenu\n"
         "music 1\n");
 }
+
+// autoplay moves as a person would until the level ends or a screen
+// comes over the board.
+TEST(UiScriptGame, AutoplayMovesUntilTheLevelEnds)
+{
+    TempFolder folder;
+    linkRunData(folder);
+    folder.write("script.txt", "start action\nwait 700\ndown 20 580\nup 20 580\ndown 20 580\nup 20 580\n"
+                               "wait 300\nautoplay 3\nstate\n");
+    const ToolRun run = runTool("uiscript", "script.txt");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, 11), "autoplay 3\n");
+    EXPECT_NE(run.out.find("score "), std::string::npos);
+    EXPECT_EQ(run.out.find("score 0 "), std::string::npos) << "the moves scored: " << run.out;
+}

@@ -31,6 +31,8 @@ constexpr int kGridCentreX = 250 + 24;
 
 // A person holds the button about 80 ms and pauses before the next click.
 constexpr int kClickHold = 80, kClickPause = 160;
+constexpr int kMoveWait = 10000;  // ms a board may take to come to rest
+constexpr int kAsideX = 20, kAsideY = 580;  // clear of the board and the panel
 
 // The simulated window always has the mouse.
 bool mouseInSimulatedWindow() { return true; }
@@ -203,16 +205,73 @@ bool UiSession::clickControl(const std::string& name)
     return true;
 }
 
-// A person's click: the button held for a moment, then a pause.
-void UiSession::clickCell(int index)
+// Frames until the board of the game screen rests and takes input, at
+// most kMoveWait ms, a tutorial tip clicked away as a person would; false
+// when it does not (a dialog, another screen).
+bool UiSession::waitForRestingBoard()
 {
-    const PlayState& play = game()->play();
-    const int x = play.field.centreX(index), y = play.field.centreY(index);
+    for (int waited = 0; waited < kMoveWait && !ended_; waited += frameLength_) {
+        const GameScreen* screen = game();
+        const PlayState& play = screen->play();
+        if (Screens->currentScreen() != screen)
+            return false;
+        if (screen->tutorialOpen())
+            clickAt(kAsideX, kAsideY);
+        else if (screen->isActive() && play.field.rested && !play.field.busy && !play.won && !play.failed)
+            return true;
+        frames(frameLength_);
+    }
+    return false;
+}
+
+// Moves as a person makes them: the board's first move, or, when none
+// starts anything, a magic wand on the first gift it can take. Stops at
+// a level's end or any screen over the board; returns the moves made.
+int UiSession::autoplay(int moves)
+{
+    int made = 0;
+    for (; made < moves && waitForRestingBoard(); ++made) {
+        PlayState& play = game()->play();
+        if (const int move = play.field.findMove()) {
+            clickCell(pairFirst(move));
+            clickCell(pairSecond(move));
+            continue;
+        }
+        if (!strikeWithWand())
+            break;
+    }
+    return made;
+}
+
+bool UiSession::strikeWithWand()
+{
+    PlayState& play = game()->play();
+    const Widget* magic = game()->findChild("magic");
+    if (play.wands <= 0 || !magic || !magic->visible)
+        return false;
+    for (int i = 0; i < play.field.count; ++i)
+        if (play.field.isSelectable(i)) {
+            clickAt(magic->x + magic->xs / 2, magic->y + magic->ys / 2);
+            clickCell(i);
+            return true;
+        }
+    return false;
+}
+
+void UiSession::clickAt(int x, int y)
+{
     mouse(MSG_MOUSEMOVE, x, y, 0);
     mouse(MSG_LBUTTONDOWN, x, y, MOUSE_LBUTTON);
     frames(kClickHold);
     mouse(MSG_LBUTTONUP, x, y, 0);
     frames(kClickPause);
+}
+
+// A person's click: the button held for a moment, then a pause.
+void UiSession::clickCell(int index)
+{
+    const PlayState& play = game()->play();
+    clickAt(play.field.centreX(index), play.field.centreY(index));
 }
 
 void UiSession::dragCell(int index, int dx, int dy)
@@ -290,6 +349,8 @@ bool UiSession::run(const std::string& line)
     else if (word == "music") {
         const MusicPlayer* music = GetMusicPlayer();
         out_ << "music " << (music ? music->kind : -1) << "\n";
+    } else if (word == "autoplay" && in >> a && game()) {
+        out_ << "autoplay " << autoplay(a) << "\n";
     } else if (word == "hint" && game())
         printHint();
     else if (word == "cell" && in >> a && validCell(a))

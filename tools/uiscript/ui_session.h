@@ -33,6 +33,10 @@ private:
     void printHint();
     bool clickControl(const std::string& name);
     void clickCell(int index);
+    void clickAt(int x, int y);
+    bool waitForRestingBoard();
+    int autoplay(int moves);
+    bool strikeWithWand();
     void dragCell(int index, int dx, int dy);
 
     std::ostream& out_;
