@@ -70,7 +70,6 @@ public:
     // The cached board image: the widgets that do not change every frame,
     // the cells and the gifts at rest (all gifts when all is set).
     void rebuildBoardImage(bool all);
-    Sprite* boardImage() const { return boardImage_; }
 
 private:
     // A dialog screen held by the field while it is open.
