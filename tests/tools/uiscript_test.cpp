@@ -320,3 +320,196 @@ TEST(UiScriptGame, AutoplayMovesUntilTheLevelEnds)
     EXPECT_NE(run.out.find("score "), std::string::npos);
     EXPECT_EQ(run.out.find("score 0 "), std::string::npos) << "the moves scored: " << run.out;
 }
+
+// The whole game as a new player meets it: a name on the first start,
+// episode 1 of the quest from the map into the reveal of episode 2 (each
+// level played a little by autoplay and won by the debug word "yule"),
+// the first three puzzles by their stored solutions, a level of the action
+// and of the cube mode, the quest continued from the map to a game over
+// ("krampus") and its high score; then the program started again, every
+// mode going on where it was.
+TEST(UiScriptGame, ANewPlayerThroughTheWholeGameAndBackAgain)
+{
+    TempFolder folder;
+    linkRunData(folder);
+    folder.write("first.txt", R"(# A new player comes in and names herself.
+wait 3200
+click start
+until editname
+char Elf
+click ok
+until mainmenu
+wait 600
+# Episode 1 from the quest map: each level is played a little and won by
+# the debug word "yule"; the introductions close by themselves.
+click quest
+until questmap
+click episode1
+until readyintro
+until tiptile_dlg
+click ok
+autoplay 2
+char yule
+until levelcomplete
+wait 10000
+click next
+until readyintro
+until game
+autoplay 2
+char yule
+until levelcomplete
+wait 10000
+click next
+until readyintro
+until tipscore_dlg
+click ok
+autoplay 2
+char yule
+until levelcomplete
+wait 10000
+click next
+until readyintro
+until tipwand_dlg
+click ok
+autoplay 2
+char yule
+until levelcomplete
+wait 10000
+click next
+until readyintro
+until game
+autoplay 2
+char yule
+until levelcomplete
+wait 10000
+click next
+until questmap
+wait 3000
+state
+# The first three puzzles by their stored solutions.
+click back
+until mainmenu
+wait 600
+click puzzle
+until readyintro
+until game
+swap 45 59
+until puzzlesolved
+wait 2000
+key 32
+until readyintro
+until game
+swap 59 73
+until puzzlesolved
+wait 2000
+key 32
+until readyintro
+until game
+swap 58 72
+wait 3000
+swap 44 45
+until puzzlesolved
+wait 2000
+key 32
+until readyintro
+until game
+state
+# Left through the pause menu.
+key 27
+wait 1000
+click mainmenu
+until confirm_dlg
+click ok
+until mainmenu
+wait 600
+# A level of the action and of the cube mode.
+click action
+until readyintro
+until game
+autoplay 2
+char yule
+until levelcomplete
+wait 10000
+click mainmenu
+until mainmenu
+wait 600
+click cube
+until readyintro
+until game
+autoplay 2
+char yule
+until levelcomplete
+wait 10000
+click mainmenu
+until mainmenu
+wait 600
+# The quest goes on from the map, and ends in a game over.
+click quest
+until continue
+click ok
+until readyintro
+until game
+state
+char krampus
+until gameover
+wait 5000
+click no
+until mainmenu
+wait 600
+click scores
+until highscores
+quit
+)");
+    const ToolRun first = runTool("uiscript", "first.txt");
+    EXPECT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(first.out, R"(autoplay 2
+autoplay 2
+autoplay 2
+autoplay 2
+autoplay 2
+state mode 0 level 6 score 42390 lives 5 wands 5 timeleft 183120 progress 0 goal 0 won 0 failed 0 active 1 screen questmap dialog -
+state mode 1 level 4 score 42390 lives 5 wands 5 timeleft 183120 progress 0 goal 0 won 0 failed 0 active 1 screen game dialog -
+autoplay 2
+autoplay 2
+state mode 0 level 6 score 42390 lives 5 wands 5 timeleft 205000 progress 900 goal 900 won 0 failed 0 active 1 screen game dialog -
+)");
+    EXPECT_NE(folder.read("game.ini").find("name0=Elf"), std::string::npos) << "the high score after the game over";
+
+    folder.write("again.txt", R"(# Started again: every mode goes on where it was.
+wait 3200
+click start
+until mainmenu
+wait 600
+click action
+until readyintro
+until game
+state
+key 27
+wait 1000
+click mainmenu
+until confirm_dlg
+click ok
+until mainmenu
+wait 600
+click puzzle
+until readyintro
+until game
+state
+key 27
+wait 1000
+click mainmenu
+until confirm_dlg
+click ok
+until mainmenu
+wait 600
+click quest
+until questmap
+widget continue
+)");
+    const ToolRun again = runTool("uiscript", "again.txt");
+    EXPECT_EQ(again.code, 0) << again.err;
+    EXPECT_EQ(again.out, R"(state mode 2 level 2 score 60 lives 0 wands 0 timeleft 60000 progress 0 goal 960 won 0 failed 0 active 1 screen game dialog -
+state mode 1 level 4 score 60 lives 0 wands 0 timeleft 60000 progress 0 goal 960 won 0 failed 0 active 1 screen game dialog -
+widget continue x 300 y 250 xs 200 ys 50 visible 1 enabled 1 highlighted 0 pressed 0 value 0 checked 0 text "New game"
+)");
+}

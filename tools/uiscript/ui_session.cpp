@@ -32,6 +32,7 @@ constexpr int kGridCentreX = 250 + 24;
 // A person holds the button about 80 ms and pauses before the next click.
 constexpr int kClickHold = 80, kClickPause = 160;
 constexpr int kMoveWait = 10000;  // ms a board may take to come to rest
+constexpr int kScreenWait = 20000;
 constexpr int kAsideX = 20, kAsideY = 580;  // clear of the board and the panel
 
 // The simulated window always has the mouse.
@@ -205,6 +206,23 @@ bool UiSession::clickControl(const std::string& name)
     return true;
 }
 
+// Frames until the screen of that name is current (or the dialog open),
+// at most the given ms (20 s by default); false when it does not come.
+bool UiSession::waitForScreen(const std::string& name, std::istream& in)
+{
+    int limit = kScreenWait;
+    if (int given = 0; in >> given)
+        limit = given;
+    for (int waited = 0; waited <= limit && !ended_; waited += frameLength_) {
+        const Screen* current = Screens ? Screens->currentScreen() : nullptr;
+        if (current && name == current->name)
+            return true;
+        frames(frameLength_);
+    }
+    err_ << "uiscript: " << name << " did not come\n";
+    return false;
+}
+
 // Frames until the board of the game screen rests and takes input, at
 // most kMoveWait ms, a tutorial tip clicked away as a person would; false
 // when it does not (a dialog, another screen).
@@ -344,6 +362,8 @@ bool UiSession::run(const std::string& line)
         printState();
     else if (word == "board" && game())
         out_ << describeGrid(game()->play().field.toLevelMap());
+    else if (word == "until" && in >> word && waitForScreen(word, in))
+        ;
     else if (word == "click" && in >> word && clickControl(word))
         ;
     else if (word == "music") {

@@ -35,6 +35,7 @@ private:
     void clickCell(int index);
     void clickAt(int x, int y);
     bool waitForRestingBoard();
+    bool waitForScreen(const std::string& name, std::istream& in);
     int autoplay(int moves);
     bool strikeWithWand();
     void dragCell(int index, int dx, int dy);
