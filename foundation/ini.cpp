@@ -1,5 +1,6 @@
 #include "foundation/ini.h"
 
+#include "foundation/gerr.h"
 #include "platform/paths.h"
 
 #include <algorithm>
@@ -25,6 +26,8 @@ struct IniCache {
     std::vector<unsigned char> contents;
     SectionMemo lastSection;
     char value[kValueSize] = {};
+    int batches = 0;       // open IniBatch scopes
+    bool pending = false;  // sets made in a batch, not yet written
 };
 
 IniCache& cache()
@@ -126,8 +129,21 @@ private:
     const std::vector<unsigned char>& text_;
 };
 
+int writeContents(const IniCache& c);
+
+// Writes what a batch has set so far (before the cache turns to another
+// file, or when the batch ends).
+void flushPending(IniCache& c)
+{
+    if (!c.pending)
+        return;
+    c.pending = false;
+    GERR_CHECK(writeContents(c));
+}
+
 void loadFile(IniCache& c, const char* file)
 {
+    flushPending(c);
     c.lastSection.valid = false;
     c.name = file;
     if (!platform::readWholeFile(file, c.contents))
@@ -156,6 +172,15 @@ std::size_t sectionBody(IniCache& c, const char* section)
 int writeContents(const IniCache& c)
 {
     return platform::writeWholeFile(c.name, c.contents.data(), c.contents.size()) == 0 ? 0 : -1;
+}
+
+int writeOrDefer(IniCache& c)
+{
+    if (c.batches > 0) {
+        c.pending = true;
+        return 0;
+    }
+    return writeContents(c);
 }
 
 void replaceRange(std::vector<unsigned char>& text, std::size_t from, std::size_t to, const std::string& with)
@@ -220,7 +245,7 @@ int iniSetString(const char* file, const char* section, const char* key, const c
         std::size_t at = scan.skipBlanks(body);
         replaceRange(c.contents, at, at, std::string(key) + "=" + value + "\r\n");
     }
-    return writeContents(c);
+    return writeOrDefer(c);
 }
 
 int iniSetInt(const char* file, const char* section, const char* key, int value)
@@ -261,11 +286,21 @@ std::vector<std::string> iniListSections(const char* file)
     return names;
 }
 
+IniBatch::IniBatch() { ++cache().batches; }
+
+IniBatch::~IniBatch()
+{
+    IniCache& c = cache();
+    if (--c.batches == 0)
+        flushPending(c);
+}
+
 int iniClearFile(const char* file)
 {
     // The cache then stands for the empty file, so a later write to the file
     // cached before cannot be made from emptied contents.
     IniCache& c = cache();
+    flushPending(c);
     c.name = file;
     c.contents.clear();
     c.lastSection.valid = false;
@@ -274,9 +309,10 @@ int iniClearFile(const char* file)
 
 int iniReplaceFile(const char* file, std::string_view contents)
 {
+    IniCache& c = cache();
+    flushPending(c);
     if (platform::writeWholeFile(file, contents.data(), contents.size()) != 0)
         return -1;
-    IniCache& c = cache();
     c.name = file;
     c.contents.assign(contents.begin(), contents.end());
     c.lastSection.valid = false;
@@ -288,6 +324,7 @@ void iniRelease()
     // Forgetting the name too makes the next call read the file afresh
     // instead of answering from the freed (empty) contents.
     IniCache& c = cache();
+    flushPending(c);
     c.name.clear();
     c.contents.clear();
     c.contents.shrink_to_fit();

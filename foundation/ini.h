@@ -22,6 +22,17 @@ int iniSetFloat(const char* file, const char* section, const char* key, float va
 // The names of all sections in file order, read anew from disk.
 std::vector<std::string> iniListSections(const char* file);
 
+// While a batch lives, the sets of one file reach it in a single write
+// when the batch ends (or before another file is read), so that a stop
+// never leaves them half written.
+class IniBatch {
+public:
+    IniBatch();
+    ~IniBatch();
+    IniBatch(const IniBatch&) = delete;
+    IniBatch& operator=(const IniBatch&) = delete;
+};
+
 // Truncates the file to length 0 and empties the cached contents.
 int iniClearFile(const char* file);
 // Replaces the whole file with new contents in one step (a file rewritten

@@ -29,8 +29,10 @@ void readHighScores()
     }
 }
 
+// The table in one write: a stop midway never leaves it half shifted.
 void writeHighScores()
 {
+    IniBatch batch;
     for (int i = 0; i < HIGH_SCORE_COUNT; ++i) {
         iniSetString(kGameIni, "highscores", numbered("name", i).c_str(), HighScores[i].name);
         iniSetInt(kGameIni, "highscores", numbered("score", i).c_str(), HighScores[i].score);

@@ -180,3 +180,28 @@ TEST_F(IniTest, ReadsStayRightAcrossSectionsWritesAndFiles)
 }
 
 }  // namespace
+
+namespace {
+
+// Sets made in a batch reach the file together when it ends, or before
+// the cache turns to another file; reads see them at once.
+TEST_F(IniTest, ABatchWritesItsSetsInOneStep)
+{
+    folder.write("t.ini", "[a]\r\nx=1\r\n");
+    {
+        IniBatch batch;
+        iniSetInt("t.ini", "a", "x", 2);
+        iniSetInt("t.ini", "a", "y", 3);
+        EXPECT_EQ(iniGetInt("t.ini", "a", "y"), 3);
+        EXPECT_EQ(folder.read("t.ini"), "[a]\r\nx=1\r\n") << "nothing on disk yet";
+    }
+    EXPECT_EQ(folder.read("t.ini"), "[a]\r\ny=3\r\nx=2\r\n");
+    {
+        IniBatch batch;
+        iniSetInt("t.ini", "a", "x", 4);
+        iniGetString("other.ini", "b", "c");
+        EXPECT_EQ(folder.read("t.ini"), "[a]\r\ny=3\r\nx=4\r\n") << "written before another file is read";
+    }
+}
+
+}  // namespace
