@@ -123,7 +123,6 @@ int GameScreen::update(int ms)
     refreshTimeBar();
     if (!started_ && fadeTimer_ > 0) {
         play_.saveGame();
-        refreshTimeBar();
         rebuildBoardImage(true);
         started_ = true;
         openDialog("readyintro");

@@ -81,9 +81,10 @@ void PlayState::storeProgress(SavedRecord& record)
 
 bool PlayState::loadGame()
 {
-    readTipsSetting();
     won = failed = false;
     const std::optional<SavedRecord> record = savedRecord();
+    if (record)
+        ShowTips = !record->tipsOff;
     if (!record || !restoreProgress(*record))
         return loadNextMap();
     auto files = currentFiles();

@@ -164,6 +164,7 @@ void PlayState::playMap(const LevelMap& map, int mode, int levelNumber, bool sta
 
 void PlayState::beginLevel()
 {
+    readTipsSetting();
     scorer.beginLevel(level);
     won = failed = false;
     field.done = false;

@@ -10,18 +10,17 @@
 
 namespace {
 
-class HighScoresScreenTest : public LiveScreens {
+class HighScoresScreenTest : public LiveScreensWithPlayer {
 protected:
     void TearDown() override
     {
         for (HighScore& entry : HighScores)
             entry = {};
-        LiveScreens::TearDown();
+        LiveScreensWithPlayer::TearDown();
     }
     // The panel opened from the main menu and come to rest.
     HighScoresScreen& openScores()
     {
-        std::strcpy(CurrentPlayerName, "Tester");
         Screens->openScreen("mainmenu", true);
         frames(520);
         clickControl("scores");

@@ -15,18 +15,8 @@
 
 namespace {
 
-class MainMenuTest : public LiveScreens {
+class MainMenuTest : public LiveScreensWithPlayer {
 protected:
-    void SetUp() override
-    {
-        LiveScreens::SetUp();
-        std::strcpy(CurrentPlayerName, "Tester");
-    }
-    void TearDown() override
-    {
-        CurrentPlayerName[0] = '\0';
-        LiveScreens::TearDown();
-    }
     MainMenu& menu() { return *dynamic_cast<MainMenu*>(Screens->openScreen("mainmenu", true)); }
     // The menu once it has faded in.
     MainMenu& shownMenu()

@@ -11,18 +11,8 @@
 
 namespace {
 
-class QuestMapTest : public LiveScreens {
+class QuestMapTest : public LiveScreensWithPlayer {
 protected:
-    void SetUp() override
-    {
-        LiveScreens::SetUp();
-        std::strcpy(CurrentPlayerName, "Tester");
-    }
-    void TearDown() override
-    {
-        CurrentPlayerName[0] = '\0';
-        LiveScreens::TearDown();
-    }
     void saveQuest(int level, int highest, int lives)
     {
         SavedRecord record;

@@ -8,19 +8,7 @@
 
 namespace {
 
-class WinScreenTest : public LiveScreens {
-protected:
-    void SetUp() override
-    {
-        LiveScreens::SetUp();
-        std::strcpy(CurrentPlayerName, "Tester");
-    }
-    void TearDown() override
-    {
-        CurrentPlayerName[0] = '\0';
-        LiveScreens::TearDown();
-    }
-};
+using WinScreenTest = LiveScreensWithPlayer;
 
 TEST_F(WinScreenTest, AKeyOrEitherButtonLeavesMouseMovesDoNot)
 {

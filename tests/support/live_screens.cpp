@@ -4,12 +4,14 @@
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
 #include "foundation/text_compare.h"
+#include "game/program_state.h"
 #include "graphics/angle_tables.h"
 #include "menu/ui_fonts.h"
 #include "platform/messages.h"
 #include "screens/screen_factory.h"
 #include "support/run_data_copy.h"
 
+#include <cstring>
 #include <filesystem>
 
 using namespace platform;
@@ -70,3 +72,15 @@ void LiveScreens::clickControl(const char* name)
 }
 
 std::string_view LiveScreens::current() const { return Screens->currentScreen()->name; }
+
+void LiveScreensWithPlayer::SetUp()
+{
+    LiveScreens::SetUp();
+    std::strcpy(CurrentPlayerName, "Tester");
+}
+
+void LiveScreensWithPlayer::TearDown()
+{
+    CurrentPlayerName[0] = '\0';
+    LiveScreens::TearDown();
+}

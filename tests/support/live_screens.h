@@ -31,3 +31,10 @@ protected:
 
 private:
 };
+
+// The same with a current player, "Tester", whose files are the test's.
+class LiveScreensWithPlayer : public LiveScreens {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};

@@ -198,11 +198,7 @@ bool UiSession::clickControl(const std::string& name)
         err_ << "uiscript: no control " << name << " to click\n";
         return false;
     }
-    const int x = control->x + control->xs / 2, y = control->y + control->ys / 2;
-    mouse(MSG_MOUSEMOVE, x, y, 0);
-    mouse(MSG_LBUTTONDOWN, x, y, MOUSE_LBUTTON);
-    frames(kClickHold);
-    mouse(MSG_LBUTTONUP, x, y, 0);
+    press(control->x + control->xs / 2, control->y + control->ys / 2);
     return true;
 }
 
@@ -276,12 +272,18 @@ bool UiSession::strikeWithWand()
     return false;
 }
 
-void UiSession::clickAt(int x, int y)
+// The left button pressed on a place and held for a moment.
+void UiSession::press(int x, int y)
 {
     mouse(MSG_MOUSEMOVE, x, y, 0);
     mouse(MSG_LBUTTONDOWN, x, y, MOUSE_LBUTTON);
     frames(kClickHold);
     mouse(MSG_LBUTTONUP, x, y, 0);
+}
+
+void UiSession::clickAt(int x, int y)
+{
+    press(x, y);
     frames(kClickPause);
 }
 

@@ -33,6 +33,7 @@ private:
     void printHint();
     bool clickControl(const std::string& name);
     void clickCell(int index);
+    void press(int x, int y);
     void clickAt(int x, int y);
     bool waitForRestingBoard();
     bool waitForScreen(const std::string& name, std::istream& in);
