@@ -6,7 +6,6 @@
 #include "screens/quest_map.h"
 #include "support/live_screens.h"
 
-#include <cstring>
 #include <vector>
 
 namespace {
