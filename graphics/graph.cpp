@@ -27,17 +27,6 @@ platform::SurfaceFormat screenSurfaceFormat()
     return { ScreenFormat.redMask, ScreenFormat.greenMask, ScreenFormat.blueMask };
 }
 
-// Resizes the window when its client area is not the requested size.
-void fitClientArea(int width, int height)
-{
-    const platform::Rect client = platform::clientRect(state.window);
-    if (client.width() == width && client.height() == height)
-        return;
-    int x = 0, y = 0;
-    platform::clientPosition(state.window, x, y);
-    GERR_CHECK(!platform::moveWindow(state.window, x, y, width, height));
-}
-
 // Picks the first table row that passes the test and yields a back buffer.
 template <typename Test>
 void createBackBufferSurface(int width, int height, Test rowFits)
@@ -85,12 +74,13 @@ int graphInit(int width, int height, int bitsPerPixel, int fullScreen, WindowHan
         BackBuffer = graphRegister(std::make_unique<Sprite>());
     const bool newWindow = window != state.window;
     state.window = window;
-    const bool switched = graphSetWindow(width, height, fullScreen);
+    // The window keeps the size the player gave it; only a window without
+    // one takes the buffer's.
+    const platform::Rect windowed = platform::windowedClientRect(state.window);
+    const bool sized = windowed.width() > 0 && windowed.height() > 0;
+    const bool switched = graphSetWindow(sized ? windowed.width() : width, sized ? windowed.height() : height, fullScreen);
     if (!switched)
         fullScreen = state.currentMode == 1 ? 1 : 0;
-    if (width != BackBuffer->nWidth || height != BackBuffer->nHeight)
-        if (state.window && !fullScreen)
-            fitClientArea(width, height);
     if (!BackBuffer->lpSurface)
         createBackBuffer(width, height, bitsPerPixel);
     // A new renderer for every mode: the old one may hold the window's
@@ -134,8 +124,6 @@ void graphPresent()
 {
     if (!BackBuffer || !BackBuffer->lpSurface)
         return;
-    if (liveWindow() && state.currentMode == 0 && platform::clientRect(state.window).width() != BackBuffer->nWidth)
-        graphSetWindow(BackBuffer->nWidth, BackBuffer->nHeight, state.currentMode);
     BackBuffer->Unlock();
     if (state.displayOpen && liveWindow())
         GERR_CHECK(!platform::displayPresent(BackBuffer->lpSurface->pixelData(), BackBuffer->nWidth * 2));

@@ -2,6 +2,10 @@
 
 #include "platform/sdl_window.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
 namespace platform {
 namespace {
 
@@ -14,23 +18,56 @@ struct Display {
 
 Display display;
 
+// True when an OpenGL renderer runs on a software rasteriser (no GPU, a
+// virtual display): SDL's own software renderer shows the same picture for
+// a fraction of the work.
+bool rasterisedInSoftware(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name)
+        return false;
+    const std::string_view text(reinterpret_cast<const char*>(name));
+    for (std::string_view rasteriser : { "llvmpipe", "softpipe", "Software Rasterizer", "swrast" })
+        if (text.find(rasteriser) != std::string_view::npos)
+            return true;
+    return false;
+}
+
 SDL_Renderer* createRenderer(SDL_Window* window)
 {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED))
-        return renderer;
+    // Vsync where the renderer has it: the present then waits for the refresh.
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
+        // A renderer the player chose (SDL_RENDER_DRIVER) is kept as it is.
+        if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !rasterisedInSoftware(renderer))
+            return renderer;
+        SDL_DestroyRenderer(renderer);
+    }
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-// Sharp pixels when the scale is whole (a window, HiDPI), smooth otherwise.
-// True when the picture covers the whole output: no letterbox to clear.
-bool chooseScaleMode()
+// Where the picture goes in the output: as large as fits with its aspect
+// kept, centred (letterboxed).
+SDL_Rect pictureTarget(int outputW, int outputH)
 {
-    int outputW = 0, outputH = 0;
-    SDL_GetRendererOutputSize(display.renderer, &outputW, &outputH);
-    const bool whole = outputW % display.width == 0 && outputH % display.height == 0 &&
-                       outputW / display.width == outputH / display.height;
+    const double scale = std::min(static_cast<double>(outputW) / display.width,
+                                  static_cast<double>(outputH) / display.height);
+    const int w = static_cast<int>(std::lround(display.width * scale));
+    const int h = static_cast<int>(std::lround(display.height * scale));
+    return { (outputW - w) / 2, (outputH - h) / 2, w, h };
+}
+
+// Sharp pixels at whole multiples of the picture, smooth between.
+void chooseScaleMode(const SDL_Rect& target)
+{
+    const bool whole = target.w % display.width == 0 && target.w / display.width == target.h / display.height &&
+                       target.h % display.height == 0;
     SDL_SetTextureScaleMode(display.texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    return whole;
 }
 
 SDL_DisplayMode desktopMode()
@@ -58,9 +95,6 @@ bool displayOpen(Window* window, int width, int height, BufferFormat format)
         displayClose();
         return false;
     }
-    // The logical size letterboxes the picture and maps mouse events back
-    // to buffer pixels.
-    SDL_RenderSetLogicalSize(display.renderer, width, height);
     display.window = window;
     display.width = width;
     display.height = height;
@@ -73,13 +107,17 @@ bool displayPresent(const void* pixels, int pitch)
         return false;
     if (SDL_UpdateTexture(display.texture, nullptr, pixels, pitch) != 0)
         return false;
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(display.renderer, &outputW, &outputH);
+    const SDL_Rect target = pictureTarget(outputW, outputH);
+    chooseScaleMode(target);
     // The texture is opaque: where it covers the output, clearing first
     // would only be painted over.
-    if (!chooseScaleMode()) {
+    if (target.w != outputW || target.h != outputH) {
         SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
         SDL_RenderClear(display.renderer);
     }
-    SDL_RenderCopy(display.renderer, display.texture, nullptr, nullptr);
+    SDL_RenderCopy(display.renderer, display.texture, nullptr, &target);
     SDL_RenderPresent(display.renderer);
     return true;
 }
@@ -98,6 +136,23 @@ unsigned desktopGreenMask()
     if (!mode.format || !SDL_PixelFormatEnumToMasks(mode.format, &bpp, &r, &g, &b, &a))
         return 0;
     return g;
+}
+
+void displayWindowToPicture(int& x, int& y)
+{
+    if (!display.renderer || !display.window)
+        return;
+    int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
+    SDL_GetWindowSize(display.window->sdl, &windowW, &windowH);
+    SDL_GetRendererOutputSize(display.renderer, &outputW, &outputH);
+    if (windowW <= 0 || windowH <= 0)
+        return;
+    const SDL_Rect target = pictureTarget(outputW, outputH);
+    // The middle of the window pixel, in output pixels (HiDPI outputs have
+    // more than the window), then into the picture.
+    const double outX = (x + 0.5) * outputW / windowW, outY = (y + 0.5) * outputH / windowH;
+    x = static_cast<int>(std::floor((outX - target.x) * display.width / target.w));
+    y = static_cast<int>(std::floor((outY - target.y) * display.height / target.h));
 }
 
 void displayClose()

@@ -1,8 +1,8 @@
 #pragma once
 // Presents the game's 16-bit back buffer in the window: through a
-// streaming texture, 1:1 in a window, scaled to fit with its aspect kept
-// (letterboxed) in full screen. Mouse positions in the window's messages
-// are in back-buffer pixels whatever the scale.
+// streaming texture, scaled to fit the window or the full screen with its
+// aspect kept (letterboxed). Mouse positions in the window's messages are
+// in back-buffer pixels whatever the scale.
 
 #include "platform/window.h"
 
@@ -21,6 +21,11 @@ bool displayPresent(const void* pixels, int pitch);
 // display mode reports them); 0 when unknown.
 int desktopBitsPerPixel();
 unsigned desktopGreenMask();
+
+// A window position (in window coordinates) to the picture pixel shown
+// there; unchanged while no display is open. Outside the picture (in the
+// letterbox) the result lies outside 0..width-1 or 0..height-1.
+void displayWindowToPicture(int& x, int& y);
 
 void displayClose();
 

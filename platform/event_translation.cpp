@@ -1,5 +1,6 @@
 // SDL events to window messages: virtual-key codes, Latin-1 characters,
 // mouse positions packed in lparam, activation, minimise and close.
+#include "platform/display.h"
 #include "platform/sdl_window.h"
 
 #include <string_view>
@@ -99,6 +100,12 @@ void translateText(std::string_view text, std::deque<Message>& out)
     }
 }
 
+std::intptr_t pictureMousePosition(int windowX, int windowY)
+{
+    displayWindowToPicture(windowX, windowY);
+    return packMousePosition(windowX, windowY);
+}
+
 std::uintptr_t buttonState(std::uint32_t sdlButtons)
 {
     std::uintptr_t state = 0;
@@ -127,7 +134,7 @@ void translateButton(const SDL_MouseButtonEvent& button, std::deque<Message>& ou
         message = doubleClick ? MSG_RBUTTONDBLCLK : down ? MSG_RBUTTONDOWN : MSG_RBUTTONUP;
     else
         return;
-    out.push_back({ message, buttonState(SDL_GetMouseState(nullptr, nullptr)), packMousePosition(button.x, button.y) });
+    out.push_back({ message, buttonState(SDL_GetMouseState(nullptr, nullptr)), pictureMousePosition(button.x, button.y) });
 }
 
 void translateWindowEvent(const SDL_WindowEvent& window, std::deque<Message>& out)
@@ -155,7 +162,7 @@ void translateEvent(const SDL_Event& event, std::deque<Message>& out)
     case SDL_KEYUP: translateKey(event.key, out); break;
     case SDL_TEXTINPUT: translateText(event.text.text, out); break;
     case SDL_MOUSEMOTION:
-        out.push_back({ MSG_MOUSEMOVE, buttonState(event.motion.state), packMousePosition(event.motion.x, event.motion.y) });
+        out.push_back({ MSG_MOUSEMOVE, buttonState(event.motion.state), pictureMousePosition(event.motion.x, event.motion.y) });
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: translateButton(event.button, out); break;

@@ -12,6 +12,7 @@ namespace platform {
 struct Window {
     SDL_Window* sdl = nullptr;
     WindowProc proc = nullptr;
+    int windowedWidth = 0, windowedHeight = 0;  // kept while in full screen
 };
 
 SDL_Window* sdlWindow(Window* window);

@@ -23,6 +23,9 @@ Queue& queue()
 
 std::unique_ptr<Window> theWindow;
 
+// Smaller than this the game's text cannot be read.
+constexpr int kMinimumWidth = 400, kMinimumHeight = 300;
+
 // Moves whatever SDL has into the queue; answers a second copy's request
 // to come to the front by minimising and restoring the window.
 void pumpEvents()
@@ -45,6 +48,9 @@ bool videoAvailable()
         return true;
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A software renderer draws into the window's own surface: through the
+    // window system directly, not through a second (OpenGL) renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
@@ -54,10 +60,12 @@ Window* createWindow(const char* title, int x, int y, int width, int height, Win
 {
     if (theWindow || !videoAvailable())
         return nullptr;
-    SDL_Window* sdl = SDL_CreateWindow(title, x, y, width, height, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* sdl = SDL_CreateWindow(title, x, y, width, height,
+                                       SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     if (!sdl)
         return nullptr;
-    theWindow = std::make_unique<Window>(Window { sdl, proc });
+    SDL_SetWindowMinimumSize(sdl, kMinimumWidth, kMinimumHeight);
+    theWindow = std::make_unique<Window>(Window { sdl, proc, width, height });
     queue() = Queue {};  // a quit left from an earlier window does not end this one
     SDL_StartTextInput();
     return theWindow.get();
@@ -109,6 +117,17 @@ void waitMessage()
             translateEvent(event, q.pending);
         pumpEvents();
     }
+}
+
+void waitMessageFor(int milliseconds)
+{
+    Queue& q = queue();
+    if (!q.pending.empty() || q.quitPosted || !SDL_WasInit(SDL_INIT_VIDEO) || milliseconds <= 0)
+        return;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, milliseconds))
+        translateEvent(event, q.pending);
+    pumpEvents();
 }
 
 void postMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
@@ -184,9 +203,32 @@ bool moveWindow(Window* window, int x, int y, int width, int height)
     return true;
 }
 
+namespace {
+bool isFullScreen(Window* window) { return (SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_FULLSCREEN) != 0; }
+}  // namespace
+
 bool setWindowFullScreen(Window* window, bool fullScreen)
 {
-    return window && SDL_SetWindowFullscreen(window->sdl, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    if (!window)
+        return false;
+    const bool wasFullScreen = isFullScreen(window);
+    if (fullScreen && !wasFullScreen)
+        SDL_GetWindowSize(window->sdl, &window->windowedWidth, &window->windowedHeight);
+    if (SDL_SetWindowFullscreen(window->sdl, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        return false;
+    // Back in a window, the size it had (not every video driver keeps it).
+    if (!fullScreen && wasFullScreen && window->windowedWidth > 0 && window->windowedHeight > 0)
+        SDL_SetWindowSize(window->sdl, window->windowedWidth, window->windowedHeight);
+    return true;
+}
+
+Rect windowedClientRect(Window* window)
+{
+    if (!window)
+        return {};
+    if (isFullScreen(window))
+        return { 0, 0, window->windowedWidth, window->windowedHeight };
+    return clientRect(window);
 }
 
 namespace {
@@ -207,6 +249,31 @@ SDL_Rect desktopBounds()
 
 int screenWidth() { return desktopBounds().w; }
 int screenHeight() { return desktopBounds().h; }
+
+bool fitsOnADisplay(const Rect& rect)
+{
+    if (!videoAvailable() || rect.width() <= 0 || rect.height() <= 0)
+        return false;
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && rect.left >= bounds.x && rect.top >= bounds.y &&
+            rect.right <= bounds.x + bounds.w && rect.bottom <= bounds.y + bounds.h)
+            return true;
+    }
+    return false;
+}
+
+int displayRefreshRate()
+{
+    if (!videoAvailable())
+        return 0;
+    const int display = theWindow ? SDL_GetWindowDisplayIndex(theWindow->sdl) : 0;
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0)
+        return 0;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
 
 bool cursorInClient(Window* window) { return window && SDL_GetMouseFocus() == window->sdl; }
 

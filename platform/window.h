@@ -36,6 +36,8 @@ Window* currentWindow();
 bool peekMessage(Message& out);
 // Sleeps until a message is waiting.
 void waitMessage();
+// Sleeps until a message is waiting or the time has passed.
+void waitMessageFor(int milliseconds);
 void postMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
 void postQuitMessage(int exitCode);
 // Hands a message to the window procedure; 0 when there is no window.
@@ -58,10 +60,17 @@ bool moveWindow(Window* window, int x, int y, int width, int height);
 // Full screen on the desktop's own resolution, or back to a window.
 // False when the window cannot take that mode (or there is none).
 bool setWindowFullScreen(Window* window, bool fullScreen);
+// The client size the window has as a window: its size now, or in full
+// screen the size it goes back to.
+Rect windowedClientRect(Window* window);
 
 // Size of the desktop the window is on (or the first display).
 int screenWidth();
 int screenHeight();
+// True when the rectangle lies wholly on one display.
+bool fitsOnADisplay(const Rect& rect);
+// Refresh rate of the display the window is on, in Hz; 0 when unknown.
+int displayRefreshRate();
 
 // True when the mouse is over the window's client area.
 bool cursorInClient(Window* window);

@@ -10,6 +10,8 @@
 #include "platform/cursor.h"
 #include "platform/shell_open.h"
 #include "platform/single_instance.h"
+#include "shell/frame_pacer.h"
+#include "shell/window_settings.h"
 
 #include <cstring>
 
@@ -21,7 +23,6 @@ platform::Window* gb_hWnd = nullptr;
 namespace {
 
 constexpr const char* kIni = "game.ini";
-constexpr int kDefaultWidth = 800, kDefaultHeight = 600;
 
 int bActive = 1;
 float volumeAtEntry[2] = {};
@@ -42,29 +43,38 @@ ShellHooks hooks { defaultStartUp, defaultFrame, defaultShutDown, nullptr, nullp
 
 void readSettings()
 {
-    dwPosX = iniGetInt(kIni, "main", "x");
-    dwPosY = iniGetInt(kIni, "main", "y");
-    dwScrX = iniGetInt(kIni, "main", "xs");
-    dwScrY = iniGetInt(kIni, "main", "ys");
+    const WindowPlacement saved = savedWindowPlacement(kIni);
+    dwPosX = saved.x;
+    dwPosY = saved.y;
+    dwScrX = saved.width;
+    dwScrY = saved.height;
     FullScreen = iniGetInt(kIni, "main", "FullScreen");
     Color32 = iniGetInt(kIni, "main", "Color32");
     NOTCustom = iniGetInt(kIni, "main", "NOTCustom");
-    volumeAtEntry[0] = iniGetFloat(kIni, "main", "sound");
-    volumeAtEntry[1] = iniGetFloat(kIni, "main", "music");
-    // Without a size there would be no back buffer to draw into.
-    if (dwScrX <= 0 || dwScrY <= 0) {
-        dwScrX = kDefaultWidth;
-        dwScrY = kDefaultHeight;
-    }
+    volumeAtEntry[0] = volumeInRange(iniGetFloat(kIni, "main", "sound"));
+    volumeAtEntry[1] = volumeInRange(iniGetFloat(kIni, "main", "music"));
 }
 
+// The saved size and position when they fit the desktop; the first start
+// (no size yet) takes the largest whole multiple of the picture that fits.
 void placeWindow()
 {
-    const int screenW = platform::screenWidth(), screenH = platform::screenHeight();
-    if (dwPosX < 0 || dwPosX >= screenW)
-        dwPosX = (screenW - dwScrX) / 2;
-    if (dwPosY < 0 || dwPosY >= screenH)
-        dwPosY = (screenH - dwScrY) / 2;
+    const WindowPlacement placed = fitWindowPlacement({ dwPosX, dwPosY, dwScrX, dwScrY }, platform::screenWidth(),
+                                                      platform::screenHeight(), platform::fitsOnADisplay);
+    dwPosX = placed.x;
+    dwPosY = placed.y;
+    dwScrX = placed.width;
+    dwScrY = placed.height;
+}
+
+// The size the window has as a window, to be written back at the end.
+void rememberWindowSize()
+{
+    const platform::Rect windowed = platform::windowedClientRect(gb_hWnd);
+    if (windowed.width() > 0 && windowed.height() > 0) {
+        dwScrX = windowed.width();
+        dwScrY = windowed.height();
+    }
 }
 
 void writeSettings()
@@ -76,6 +86,8 @@ void writeSettings()
     iniSetInt(kIni, "main", "NOTCustom", NOTCustom);
     iniSetInt(kIni, "main", "FullScreen", FullScreen);
     iniSetInt(kIni, "main", "Color32", Color32);
+    iniSetInt(kIni, "main", "xs", dwScrX);
+    iniSetInt(kIni, "main", "ys", dwScrY);
     iniSetFloat(kIni, "main", "music", hooks.soundVolume ? hooks.soundVolume(1) : volumeAtEntry[1]);
     iniSetFloat(kIni, "main", "sound", hooks.soundVolume ? hooks.soundVolume(0) : volumeAtEntry[0]);
 }
@@ -92,6 +104,7 @@ std::intptr_t windowProc(unsigned message, std::uintptr_t wparam, std::intptr_t 
     const platform::Message m { message, wparam, lparam };
     switch (message) {
     case platform::MSG_DESTROY:
+        rememberWindowSize();
         platform::postQuitMessage(0);
         gb_hWnd = nullptr;
         return platform::defaultWindowProc(m);
@@ -118,16 +131,24 @@ std::intptr_t windowProc(unsigned message, std::uintptr_t wparam, std::intptr_t 
     }
 }
 
+// Messages are handled as they come; a frame is drawn when the pacer says
+// one is due (at most one per display refresh), and between frames the
+// loop sleeps until a message comes or the next frame is due.
 void messageLoop()
 {
+    FramePacer pacer;
     platform::Message message;
     while (message.message != platform::MSG_QUIT && gb_hWnd) {
         if (platform::peekMessage(message)) {
             platform::dispatchMessage(message);
         } else if (!bActive) {
             platform::waitMessage();
-        } else if (hooks.frame && hooks.frame()) {
-            platform::dispatchMessage({ platform::MSG_CLOSE, 0, 0 });
+        } else if (const int wait = pacer.millisecondsUntilDue(); wait > 0) {
+            platform::waitMessageFor(wait);
+        } else {
+            pacer.frameStarted();
+            if (hooks.frame && hooks.frame())
+                platform::dispatchMessage({ platform::MSG_CLOSE, 0, 0 });
         }
     }
 }

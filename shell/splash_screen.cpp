@@ -5,6 +5,7 @@
 #include "graphics/graph.h"
 #include "menu/progress_widget.h"
 #include "menu/screen_manager.h"
+#include "shell/window_settings.h"
 #include "sound/sound_engine.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ void runLoadingSequence()
     Screens->openScreen("mainmenu", true);
     progress.reopenLogo();
     progress.showStart(true);
-    SetSoundVolume(iniGetFloat("game.ini", "main", "sound"), 0);
+    SetSoundVolume(volumeInRange(iniGetFloat("game.ini", "main", "sound")), 0);
     progress.set(0.8f);
 }
 

@@ -9,13 +9,13 @@
 #include "menu/screen_manager.h"
 #include "menu/typed_word.h"
 #include "menu/ui_fonts.h"
-#include "platform/clock.h"
 #include "screens/screen_factory.h"
 #include "shell/frame_clock.h"
 #include "shell/logo_screen.h"
 #include "game/program_state.h"
 #include "shell/runwin.h"
 #include "shell/splash_screen.h"
+#include "shell/window_settings.h"
 #include "sound/bank_sound.h"
 #include "sound/sound_engine.h"
 
@@ -65,7 +65,7 @@ void gameStartUp(platform::Window* window)
     readCurrentPlayer();
     loadUiFonts();
     SetSoundVolume(0.0f, 0);
-    SetSoundVolume(iniGetFloat("game.ini", "main", "music"), 1);
+    SetSoundVolume(volumeInRange(iniGetFloat("game.ini", "main", "music")), 1);
     readHighScores();
     frameClock.restart();
     screenManager = std::make_unique<ScreenManager>();
@@ -91,7 +91,6 @@ int gameFrame()
             return 1;
     Screens->draw(0, 0, BackBuffer);
     graphPresent();
-    platform::sleepMilliseconds(1);
     return 0;
 }
 

@@ -60,6 +60,43 @@ TEST_F(Shell, RunsFramesUntilAskedToStopAndWritesTheSettingsBack)
     EXPECT_EQ(iniGetInt("game.ini", "main", "x"), -1);  // position is not written back
 }
 
+TEST_F(Shell, TheWindowSizeThePlayerGaveIsKeptAcrossFullScreenAndWrittenBack)
+{
+    onFrame = [](int n) {
+        if (n == 1)
+            platform::moveWindow(gb_hWnd, 0, 0, 1000, 700);
+        if (n == 2) {
+            platform::injectKey(platform::KEY_RETURN, true, true);
+            platform::injectKey(platform::KEY_RETURN, false, true);
+        }
+        return n >= 4 ? 1 : 0;
+    };
+    runGame();
+    iniRelease();
+    EXPECT_EQ(iniGetInt("game.ini", "main", "FullScreen"), 1);
+    EXPECT_EQ(iniGetInt("game.ini", "main", "xs"), 1000) << "the window's own size, not the full screen's";
+    EXPECT_EQ(iniGetInt("game.ini", "main", "ys"), 700);
+}
+
+TEST_F(Shell, AFirstStartOrAnUnusableSizeTakesAWholeMultipleOfThePicture)
+{
+    for (const char* size : { "", "xs=0\nys=0\n", "xs=99999\nys=99999\n", "xs=12\nys=-5\n", "xs=abc\nys=\n" }) {
+        folder.write("game.ini", "[main]\nname=" + name + "\nx=-1\ny=-1\n" + size + "sound=nan\nmusic=4\n");
+        iniRelease();
+        onFrame = [](int) {
+            const platform::Rect client = platform::clientRect(gb_hWnd);
+            EXPECT_EQ(client.width() * 600, client.height() * 800);
+            EXPECT_EQ(client.width() % 800, 0);
+            return 1;
+        };
+        runGame();
+        iniRelease();
+        EXPECT_EQ(iniGetInt("game.ini", "main", "xs") % 800, 0) << size;
+        EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "sound"), 0.7f) << size;
+        EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "music"), 1.0f) << size;
+    }
+}
+
 TEST_F(Shell, AltEnterTogglesFullScreenAndTheWindowCloseButtonEndsTheRun)
 {
     onFrame = [](int n) {

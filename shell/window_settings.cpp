@@ -1,0 +1,63 @@
+#include "shell/window_settings.h"
+
+#include "foundation/ini.h"
+
+#include <algorithm>
+#include <cmath>
+
+WindowPlacement savedWindowPlacement(const char* iniFile)
+{
+    return { iniGetInt(iniFile, "main", "x"), iniGetInt(iniFile, "main", "y"), iniGetInt(iniFile, "main", "xs"),
+             iniGetInt(iniFile, "main", "ys") };
+}
+
+int comfortableScale(int desktopWidth, int desktopHeight)
+{
+    const int byWidth = desktopWidth / kPictureWidth;
+    const int byHeight = static_cast<int>(static_cast<long long>(desktopHeight) * 9 / 10 / kPictureHeight);
+    return std::max(1, std::min(byWidth, byHeight));
+}
+
+namespace {
+
+bool sizeUsable(const WindowPlacement& p, int desktopWidth, int desktopHeight)
+{
+    if (p.width < kMinimumWindowWidth || p.height < kMinimumWindowHeight)
+        return false;
+    // An unknown desktop cannot rule a size out.
+    return desktopWidth <= 0 || desktopHeight <= 0 || (p.width <= desktopWidth && p.height <= desktopHeight);
+}
+
+int centred(int desktop, int window) { return std::max(0, (desktop - window) / 2); }
+
+// No display lies this far out; beyond it the sums below could overflow.
+constexpr int kFarthestPosition = 1 << 24;
+
+}  // namespace
+
+WindowPlacement fitWindowPlacement(const WindowPlacement& saved, int desktopWidth, int desktopHeight,
+                                   const std::function<bool(const platform::Rect&)>& onSomeDisplay)
+{
+    WindowPlacement placed = saved;
+    if (!sizeUsable(saved, desktopWidth, desktopHeight)) {
+        const int scale = comfortableScale(desktopWidth, desktopHeight);
+        placed.width = kPictureWidth * scale;
+        placed.height = kPictureHeight * scale;
+        placed.x = placed.y = -1;
+    }
+    const bool keepPosition =
+        placed.x >= 0 && placed.y >= 0 && placed.x <= kFarthestPosition && placed.y <= kFarthestPosition &&
+        onSomeDisplay({ placed.x, placed.y, placed.x + placed.width, placed.y + placed.height });
+    if (!keepPosition) {
+        placed.x = centred(desktopWidth, placed.width);
+        placed.y = centred(desktopHeight, placed.height);
+    }
+    return placed;
+}
+
+float volumeInRange(float volume)
+{
+    if (std::isnan(volume))
+        return kDefaultVolume;
+    return std::clamp(volume, 0.0f, 1.0f);
+}
