@@ -63,8 +63,16 @@ std::intptr_t ScreenManager::handleMessage(unsigned message, std::uintptr_t wpar
 {
     using namespace platform;
     switch (message) {
-    case MSG_KEYDOWN: keyDown(static_cast<unsigned>(wparam), lparam); break;
-    case MSG_KEYUP: keyUp(static_cast<unsigned>(wparam), lparam); break;
+    case MSG_KEYDOWN:
+        if (wparam == KEY_SHIFT)
+            shiftDown = true;
+        keyDown(static_cast<unsigned>(wparam), lparam);
+        break;
+    case MSG_KEYUP:
+        if (wparam == KEY_SHIFT)
+            shiftDown = false;
+        keyUp(static_cast<unsigned>(wparam), lparam);
+        break;
     case MSG_CHAR:
         pushTypedChar(static_cast<char>(wparam));
         charInput(static_cast<unsigned>(wparam), lparam);

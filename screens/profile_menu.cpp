@@ -113,6 +113,9 @@ int ProfileMenu::keyDown(unsigned key, std::intptr_t lparam)
         slideOut();
         return 0;
     }
+    // A button chosen with the keyboard takes Enter and Space.
+    if ((key == platform::KEY_RETURN || key == platform::KEY_SPACE) && keyboardHighlight())
+        return Screen::keyDown(key, lparam);
     if (key == platform::KEY_RETURN && selected_ >= 0) {
         if (selected_ == 0)
             openNameEntry();

@@ -1,0 +1,13 @@
+#pragma once
+// The frame that marks what the keyboard points at: a control whose own
+// pictures show no highlight, or the board's cursor cell.
+
+#include <cstdint>
+
+class Sprite;
+
+constexpr std::uint32_t FOCUS_FRAME_COLOUR = 0xFFFFE040;
+constexpr int FOCUS_FRAME_THICKNESS = 3;
+
+// A frame of the given thickness just inside the rectangle.
+void drawFocusFrame(Sprite& target, int left, int top, int width, int height);
