@@ -2,6 +2,8 @@
 
 #include "game/game_field.h"
 
+#include <algorithm>
+
 int neighbourCell(const GameField& field, int index, int dx, int dy)
 {
     const int column = field.column(index) + dx, row = field.row(index) + dy;
@@ -12,13 +14,20 @@ int neighbourCell(const GameField& field, int index, int dx, int dy)
 
 int centreCell(const GameField& field)
 {
-    // Distances in half cells from the middle of the grid.
-    const int middleX = field.width - 1, middleY = field.height - 1;
+    // The middle of the present cells' bounding box, in half cells.
+    int left = field.width, right = -1, top = field.height, bottom = -1;
+    for (int i = 0; i < field.count; ++i)
+        if (field.cell(i).present) {
+            left = std::min(left, field.column(i));
+            right = std::max(right, field.column(i));
+            top = std::min(top, field.row(i));
+            bottom = std::max(bottom, field.row(i));
+        }
     int best = -1, bestDistance = 0;
     for (int i = 0; i < field.count; ++i) {
         if (!field.cell(i).present)
             continue;
-        const int dx = 2 * field.column(i) - middleX, dy = 2 * field.row(i) - middleY;
+        const int dx = 2 * field.column(i) - (left + right), dy = 2 * field.row(i) - (top + bottom);
         const int distance = dx * dx + dy * dy;
         if (best < 0 || distance < bestDistance) {
             best = i;

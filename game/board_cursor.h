@@ -22,7 +22,8 @@ private:
     int cell_ = -1;
 };
 
-// The present cell nearest the board's centre, -1 on an empty board.
+// The present cell nearest the middle of the board (the box around its
+// present cells), -1 on an empty board.
 int centreCell(const GameField& field);
 
 // The cell next to index that way, -1 beyond the grid's edge.

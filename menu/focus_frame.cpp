@@ -2,11 +2,23 @@
 
 #include "graphics/sprite.h"
 
+namespace {
+
+void drawFrame(Sprite& target, int left, int top, int right, int bottom, int thickness, std::uint32_t colour)
+{
+    target.FillRect(left, top, right, top + thickness, colour);
+    target.FillRect(left, bottom - thickness, right, bottom, colour);
+    target.FillRect(left, top + thickness, left + thickness, bottom - thickness, colour);
+    target.FillRect(right - thickness, top + thickness, right, bottom - thickness, colour);
+}
+
+}  // namespace
+
 void drawFocusFrame(Sprite& target, int left, int top, int width, int height)
 {
     const int right = left + width, bottom = top + height, t = FOCUS_FRAME_THICKNESS;
-    target.FillRect(left, top, right, top + t, FOCUS_FRAME_COLOUR);
-    target.FillRect(left, bottom - t, right, bottom, FOCUS_FRAME_COLOUR);
-    target.FillRect(left, top + t, left + t, bottom - t, FOCUS_FRAME_COLOUR);
-    target.FillRect(right - t, top + t, right, bottom - t, FOCUS_FRAME_COLOUR);
+    // A bright band edged inside and out with a dark line, so that it shows
+    // on light and dark pictures alike.
+    drawFrame(target, left, top, right, bottom, t + 2, FOCUS_FRAME_EDGE);
+    drawFrame(target, left + 1, top + 1, right - 1, bottom - 1, t, FOCUS_FRAME_COLOUR);
 }

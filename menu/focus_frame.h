@@ -6,8 +6,9 @@
 
 class Sprite;
 
-constexpr std::uint32_t FOCUS_FRAME_COLOUR = 0xFFFFE040;
+constexpr std::uint32_t FOCUS_FRAME_COLOUR = 0xFFFFD020;
+constexpr std::uint32_t FOCUS_FRAME_EDGE = 0xFF602000;
 constexpr int FOCUS_FRAME_THICKNESS = 3;
 
-// A frame of the given thickness just inside the rectangle.
+// A bright frame with dark edges just inside the rectangle.
 void drawFocusFrame(Sprite& target, int left, int top, int width, int height);

@@ -4,6 +4,7 @@
 #include "game/game_screen_fixture.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -118,6 +119,27 @@ TEST_F(BoardKeysTest, TheMouseAndTheKeysMix)
     EXPECT_EQ(field.cell(a).swapPartner, b);
     key(KEY_ESCAPE);
     EXPECT_EQ(current(), "resumemenu") << "Escape still pauses";
+}
+
+TEST_F(BoardKeysTest, TabArmsTheWandAndSpaceStrikesUnderTheCursor)
+{
+    GameScreen& screen = playingQuest(2);
+    PlayState& play = screen.play();
+    const int wands = play.wands;
+    ASSERT_GT(wands, 0);
+    for (int i = 0; i < 5 && !(screen.current && std::string_view(screen.current->name) == "magic"); ++i)
+        key(KEY_TAB);
+    ASSERT_TRUE(screen.keyboardHighlight());
+    key(KEY_RETURN);
+    EXPECT_TRUE(play.armed);
+    key(KEY_LEFT);  // back to the board: the cursor shows
+    key(KEY_LEFT);
+    const int aimed = screen.boardCursor().cell();
+    ASSERT_TRUE(play.field.isSelectable(aimed));
+    key(KEY_SPACE);
+    EXPECT_EQ(play.wands, wands - 1);
+    EXPECT_FALSE(play.armed);
+    EXPECT_EQ(play.stats.moves, 1);
 }
 
 }  // namespace
