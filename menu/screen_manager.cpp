@@ -78,6 +78,9 @@ std::intptr_t ScreenManager::handleMessage(unsigned message, std::uintptr_t wpar
         charInput(static_cast<unsigned>(wparam), lparam);
         break;
     case MSG_MOUSEMOVE: mouseMove(wparam, lparam); break;
+    case MSG_ACTIVATEAPP:
+        shiftDown = false;  // a release while away never arrives
+        break;
     case MSG_LBUTTONDOWN:
     case MSG_LBUTTONDBLCLK:
         mouseMove(wparam, lparam);
