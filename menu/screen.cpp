@@ -192,7 +192,8 @@ bool Screen::navigateByKey(unsigned key)
     case KEY_DOWN: moveHighlight(key == KEY_DOWN ? 1 : -1); return true;
     case KEY_RETURN:
     case KEY_SPACE:
-        if (!current || !current->highlighted || slider)
+        // A control hidden or disabled since it was highlighted is not pressed.
+        if (!current || !current->highlighted || slider || !reachable(*current))
             return false;
         pressHighlighted();
         return true;
