@@ -67,5 +67,8 @@ void GameScreen::drawBoardCursor(Sprite& target) const
     if (!cursor_.shown() || !active_)
         return;
     const Cell& cell = play_.field.cell(cursor_.cell());
-    drawFocusFrame(target, cell.x, cell.y, CELL_SIZE, CELL_SIZE);
+    // Over the selected gift the frame turns green: the selection's own
+    // glow lies under it.
+    const bool onSelection = play_.field.selectedCell == cursor_.cell();
+    drawFocusFrame(target, cell.x, cell.y, CELL_SIZE, CELL_SIZE, onSelection ? FOCUS_FRAME_SELECTED : FOCUS_FRAME_COLOUR);
 }

@@ -14,11 +14,11 @@ void drawFrame(Sprite& target, int left, int top, int right, int bottom, int thi
 
 }  // namespace
 
-void drawFocusFrame(Sprite& target, int left, int top, int width, int height)
+void drawFocusFrame(Sprite& target, int left, int top, int width, int height, std::uint32_t colour)
 {
     const int right = left + width, bottom = top + height, t = FOCUS_FRAME_THICKNESS;
     // A bright band edged inside and out with a dark line, so that it shows
     // on light and dark pictures alike.
     drawFrame(target, left, top, right, bottom, t + 2, FOCUS_FRAME_EDGE);
-    drawFrame(target, left + 1, top + 1, right - 1, bottom - 1, t, FOCUS_FRAME_COLOUR);
+    drawFrame(target, left + 1, top + 1, right - 1, bottom - 1, t, colour);
 }
