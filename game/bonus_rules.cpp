@@ -21,6 +21,7 @@ void GameField::applyRainbow(int target, int rainbow)
     cell(rainbow).busy = true;
     busy = true;
     playSound("raduga");
+    screen.countMove();
 }
 
 void GameField::teleport(int from, int target)
@@ -41,6 +42,7 @@ void GameField::teleport(int from, int target)
     cell(from).busy = cell(target).busy = true;
     playSound("teleport");
     busy = true;
+    screen.countMove();
 }
 
 void GameField::strikeWithWand(int index)

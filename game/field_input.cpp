@@ -53,6 +53,7 @@ void GameField::setSpecialFlags(int index)
 void GameField::strikeArmedWand(int index)
 {
     strikeWithWand(index);
+    screen.countMove();
     screen.lowerChain();
     busy = true;
     moveMade = true;

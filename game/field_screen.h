@@ -58,6 +58,13 @@ public:
     virtual void reportWon() {}
     virtual void reportFailed() {}
     virtual bool levelWon() const { return false; }
+    // The level's counters: a move of the player that changed the board
+    // (a swap that matched, a wand strike, a teleport, a rainbow), the
+    // match rounds one move brought, the gifts of one matched group.
+    virtual void countMove() {}
+    virtual void countCascade(int) {}
+    virtual void countGroup(int) {}
+
     // Input counts only while the screen is active and not leaving.
     virtual bool acceptsInput() const { return true; }
 

@@ -25,6 +25,9 @@ void GameField::update(int ms)
     if (!busy) {
         if (findMatches()) {
             busy = true;
+            // The player's swap matched: it stays, and it was a move.
+            if (pendingSwapBack >= 0)
+                screen.countMove();
             pendingSwapBack = -1;
         } else {
             if (hoverCell >= 0 && cell(hoverCell).gift)
@@ -108,6 +111,8 @@ void GameField::refillAfterMove()
 void GameField::rest(int ms)
 {
     rested = true;
+    if (scoringSteps > 0)
+        screen.countCascade(scoringSteps);
     screen.resetChain();
     removedThisMove = 0;
     scoringSteps = 0;

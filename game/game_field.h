@@ -202,6 +202,10 @@ private:
     bool scanLines(bool immediate);
     bool scanLine(int first, int step, int length, bool immediate);
     bool scanSquares(bool immediate);
+    // Clears a cell of a match, remembering its colour for the groups.
+    void clearMatched(int index, int colour, bool immediate);
+    // Reports the size of every group the last search matched.
+    void countGroups();
     bool anyLineOfThree() const;
     bool anySquare() const;
     int findLineMove() const;
@@ -223,5 +227,6 @@ private:
     bool drawChance(int perThousand);
 
     std::list<Gift> gifts_;
+    std::array<int, MAX_CELLS> matchedColour_ {};  // -1 for cells the search did not match
     bool noOrdinaryColour_ = false;  // the map enables none: all are used
 };

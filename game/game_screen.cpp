@@ -197,6 +197,7 @@ void GameScreen::draw(int, int, Sprite* target)
         return;
     }
     drawOverlay(play_.field, *target);
+    drawBoardCursor(*target);
     if (episodeVisible_ && episodePicture_)
         target->Draw(episodeX_, episodeY_, episodePicture_, OP_ALPHA, 0);
     collector_.draw(target, play_.scorer, play_.field.mode);
@@ -241,8 +242,12 @@ int GameScreen::keyDown(unsigned key, std::intptr_t lparam)
         openDialog("resumemenu");
         return 0;
     }
+    if (boardKey(key))
+        return 0;
     Screen::keyDown(key, lparam);
     play_.field.onButtonDown(static_cast<int>(key), mouseX_, mouseY_);
+    if (key == platform::KEY_LBUTTON)
+        followClick();
     return 0;
 }
 

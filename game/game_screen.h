@@ -5,6 +5,7 @@
 // leaving, routes the player's input to the field and the side panel, and
 // opens the level-start and level-end screens.
 
+#include "game/board_cursor.h"
 #include "game/combo_message.h"
 #include "game/gem_collector_drawing.h"
 #include "game/level_pictures.h"
@@ -54,6 +55,7 @@ public:
     bool isActive() const { return active_; }
     int fadeTimer() const { return fadeTimer_; }
     bool tutorialOpen() const { return tutorialOpen_; }
+    const BoardCursor& boardCursor() const { return cursor_; }
 
     // Screen.
     void load(const char* file, const char* section) override;
@@ -93,6 +95,16 @@ private:
     void gameLoaded() override;
     bool acceptsInput() const override { return active_ && !leaving_; }
 
+    // The board's keys: the arrows move the cursor or swap the selected
+    // gift that way, Enter or Space click the cell under the cursor. True
+    // when the key was the board's.
+    bool boardKey(unsigned key);
+    void arrowOnBoard(int dx, int dy);
+    // A click on a cell, as the mouse gives it to the field.
+    void clickCell(int index);
+    // A mouse click on a cell takes the cursor there.
+    void followClick();
+    void drawBoardCursor(Sprite& target) const;
     void levelStarted();
     void finishLevel();
     void refreshTimeBar();
@@ -106,6 +118,7 @@ private:
     ComboMessage combo_;
     GemCollectorDrawing collector_;
     TutorialBubble tutorial_;
+    BoardCursor cursor_;
     ScreenDialog dialog_;
     bool tutorialOpen_ = false;
 

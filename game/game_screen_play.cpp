@@ -127,6 +127,7 @@ void GameScreen::levelStarted()
     episodeVisible_ = true;
     timeBarShown_ = false;
     redrawPending_ = true;
+    cursor_.hide();
 }
 
 void GameScreen::gameLoaded()

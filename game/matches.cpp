@@ -5,10 +5,45 @@
 
 bool GameField::findMatches()
 {
+    matchedColour_.fill(-1);
     const bool found = mode == MODE_CUBE ? scanSquares(false) : scanLines(false);
-    if (found)
+    if (found) {
         moveMade = true;
+        countGroups();
+    }
     return found;
+}
+
+void GameField::clearMatched(int index, int colour, bool immediate)
+{
+    matchedColour_[static_cast<std::size_t>(index)] = colour;
+    clearCell(index, immediate);
+}
+
+// The cells of one search joined into groups: neighbours of one colour.
+void GameField::countGroups()
+{
+    std::array<int, MAX_CELLS> pending {};
+    for (int first = 0; first < count; ++first) {
+        const int colour = matchedColour_[static_cast<std::size_t>(first)];
+        if (colour < 0)
+            continue;
+        int size = 0, waiting = 0;
+        pending[static_cast<std::size_t>(waiting++)] = first;
+        matchedColour_[static_cast<std::size_t>(first)] = -1;
+        while (waiting > 0) {
+            const int at = pending[static_cast<std::size_t>(--waiting)];
+            ++size;
+            const int neighbours[] = { column(at) > 0 ? at - 1 : -1, column(at) < width - 1 ? at + 1 : -1,
+                                       at - width, at + width };
+            for (int n : neighbours)
+                if (n >= 0 && n < count && matchedColour_[static_cast<std::size_t>(n)] == colour) {
+                    matchedColour_[static_cast<std::size_t>(n)] = -1;
+                    pending[static_cast<std::size_t>(waiting++)] = n;
+                }
+        }
+        screen.countGroup(size);
+    }
 }
 
 bool GameField::scanLines(bool immediate)
@@ -46,11 +81,11 @@ bool GameField::scanLine(int first, int step, int length, bool immediate)
         ++run;
         if (run == 3) {
             found = true;
-            clearCell(i - 2 * step, immediate);
-            clearCell(i - step, immediate);
+            clearMatched(i - 2 * step, colour, immediate);
+            clearMatched(i - step, colour, immediate);
         }
         if (run >= 3)
-            clearCell(i, immediate);
+            clearMatched(i, colour, immediate);
     }
     return found;
 }
@@ -67,7 +102,7 @@ bool GameField::scanSquares(bool immediate)
             continue;
         found = true;
         for (int square : {i, i + 1, i + width, i + width + 1})
-            clearCell(square, immediate);
+            clearMatched(square, colour, immediate);
     }
     return found;
 }

@@ -110,7 +110,7 @@ bool PlayState::restoreProgress(const SavedRecord& record)
         wands = q.wands;
         lives = q.lives;
         highestQuestLevel = q.highestLevel;
-        scorer.beginLevel(level);
+        beginScoring();
         scorer.gems = q.gems;
         scorer.levelScore = q.levelScore;
         scorer.collectorFilled = std::min(q.collectorFilled, scorer.collectorSlots);
@@ -122,7 +122,7 @@ bool PlayState::restoreProgress(const SavedRecord& record)
         level = std::max(p.level, 1);
         scorer.score = p.score;
         wands = field.mode == MODE_ACTION ? p.wands : 0;
-        scorer.beginLevel(level);
+        beginScoring();
         prepareGeneratedLevel();
         field.elapsed = p.elapsedSeconds * 1000;
         scorer.gems = p.gems;

@@ -156,16 +156,26 @@ void PlayState::playMap(const LevelMap& map, int mode, int levelNumber, bool sta
         beginLevel();
         return;
     }
-    scorer.beginLevel(level);
+    beginScoring();
     won = failed = false;
     field.done = false;
     field.applyPendingLocks();
 }
 
+void PlayState::beginScoring()
+{
+    scorer.beginLevel(level);
+    stats = {};
+}
+
+void PlayState::countCascade(int rounds) { stats.longestCascade = std::max(stats.longestCascade, rounds); }
+
+void PlayState::countGroup(int gifts) { stats.largestGroup = std::max(stats.largestGroup, gifts); }
+
 void PlayState::beginLevel()
 {
     readTipsSetting();
-    scorer.beginLevel(level);
+    beginScoring();
     won = failed = false;
     field.done = false;
     switch (field.mode) {

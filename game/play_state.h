@@ -30,6 +30,14 @@ bool questGoesOn(const QuestProgress& quest);
 // The map file of a level of a mode ("data\LEVELS\QUEST\level3.map").
 std::string levelMapName(int mode, int level);
 
+// What a level's play came to, shown when it is won; counted afresh at
+// every level start and never saved.
+struct LevelStats {
+    int moves = 0;           // the player's moves that changed the board
+    int longestCascade = 0;  // the most match rounds one move brought
+    int largestGroup = 0;    // the most gifts of one matched group
+};
+
 class PlayState : public FieldScreen, public ScoreDisplay, public EffectsGame {
 public:
     PlayState(FieldMedia& media, FieldEffects& effects, PlayView& view);
@@ -111,6 +119,9 @@ public:
     void reportFailed() override;
     bool levelWon() const override { return won; }
     bool acceptsInput() const override { return view_.acceptsInput(); }
+    void countMove() override { ++stats.moves; }
+    void countCascade(int rounds) override;
+    void countGroup(int gifts) override;
     FieldDialog* openDialog(const char* name) override { return view_.openDialog(name); }
     void stopMusic() override { view_.stopMusic(); }
 
@@ -135,8 +146,11 @@ public:
     bool armed = false;
     bool won = false, failed = false;
     std::array<bool, TIPS> tipShown {};
+    LevelStats stats;
 
 private:
+    // The scorer's level start, and the level's counters from 0.
+    void beginScoring();
     bool loadLevel();
     bool startEndless(int mode);
     bool save(bool withBoard);

@@ -2,6 +2,7 @@
 
 #include "foundation/ini.h"
 #include "graphics/graph.h"
+#include "menu/focus_frame.h"
 #include "platform/messages.h"
 
 void CheckboxWidget::load(const char* file, const char* section)
@@ -24,6 +25,9 @@ void CheckboxWidget::draw(int offsetX, int offsetY, Sprite* target)
     Sprite* picture = !enabled ? picDisabled : checked ? picPressed : highlighted ? picActive : picNormal;
     if (picture)
         target->Draw(offsetX + x, offsetY + y, picture, OP_ALPHA, 0);
+    // Checked, the box has no picture of its own for the highlight.
+    if (checked && highlighted && enabled)
+        drawFocusFrame(*target, offsetX + x, offsetY + y, xs, ys);
 }
 
 int CheckboxWidget::keyDown(unsigned key, std::intptr_t)

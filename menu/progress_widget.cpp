@@ -26,6 +26,15 @@ void ProgressWidget::setValue(float newValue)
     value = newValue > 1.0f ? 1.0f : newValue < 0.01f ? 0.0f : newValue;
 }
 
+void ProgressWidget::nudge(int direction)
+{
+    if (!visible || !tabStop)
+        return;
+    setValue(std::round(value * 10.0f + static_cast<float>(direction)) / 10.0f);
+    if (parent)
+        parent->onCommand(this);
+}
+
 void ProgressWidget::draw(int offsetX, int offsetY, Sprite* target)
 {
     if (!visible || !target)

@@ -14,6 +14,9 @@ public:
 
     // Above 1 gives 1, below 0.01 gives 0.
     void setValue(float newValue);
+    // A step of a tenth to the right (1) or left (-1), reported to the
+    // screen like a drag.
+    void nudge(int direction);
 
     Sprite* picLeft = nullptr;
     Sprite* picRight = nullptr;

@@ -15,10 +15,31 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kMaxChildren = 1000;
+
+// A control the keyboard can reach: a button, check box or slider that
+// can be highlighted, is enabled, visible, has appeared and has a size.
+bool reachable(Widget& child)
+{
+    return dynamic_cast<ButtonWidget*>(&child) && child.tabStop && child.enabled && child.visible &&
+           child.phaseReached() && child.xs > 0 && child.ys > 0;
+}
+
+// The reachable controls in screen order: top to bottom, left to right.
+std::vector<Widget*> keyboardOrder(const Widget& screen)
+{
+    std::vector<Widget*> order;
+    for (Widget* child = screen.lastChild; child; child = child->prev)
+        if (reachable(*child))
+            order.push_back(child);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Widget* a, const Widget* b) { return a->y != b->y ? a->y < b->y : a->x < b->x; });
+    return order;
+}
 
 // "dir\\name.ini" -> "name": from after the last backslash, the last four
 // characters dropped.
@@ -97,6 +118,8 @@ int Screen::update(int milliseconds)
 
 int Screen::keyDown(unsigned key, std::intptr_t lparam)
 {
+    if (navigateByKey(key))
+        return 0;
     if (current)
         current->keyDown(key, lparam);
     return 0;
@@ -130,14 +153,78 @@ void Screen::selectByHit(int px, int py)
     for (Widget* child = firstChild; child && !hit; child = child->next)
         if (child->tabStop && child->enabled && child->visible && child->hitTest(px, py))
             hit = child;
-    if (hit == current)
+    if (hit != current)
+        setCurrent(hit);
+}
+
+void Screen::setCurrent(Widget* control)
+{
+    keyboardHighlight_ = false;
+    if (control == current)
         return;
     Widget* old = current;
-    current = hit;
+    current = control;
     if (old)
         old->setHighlight(false);
-    if (hit && hit->tabStop)
-        hit->setHighlight(true);
+    if (control && control->tabStop)
+        control->setHighlight(true);
+}
+
+bool Screen::navigateByKey(unsigned key)
+{
+    using namespace platform;
+    auto* slider = dynamic_cast<ProgressWidget*>(current);
+    switch (key) {
+    case KEY_TAB: {
+        const auto* manager = dynamic_cast<const ScreenManager*>(parent);
+        moveHighlight(manager && manager->shiftDown ? -1 : 1);
+        return true;
+    }
+    case KEY_LEFT:
+    case KEY_RIGHT:
+        if (slider && slider->highlighted) {
+            slider->nudge(key == KEY_RIGHT ? 1 : -1);
+            return true;
+        }
+        moveHighlight(key == KEY_RIGHT ? 1 : -1);
+        return true;
+    case KEY_UP:
+    case KEY_DOWN: moveHighlight(key == KEY_DOWN ? 1 : -1); return true;
+    case KEY_RETURN:
+    case KEY_SPACE:
+        // A control hidden or disabled since it was highlighted is not pressed.
+        if (!current || !current->highlighted || slider || !reachable(*current))
+            return false;
+        pressHighlighted();
+        return true;
+    default: return false;
+    }
+}
+
+void Screen::moveHighlight(int direction)
+{
+    const std::vector<Widget*> order = keyboardOrder(*this);
+    if (order.empty())
+        return;
+    const auto at = std::find(order.begin(), order.end(), current);
+    const auto size = static_cast<std::ptrdiff_t>(order.size());
+    std::ptrdiff_t next;
+    if (at == order.end())
+        next = direction > 0 ? 0 : size - 1;
+    else
+        next = ((at - order.begin()) + direction + size) % size;
+    setCurrent(order[static_cast<std::size_t>(next)]);
+    keyboardHighlight_ = true;
+}
+
+// The control's own click: press and release over its middle, with its
+// sounds and its report to the screen.
+void Screen::pressHighlighted()
+{
+    Widget* control = current;
+    const std::intptr_t middle = platform::packMousePosition(control->x + control->xs / 2, control->y + control->ys / 2);
+    control->keyDown(platform::KEY_LBUTTON, middle);
+    control->keyUp(platform::KEY_LBUTTON, middle);
 }
 
 void Screen::closeDialog()

@@ -29,8 +29,24 @@ public:
     // Deletes the snapshot a dialog draws beneath itself.
     void dropBackground();
 
+    // Keyboard use of the controls: Tab / Shift+Tab and the arrows move
+    // the highlight among the enabled, visible buttons, check boxes and
+    // sliders in screen order, Enter or Space presses the highlighted one
+    // as a click would, Left and Right move a highlighted slider. True
+    // when the key was used.
+    bool navigateByKey(unsigned key);
+    // The highlight was last moved by a key, not by the mouse.
+    bool keyboardHighlight() const { return keyboardHighlight_ && current; }
+    // Drops the highlight, as the mouse leaving every control does.
+    void clearHighlight() { setCurrent(nullptr); }
+
 private:
     void selectByHit(int px, int py);
+    void setCurrent(Widget* control);
+    void moveHighlight(int direction);
+    void pressHighlighted();
+
+    bool keyboardHighlight_ = false;
 };
 
 // The control for a menu file "type", or none for an unknown type.

@@ -63,13 +63,24 @@ std::intptr_t ScreenManager::handleMessage(unsigned message, std::uintptr_t wpar
 {
     using namespace platform;
     switch (message) {
-    case MSG_KEYDOWN: keyDown(static_cast<unsigned>(wparam), lparam); break;
-    case MSG_KEYUP: keyUp(static_cast<unsigned>(wparam), lparam); break;
+    case MSG_KEYDOWN:
+        if (wparam == KEY_SHIFT)
+            shiftDown = true;
+        keyDown(static_cast<unsigned>(wparam), lparam);
+        break;
+    case MSG_KEYUP:
+        if (wparam == KEY_SHIFT)
+            shiftDown = false;
+        keyUp(static_cast<unsigned>(wparam), lparam);
+        break;
     case MSG_CHAR:
         pushTypedChar(static_cast<char>(wparam));
         charInput(static_cast<unsigned>(wparam), lparam);
         break;
     case MSG_MOUSEMOVE: mouseMove(wparam, lparam); break;
+    case MSG_ACTIVATEAPP:
+        shiftDown = false;  // a release while away never arrives
+        break;
     case MSG_LBUTTONDOWN:
     case MSG_LBUTTONDBLCLK:
         mouseMove(wparam, lparam);

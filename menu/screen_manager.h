@@ -38,6 +38,8 @@ public:
     std::int32_t cursorShape = 0;
     std::int32_t leftButtonDown = 0, rightButtonDown = 0;
     std::int32_t quitRequest = 0;
+    // Shift is held (from its key messages): Tab then goes backwards.
+    bool shiftDown = false;
     // Whether the mouse is over the window's client area; the shell, the
     // headless drivers and the tests put their own answer here.
     bool (*cursorInWindow)() = nullptr;

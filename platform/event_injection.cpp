@@ -100,4 +100,57 @@ void injectWindowChange(WindowChange change)
     SDL_PushEvent(&event);
 }
 
+namespace {
+
+struct VirtualController {
+    int deviceIndex = -1;
+    SDL_Joystick* joystick = nullptr;
+};
+VirtualController virtualController;
+
+}  // namespace
+
+bool plugVirtualController()
+{
+    if (virtualController.joystick)
+        return true;
+    // The headless window never has the focus, without which SDL holds
+    // back what controllers do.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_VirtualJoystickDesc desc {};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "giftfall test controller";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    if (index < 0)
+        return false;
+    virtualController = { index, SDL_JoystickOpen(index) };
+    return virtualController.joystick != nullptr;
+}
+
+void setVirtualControllerButton(int button, bool down)
+{
+    if (virtualController.joystick)
+        SDL_JoystickSetVirtualButton(virtualController.joystick, button, down ? 1 : 0);
+}
+
+void setVirtualControllerStick(int x, int y)
+{
+    if (!virtualController.joystick)
+        return;
+    SDL_JoystickSetVirtualAxis(virtualController.joystick, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(x));
+    SDL_JoystickSetVirtualAxis(virtualController.joystick, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(y));
+}
+
+void unplugVirtualController()
+{
+    if (!virtualController.joystick)
+        return;
+    SDL_JoystickClose(virtualController.joystick);
+    SDL_JoystickDetachVirtual(virtualController.deviceIndex);
+    virtualController = {};
+}
+
 }  // namespace platform

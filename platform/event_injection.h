@@ -15,4 +15,13 @@ void injectMouseButton(int button, bool down, int x, int y, int clicks = 1);
 enum class WindowChange { FocusGained, FocusLost, Minimized, Restored, Close };
 void injectWindowChange(WindowChange change);
 
+// A virtual game controller plugged in while the window exists (false
+// when the system cannot make one), its buttons (SDL's game controller
+// numbering: 0 A, 1 B, 6 Start, 11 to 14 the d-pad up, down, left,
+// right), its left stick, and unplugging it.
+bool plugVirtualController();
+void setVirtualControllerButton(int button, bool down);
+void setVirtualControllerStick(int x, int y);
+void unplugVirtualController();
+
 }  // namespace platform

@@ -1,5 +1,7 @@
 // SDL events to window messages: virtual-key codes, Latin-1 characters,
-// mouse positions packed in lparam, activation, minimise and close.
+// mouse positions packed in lparam, activation, minimise and close; game
+// controllers as keys.
+#include "platform/controller_keys.h"
 #include "platform/display.h"
 #include "platform/sdl_window.h"
 
@@ -44,18 +46,6 @@ unsigned virtualKey(SDL_Keycode key)
     }
 }
 
-// Keys whose press also types a control character.
-unsigned typedControlChar(unsigned vk)
-{
-    switch (vk) {
-    case KEY_BACK:
-    case KEY_TAB:
-    case KEY_RETURN:
-    case KEY_ESCAPE: return vk;
-    default: return 0;
-    }
-}
-
 void translateKey(const SDL_KeyboardEvent& key, std::deque<Message>& out)
 {
     const unsigned vk = virtualKey(key.keysym.sym);
@@ -63,20 +53,7 @@ void translateKey(const SDL_KeyboardEvent& key, std::deque<Message>& out)
         return;
     const bool down = key.type == SDL_KEYDOWN;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0 || vk == KEY_MENU;
-    std::intptr_t lparam = 1 | (static_cast<std::intptr_t>(key.keysym.scancode & 0xFF) << 16);
-    if (alt)
-        lparam |= KEY_CONTEXT_ALT;
-    if (!down)
-        lparam |= KEY_PREVIOUS_DOWN | KEY_TRANSITION_UP;
-    else if (key.repeat)
-        lparam |= KEY_PREVIOUS_DOWN;
-    unsigned message = down ? MSG_KEYDOWN : MSG_KEYUP;
-    if (alt)
-        message = down ? MSG_SYSKEYDOWN : MSG_SYSKEYUP;
-    out.push_back({ message, vk, lparam });
-    if (down && !alt)
-        if (unsigned ch = typedControlChar(vk))
-            out.push_back({ MSG_CHAR, ch, lparam });
+    pushKeyMessages({ vk, down, down && key.repeat != 0, alt, static_cast<unsigned>(key.keysym.scancode) }, out);
 }
 
 // UTF-8 text to single-byte characters: code points 32..255 other than the
@@ -168,6 +145,11 @@ void translateEvent(const SDL_Event& event, std::deque<Message>& out)
     case SDL_MOUSEBUTTONUP: translateButton(event.button, out); break;
     case SDL_WINDOWEVENT: translateWindowEvent(event.window, out); break;
     case SDL_QUIT: out.push_back({ MSG_CLOSE, 0, 0 }); break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION: translateController(event, out); break;
     default: break;
     }
 }

@@ -20,4 +20,12 @@ SDL_Window* sdlWindow(Window* window);
 // Turns one SDL event into the messages it stands for (none, one or more).
 void translateEvent(const SDL_Event& event, std::deque<Message>& out);
 
+// Game controllers: opened as they come (the ones present at the start
+// come too), closed as they go; their buttons and stick become key
+// messages, and held directions repeat (controllerRepeats, at every pump).
+void startControllers();
+void stopControllers();
+void translateController(const SDL_Event& event, std::deque<Message>& out);
+void controllerRepeats(std::deque<Message>& out);
+
 }  // namespace platform

@@ -33,6 +33,7 @@ void pumpEvents()
     SDL_Event event;
     while (SDL_PollEvent(&event))
         translateEvent(event, queue().pending);
+    controllerRepeats(queue().pending);
     if (takeBringToFrontRequest() && theWindow) {
         minimizeWindow(theWindow.get());
         restoreWindow(theWindow.get());
@@ -68,6 +69,7 @@ Window* createWindow(const char* title, int x, int y, int width, int height, Win
     theWindow = std::make_unique<Window>(Window { sdl, proc, width, height });
     queue() = Queue {};  // a quit left from an earlier window does not end this one
     SDL_StartTextInput();
+    startControllers();
     return theWindow.get();
 }
 
@@ -79,6 +81,7 @@ void destroyWindow(Window* window)
         window->proc(MSG_DESTROY, 0, 0);
     displayClose();  // the renderer goes with the window
     SDL_StopTextInput();
+    stopControllers();
     SDL_DestroyWindow(window->sdl);
     theWindow.reset();
     // Messages for the window go with it; a posted quit stays.

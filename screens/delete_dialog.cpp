@@ -37,11 +37,14 @@ int DeleteDialog::onCommand(Widget* child)
 
 int DeleteDialog::keyDown(unsigned key, std::intptr_t lparam)
 {
-    if (key == platform::KEY_RETURN)
+    // Enter confirms unless a button was chosen with the keyboard.
+    if (key == platform::KEY_RETURN && !keyboardHighlight())
         confirm();
     else if (key == platform::KEY_ESCAPE)
         returnToPlayers();
-    return Screen::keyDown(key, lparam);
+    else
+        return Screen::keyDown(key, lparam);
+    return 0;
 }
 
 void DeleteDialog::confirm()

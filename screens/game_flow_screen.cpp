@@ -89,7 +89,7 @@ void GameFlowScreen::release(unsigned key, std::intptr_t lparam)
     // A control chosen while falling is let go, so that hovering picks it
     // up with its highlight once it is in place.
     if (!dropIn_.inPlace())
-        current = nullptr;
+        clearHighlight();
 }
 
 void GameFlowScreen::hover(std::uintptr_t wparam, std::intptr_t lparam)

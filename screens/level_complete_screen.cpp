@@ -67,6 +67,12 @@ void LevelCompleteScreen::showResults(const PlayState& play, int bonus)
         w->setText(playingTime(play.playingSeconds()).c_str());
     if (Widget* w = findChild("gifts"))
         w->setNumber(play.scorer.gems);
+    if (Widget* w = findChild("moves"))
+        w->setNumber(play.stats.moves);
+    if (Widget* w = findChild("cascade"))
+        w->setNumber(play.stats.longestCascade);
+    if (Widget* w = findChild("group"))
+        w->setNumber(play.stats.largestGroup);
 }
 
 void LevelCompleteScreen::step(int ms)

@@ -30,15 +30,26 @@ int NameEntry::mouseMove(std::uintptr_t wparam, std::intptr_t lparam)
 int NameEntry::keyDown(unsigned key, std::intptr_t lparam)
 {
     switch (key) {
-    case platform::KEY_BACK: {
+    case platform::KEY_BACK:
+    case platform::KEY_LEFT:
+    case platform::KEY_RIGHT:
+    case platform::KEY_HOME:
+    case platform::KEY_END:
+    case platform::KEY_DELETE: {
         Widget* edit = field();
         return edit ? edit->keyDown(key, lparam) : 0;
     }
+    case platform::KEY_SPACE: return 0;  // typed into the name as a character
     case platform::KEY_ESCAPE:
         if (const Widget* button = findChild("cancel"); button && button->enabled)
             returnToPlayers();
         return 0;
-    case platform::KEY_RETURN: confirm(); return 0;
+    case platform::KEY_RETURN:
+        // A button chosen with Tab takes Enter; otherwise it adds the name.
+        if (keyboardHighlight())
+            return Screen::keyDown(key, lparam);
+        confirm();
+        return 0;
     default: return Screen::keyDown(key, lparam);
     }
 }

@@ -113,6 +113,17 @@ int ProfileMenu::keyDown(unsigned key, std::intptr_t lparam)
         slideOut();
         return 0;
     }
+    // Up and Down walk the list (and leave the buttons to Tab, Left and
+    // Right), so that Enter then chooses the selected name.
+    if ((key == platform::KEY_UP || key == platform::KEY_DOWN) && count() > 0) {
+        selected_ = std::clamp(selected_ + (key == platform::KEY_DOWN ? 1 : -1), 0, count() - 1);
+        showSelection();
+        clearHighlight();
+        return 0;
+    }
+    // A button chosen with the keyboard takes Enter and Space.
+    if ((key == platform::KEY_RETURN || key == platform::KEY_SPACE) && keyboardHighlight())
+        return Screen::keyDown(key, lparam);
     if (key == platform::KEY_RETURN && selected_ >= 0) {
         if (selected_ == 0)
             openNameEntry();

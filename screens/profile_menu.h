@@ -2,7 +2,7 @@
 // The player selection: a sliding panel with a scrolling list of the
 // players of "profiles.ini" below a first entry that creates a new player.
 // A first click on a name selects it, a second click (or a double click)
-// chooses it; the name entry and the delete confirmation open over it and
+// chooses it; Up and Down select by keyboard and Enter chooses; the name entry and the delete confirmation open over it and
 // call its add and delete.
 
 #include "game/player_list.h"

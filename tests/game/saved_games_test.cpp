@@ -184,8 +184,9 @@ TEST(PlayerFiles, KilledSavesLeaveTheGameBeforeOrAfterNeverAMix)
         PlayerFiles files("Kid");
         const bool nextLeft = folder.exists("data/profiles/Kidquest.map.next");
         const SavedRecord record = files.readRecord();
-        if (folder.exists("data/profiles/Kid.sav"))
+        if (folder.exists("data/profiles/Kid.sav")) {
             ASSERT_EQ(folder.read("data/profiles/Kid.sav").size(), SAVED_RECORD_SIZE) << "run " << run;
+        }
         const int k = record.quest.score;
         const auto board = files.loadBoard(MODE_QUEST);
         if (k % 3 == 0) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace platform;
@@ -156,3 +157,64 @@ TEST_F(WindowMessages, CloseByDefaultDestroysAndTheQuitMessageEndsTheQueue)
 }
 
 }  // namespace
+
+// A key message of the controller: the key, down or up, and whether it
+// is a repeat.
+struct PadKey {
+    unsigned key;
+    bool down;
+    bool repeat = false;
+};
+
+std::vector<PadKey> keysOf(const std::vector<Message>& messages)
+{
+    std::vector<PadKey> keys;
+    for (const Message& m : messages)
+        if (m.message == MSG_KEYDOWN || m.message == MSG_KEYUP)
+            keys.push_back({ static_cast<unsigned>(m.wparam), m.message == MSG_KEYDOWN,
+                             m.message == MSG_KEYDOWN && (m.lparam & KEY_PREVIOUS_DOWN) != 0 });
+    return keys;
+}
+
+TEST_F(WindowMessages, AControllerPluggedInLatePlaysAsTheKeyboard)
+{
+    if (!plugVirtualController())
+        GTEST_SKIP() << "no virtual controllers here";
+    drain();
+    struct Press {
+        int button;
+        unsigned key;
+    };
+    // A, B, Start, then the d-pad's up, down, left and right.
+    for (const Press& p : { Press { 0, KEY_RETURN }, Press { 1, KEY_ESCAPE }, Press { 6, KEY_ESCAPE },
+                            Press { 11, KEY_UP }, Press { 12, KEY_DOWN }, Press { 13, KEY_LEFT },
+                            Press { 14, KEY_RIGHT } }) {
+        // The controller reports its state when the queue is pumped.
+        setVirtualControllerButton(p.button, true);
+        std::vector<Message> got = drain();
+        setVirtualControllerButton(p.button, false);
+        const std::vector<Message> released = drain();
+        got.insert(got.end(), released.begin(), released.end());
+        const std::vector<PadKey> keys = keysOf(got);
+        ASSERT_EQ(keys.size(), 2u) << p.button;
+        EXPECT_EQ(keys[0].key, p.key);
+        EXPECT_TRUE(keys[0].down);
+        EXPECT_EQ(keys[1].key, p.key);
+        EXPECT_FALSE(keys[1].down);
+        // Enter and Escape type their character, as on the keyboard.
+        const bool typed = std::any_of(got.begin(), got.end(),
+                                       [&](const Message& m) { return m.message == MSG_CHAR && m.wparam == p.key; });
+        EXPECT_EQ(typed, p.key == KEY_RETURN || p.key == KEY_ESCAPE) << p.button;
+    }
+    setVirtualControllerStick(30000, 0);
+    std::vector<PadKey> keys = keysOf(drain());
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].key, KEY_RIGHT);
+    EXPECT_TRUE(keys[0].down);
+    // Unplugged with the stick still pushed: the key is let go.
+    unplugVirtualController();
+    keys = keysOf(drain());
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].key, KEY_RIGHT);
+    EXPECT_FALSE(keys[0].down);
+}

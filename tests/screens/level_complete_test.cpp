@@ -133,6 +133,27 @@ TEST_F(LevelCompleteTest, NextLeadsToTheNextLevelOrToTheQuestMapOfANewEpisode)
     }
 }
 
+TEST_F(LevelCompleteTest, TheLevelsCountersShowAndTheKeysReachNext)
+{
+    GameScreen& screen = playingQuest(2);
+    screen.play().stats = { 7, 3, 5 };
+    won(screen);
+    const Screen& dialog = *Screens->currentScreen();
+    EXPECT_STREQ(dialog.findChild("moves")->text, "7");
+    EXPECT_STREQ(dialog.findChild("cascade")->text, "3");
+    EXPECT_STREQ(dialog.findChild("group")->text, "5");
+    waitForControls();
+    key(9);
+    key(9);
+    ASSERT_NE(dialog.current, nullptr);
+    EXPECT_STREQ(dialog.current->name, "next") << "after the main menu button, left of it";
+    key(13);
+    frames(500);
+    EXPECT_EQ(current(), "game");
+    EXPECT_EQ(board().play().level, 3);
+    EXPECT_EQ(board().play().stats.moves, 0) << "counted afresh";
+}
+
 TEST_F(LevelCompleteTest, AClickWhileFadingOutIsIgnored)
 {
     wonQuest(2, 30000);

@@ -6,12 +6,14 @@
 #include "graphics/graph.h"
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"
+#include "platform/messages.h"
 #include "screens/main_menu.h"
 #include "screens/panel_screen.h"
 #include "sound/sound_engine.h"
 #include "support/live_screens.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -168,3 +170,64 @@ TEST_F(MainMenuTest, TheNameAreaOpensThePlayerSelection)
 }
 
 }  // namespace
+
+// The highlighted control of a screen, by name ("" for none).
+std::string_view highlighted(const Screen& screen)
+{
+    return screen.current && screen.current->highlighted ? std::string_view(screen.current->name) : "";
+}
+
+TEST_F(MainMenuTest, TabWalksTheButtonsInScreenOrderAndEnterPressesLikeAClick)
+{
+    MainMenu& m = shownMenu();
+    const char* order[] = { "quest", "puzzle", "action", "cube", "options" };
+    for (const char* name : order) {
+        key(9);
+        EXPECT_EQ(highlighted(m), name);
+    }
+    key(40);  // Down goes on like Tab
+    EXPECT_EQ(highlighted(m), "scores");
+    Screens->handleMessage(platform::MSG_KEYDOWN, platform::KEY_SHIFT, 1);  // Shift held: Tab goes back
+    key(9);
+    Screens->handleMessage(platform::MSG_KEYUP, platform::KEY_SHIFT, 1);
+    EXPECT_EQ(highlighted(m), "options");
+    key(13);
+    frames(100);
+    EXPECT_EQ(current(), "options");
+    EXPECT_EQ(Screens->currentScreen()->returnScreen, &m);
+}
+
+TEST_F(MainMenuTest, BackwardsFromNothingStartsAtTheLastAndTheMouseTakesTheHighlightBack)
+{
+    MainMenu& m = shownMenu();
+    key(38);
+    EXPECT_EQ(highlighted(m), "exit");
+    const Widget* quest = m.findChild("quest");
+    Screens->handleMessage(platform::MSG_MOUSEMOVE, 0, platform::packMousePosition(quest->x + quest->xs / 2, quest->y + quest->ys / 2));
+    EXPECT_EQ(highlighted(m), "quest");
+    EXPECT_FALSE(m.keyboardHighlight());
+    key(32);  // Space presses what the mouse highlights as well
+    frames(20);
+    EXPECT_EQ(current(), "questmap");
+}
+
+TEST_F(MainMenuTest, LeftAndRightMoveAHighlightedSliderByTenths)
+{
+    PanelScreen& panel = openPanel("options");
+    for (int i = 0; i < 10 && highlighted(panel) != "music"; ++i)
+        key(9);
+    ASSERT_EQ(highlighted(panel), "music");
+    auto* music = dynamic_cast<ProgressWidget*>(panel.findChild("music"));
+    music->setValue(0.4f);
+    key(39);
+    EXPECT_FLOAT_EQ(music->value, 0.5f);
+    EXPECT_FLOAT_EQ(GetSoundVolume(1), 0.5f);
+    for (int i = 0; i < 8; ++i)
+        key(37);
+    EXPECT_FLOAT_EQ(music->value, 0.0f);
+    EXPECT_FLOAT_EQ(GetSoundVolume(1), 0.0f);
+    EXPECT_EQ(highlighted(panel), "music") << "the slider keeps the highlight";
+    key(27);
+    frames(1000);
+    EXPECT_EQ(current(), "mainmenu") << "Escape still closes the panel";
+}

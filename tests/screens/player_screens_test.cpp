@@ -283,4 +283,46 @@ TEST_F(PlayerScreensTest, AnUnusableNameIsListedButNeverChosen)
     EXPECT_TRUE(folder.exists("data/Bob.sav"));
 }
 
+TEST_F(PlayerScreensTest, TheKeyboardSelectsChoosesAndTabsToTheDialogsButtons)
+{
+    givePlayers({ "Ann", "Bob", "Cid" }, 0);
+    ProfileMenu& players = openPlayers();
+    key(KEY_DOWN);
+    key(KEY_DOWN);
+    EXPECT_EQ(players.selected(), 3);
+    key(KEY_DOWN);
+    EXPECT_EQ(players.selected(), 3) << "the list ends";
+    // Tab to "delete", Enter: the confirmation; Tab to "no", Enter declines.
+    for (int i = 0; i < 8 && !(players.keyboardHighlight() && std::string_view(players.current->name) == "delete"); ++i)
+        key(KEY_TAB);
+    key(KEY_RETURN);
+    ASSERT_EQ(current(), "deletedialog");
+    key(KEY_TAB);
+    key(KEY_TAB);
+    EXPECT_STREQ(Screens->currentScreen()->current->name, "no");
+    key(KEY_RETURN);
+    EXPECT_EQ(current(), "profilemenu");
+    EXPECT_EQ(captions(players).size(), 3u) << "no one deleted";
+    // The name entry keeps Left, Right and Space for the name.
+    key(KEY_UP);
+    key(KEY_UP);
+    key(KEY_UP);
+    EXPECT_EQ(players.selected(), 0);
+    key(KEY_RETURN);
+    ASSERT_EQ(current(), "editname");
+    type("Do");
+    key(KEY_LEFT);
+    type("e");
+    key(KEY_RIGHT);
+    key(KEY_SPACE);
+    type(" J");
+    EXPECT_STREQ(control("edit").text, "Deo J");
+    key(KEY_RETURN);
+    EXPECT_EQ(current(), "profilemenu");
+    EXPECT_STREQ(CurrentPlayerName, "Deo J");
+    key(KEY_UP);
+    key(KEY_RETURN);
+    EXPECT_STREQ(CurrentPlayerName, "Cid") << "Enter chooses the selected name";
+}
+
 }  // namespace

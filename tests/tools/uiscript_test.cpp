@@ -135,6 +135,25 @@ TEST(UiScriptGame, SolvesAPuzzleByItsStoredSolution)
                        "active 1 screen game dialog puzzlesolved\n");
 }
 
+// The same puzzle with the keyboard alone: the introduction closes by
+// itself, the first arrow shows the cursor in the middle of the board
+// (cell 45), the arrows walk it, Enter and Space select, an arrow swaps.
+TEST(UiScriptGame, SolvesAPuzzleWithTheKeyboardAlone)
+{
+    TempFolder folder;
+    linkRunData(folder);
+    folder.write("script.txt", "start puzzle 3\nwait 700\nuntil game 20000\nhint\n"
+                               // to 58, select, swap down with 72
+                               "key 37\nkey 37\nkey 40\nkey 13\nkey 40\nwait 3000\n"
+                               // up to 44, select, swap right with 45
+                               "key 38\nkey 38\nkey 32\nkey 39\nwait 3000\nstate\n");
+    const ToolRun run = runTool("uiscript", "script.txt");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "hint 60 74\n"
+                       "state mode 1 level 4 score 0 lives 0 wands 0 timeleft 60000 progress 0 goal 0 won 0 failed 0 "
+                       "active 1 screen game dialog puzzlesolved\n");
+}
+
 // The game as a player meets it: from the logo's start button through the
 // main menu into each mode, a level ended each way (won, solved, lost with
 // a life left and with none), and back to the menu; the screens in order
