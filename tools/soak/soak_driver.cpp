@@ -4,7 +4,6 @@
 #include "menu/screen_manager.h"
 #include "tools/uiscript/ui_session.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -16,12 +15,11 @@ constexpr int kAutoplayMoves = 8;
 // much play, whichever comes first.
 constexpr int kLeaveEveryLevelEnds = 2;
 constexpr std::int64_t kLeaveEveryMs = 45000;
-constexpr int kMovesBeforeLeaving = 3;     // into the level, so that a board is saved
 // A level lost this often in a row is won by the debug word, so that the
 // game goes on to later levels.
 constexpr int kPuzzleTries = 10, kQuestTries = 2;
 constexpr std::int64_t kStuckMs = 180000;  // no move, screen change or level end this long is a dead end
-constexpr std::int64_t kLeaveLimitMs = 120000;
+constexpr std::int64_t kLeaveLimitMs = 120000;  // to reach the main menu at a mode's end
 
 bool shownAndEnabled(const std::string& answer)
 {

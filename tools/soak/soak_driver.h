@@ -67,6 +67,6 @@ private:
     std::string screen_, dialog_;
     std::int64_t now_ = 0, lastProgress_ = 0, lastLeave_ = 0;
     int sameLevelTries_ = 0, lastLevel_ = 0, levelEndsSinceLeave_ = 0, gameOverAnswers_ = 0;
-    bool leaving_ = false, resuming_ = false, levelOpen_ = false;
+    bool leaving_ = false, resuming_ = false;
     Words beforeLeave_;
 };
