@@ -7,10 +7,10 @@
 #include <regex>
 #include <string>
 
-// A short soak: a new player plays each mode for three simulated minutes (at ten frames a
-// second) through level ends, leaving for the main menu and continuing; the
-// board keeps its rules every frame, each continued game is where it was
-// left, no screen is a dead end and memory does not grow.
+// A short soak: a new player plays each mode for three simulated minutes
+// (at ten frames a second) through level ends, leaving for the main menu
+// and continuing; the board keeps its rules every frame, each continued
+// game is where it was left and no screen is a dead end.
 TEST(Soak, EveryModeThroughLevelEndsSavesAndRestarts)
 {
     TempFolder folder;

@@ -23,8 +23,10 @@ void printFigures(const std::string& mode, const SoakFigures& f)
                 "%d game overs, %d invariant failures, %d resume mismatches, %d dead ends\n",
                 mode.c_str(), static_cast<double>(f.simulatedMs) / 60000.0, f.levelEnds, f.levelsWon, f.moves,
                 f.saves, f.restarts, f.gameOvers, f.invariantFailures, f.resumeMismatches, f.deadEnds);
-    std::printf("soak %s: live at its first level end %zu blocks %zu bytes, at its last %zu blocks %zu bytes\n",
-                mode.c_str(), f.firstEnd.blocks, f.firstEnd.bytes, f.lastEnd.blocks, f.lastEnd.bytes);
+    std::printf("soak %s: live at its first level end %zu blocks %zu bytes, at the first in its second half %zu "
+                "blocks %zu bytes, at its last %zu blocks %zu bytes\n",
+                mode.c_str(), f.firstEnd.blocks, f.firstEnd.bytes, f.middleEnd.blocks, f.middleEnd.bytes,
+                f.lastEnd.blocks, f.lastEnd.bytes);
     if (!f.firstProblem.empty())
         std::printf("soak %s: first problem: %s\n", mode.c_str(), f.firstProblem.c_str());
     std::fflush(stdout);

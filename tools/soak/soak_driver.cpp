@@ -105,6 +105,7 @@ void SoakDriver::checkFrame(int ms)
 SoakFigures SoakDriver::play(const std::string& mode, std::int64_t simulatedMs)
 {
     mode_ = mode;
+    halfTime_ = simulatedMs / 2;
     figures_ = {};
     resuming_ = leaving_ = false;
     beforeLeave_.clear();
@@ -162,6 +163,8 @@ void SoakDriver::levelEnded(bool won)
     const LiveAllocations now = liveAllocations();
     if (figures_.levelEnds == 1)
         figures_.firstEnd = now;
+    if (figures_.simulatedMs >= halfTime_ && figures_.middleEnd.blocks == 0)
+        figures_.middleEnd = now;
     figures_.lastEnd = now;
     if (!firstLevelEnd)
         firstLevelEnd = now;
@@ -196,15 +199,15 @@ void SoakDriver::onGame()
         leaving_ = true;
         levelEndsSinceLeave_ = 0;
         lastLeave_ = now_;
-        beforeLeave_ = now;
         send("key 27");
         send("wait 600");
         return;
     }
     lastLevel_ = number(now["level"]);
-    if (sameLevelTries_ >= (mode_ == "puzzle" ? kPuzzleTries : mode_ == "quest" ? kQuestTries : INT_MAX)) {
-        sameLevelTries_ = 0;
+    const int tries = mode_ == "puzzle" ? kPuzzleTries : mode_ == "quest" ? kQuestTries : INT_MAX;
+    if (sameLevelTries_ >= tries && now["active"] == "1") {
         send("char yule");
+        send("wait 500");
         return;
     }
     std::istringstream answer(ask("autoplay " + std::to_string(kAutoplayMoves)));
@@ -249,8 +252,10 @@ void SoakDriver::onScreen(const std::string& screen)
         clickIfShown("start");
     else if (screen == "mainmenu") {
         if (leaving_) {
+            // The game as it was left, the save made.
             leaving_ = false;
-            resuming_ = !beforeLeave_.empty();
+            beforeLeave_ = state();
+            resuming_ = beforeLeave_["mode"] != "";
             ++figures_.saves;
         }
         send("wait 300");

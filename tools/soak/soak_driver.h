@@ -23,8 +23,9 @@ struct SoakFigures {
     int saves = 0, restarts = 0, gameOvers = 0;
     int invariantFailures = 0, resumeMismatches = 0, deadEnds = 0;
     std::string firstProblem;
-    // Live allocations at the mode's first and last level end.
-    LiveAllocations firstEnd, lastEnd;
+    // Live allocations at the mode's first level end, at the first one in
+    // the second half of its time, and at its last.
+    LiveAllocations firstEnd, middleEnd, lastEnd;
 };
 
 class SoakDriver {
@@ -62,6 +63,7 @@ private:
     std::ostringstream& answers_;
     bool running_ = true;
     std::string mode_;
+    std::int64_t halfTime_ = 0;
     SoakFigures figures_;
     FieldInvariants invariants_;
     std::string screen_, dialog_;
