@@ -1,5 +1,6 @@
 #include "soak_driver.h"
 
+#include "effects/effect_system.h"
 #include "game/game_screen.h"
 #include "menu/screen_manager.h"
 #include "tools/uiscript/ui_session.h"
@@ -15,6 +16,7 @@ constexpr int kAutoplayMoves = 8;
 // much play, whichever comes first.
 constexpr int kLeaveEveryLevelEnds = 2;
 constexpr std::int64_t kLeaveEveryMs = 45000;
+constexpr int kQuietWaitMs = 10000;  // the longest wait for the effects to end before leaving
 // A level lost this often in a row is won by the debug word, so that the
 // game goes on to later levels.
 constexpr int kPuzzleTries = 10, kQuestTries = 2;
@@ -196,6 +198,14 @@ void SoakDriver::onGame()
     const bool leaveNow = leaving_ || ((levelEndsSinceLeave_ >= kLeaveEveryLevelEnds || now_ - lastLeave_ >= kLeaveEveryMs) &&
                                        (mode_ != "quest" || figures_.levelsWon > 0));
     if (leaveNow && number(now["level"]) == lastLevel_ && figures_.moves > 0) {
+        // At a quiet moment: points still on their way (a gem falling to
+        // the collector) are not in the save.
+        if (Effects && !Effects->empty() && quietWait_ < kQuietWaitMs) {
+            quietWait_ += 500;
+            send("wait 500");
+            return;
+        }
+        quietWait_ = 0;
         leaving_ = true;
         levelEndsSinceLeave_ = 0;
         lastLeave_ = now_;

@@ -68,7 +68,7 @@ private:
     FieldInvariants invariants_;
     std::string screen_, dialog_;
     std::int64_t now_ = 0, lastProgress_ = 0, lastLeave_ = 0;
-    int sameLevelTries_ = 0, lastLevel_ = 0, levelEndsSinceLeave_ = 0, gameOverAnswers_ = 0;
+    int quietWait_ = 0, sameLevelTries_ = 0, lastLevel_ = 0, levelEndsSinceLeave_ = 0, gameOverAnswers_ = 0;
     bool leaving_ = false, resuming_ = false;
     Words beforeLeave_;
 };
