@@ -19,7 +19,7 @@ constexpr std::int64_t kLeaveEveryMs = 45000;
 constexpr int kQuietWaitMs = 10000;  // the longest wait for the effects to end before leaving
 // A level lost this often in a row is won by the debug word, so that the
 // game goes on to later levels.
-constexpr int kPuzzleTries = 10, kQuestTries = 2;
+constexpr int kPuzzleTries = 30, kQuestTries = 2;
 constexpr std::int64_t kStuckMs = 180000;  // no move, screen change or level end this long is a dead end
 constexpr std::int64_t kLeaveLimitMs = 120000;  // to reach the main menu at a mode's end
 
