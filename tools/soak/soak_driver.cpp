@@ -195,8 +195,8 @@ void SoakDriver::onGame()
     }
     // A quest left before any level was won starts anew from the map, as a
     // first visit does: it is left only after a win.
-    const bool leaveNow = leaving_ || ((levelEndsSinceLeave_ >= kLeaveEveryLevelEnds || now_ - lastLeave_ >= kLeaveEveryMs) &&
-                                       (mode_ != "quest" || figures_.levelsWon > 0));
+    const bool due = levelEndsSinceLeave_ >= kLeaveEveryLevelEnds || now_ - lastLeave_ >= kLeaveEveryMs;
+    const bool leaveNow = leaving_ || (due && (mode_ != "quest" || figures_.levelsWon > 0));
     if (leaveNow && number(now["level"]) == lastLevel_ && figures_.moves > 0) {
         // At a quiet moment: points still on their way (a gem falling to
         // the collector) are not in the save.
@@ -241,8 +241,7 @@ void SoakDriver::onDialog(const std::string& dialog)
     else if (dialog == "editname") {
         send("char Soak");
         clickIfShown("ok");
-    }
-    else if (dialog == "levelcomplete")
+    } else if (dialog == "levelcomplete")
         clickIfShown("next");
     else if (dialog == "timeup")
         clickIfShown("yes");
