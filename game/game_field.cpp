@@ -4,6 +4,8 @@
 #include "foundation/ini.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 GameField::GameField(FieldMedia& fieldMedia, FieldScreen& fieldScreen) : media(fieldMedia), screen(fieldScreen)
 {
@@ -39,12 +41,35 @@ void GameField::loadPictures()
     }
 }
 
+namespace {
+
+// A velocity of the tuning file, or the shipped one when the file's is
+// missing, not a number, or so slow or so fast that the board would never
+// come to rest or would skip cells; the key then joins the list of those
+// replaced.
+float tuningValue(const char* key, float shipped, std::string& replaced)
+{
+    constexpr float kSlowest = 0.01f, kFastest = 50.0f;
+    const char* text = iniGetString("data\\common.ini", "properties", key);
+    char* end = nullptr;
+    const float value = std::strtof(text, &end);
+    if (end != text && value >= kSlowest && value <= kFastest)
+        return value;
+    replaced.append(" ").append(key);
+    return shipped;
+}
+
+}  // namespace
+
 void GameField::loadTuning()
 {
-    constexpr const char* common = "data\\common.ini";
-    giftVelocity = iniGetFloat(common, "properties", "gift_velocity");
-    fallVelocity = iniGetFloat(common, "properties", "fall_velocity");
-    dyingVelocity = iniGetFloat(common, "properties", "dying_velocity");
+    std::string replaced;
+    giftVelocity = tuningValue("gift_velocity", 0.45f, replaced);
+    fallVelocity = tuningValue("fall_velocity", 0.25f, replaced);
+    dyingVelocity = tuningValue("dying_velocity", 0.1f, replaced);
+    tuningFromFile = replaced.empty();
+    if (!tuningFromFile)
+        GERR_REPORT(("data\\common.ini: missing, not a number or out of range, the shipped value used:" + replaced).c_str());
 }
 
 bool GameField::loadMap(std::string_view path)

@@ -154,10 +154,13 @@ public:
     int mode = MODE_QUEST;
     int layers = 0;  // background layers left on present cells
 
-    // Tuning from "data\common.ini".
+    // Tuning from "data\common.ini" (pixels per ms); a value that is
+    // missing, not a number or outside 0.01 to 50 is the shipped one, and
+    // tuningFromFile is false.
     float giftVelocity = 0.0f;
     float fallVelocity = 0.0f;
     float dyingVelocity = 0.0f;
+    bool tuningFromFile = false;
 
     // Play and drawing state.
     int selectedCell = -1, hoverCell = -1;

@@ -6,12 +6,12 @@
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
 #include "foundation/text_compare.h"
+#include "fuzz_file_ops.h"
 #include "fuzz_scratch_file.h"
 #include "game/player_files.h"
 #include "game/player_list.h"
 #include "game/player_names.h"
 #include "game/program_state.h"
-#include "platform/file_ops.h"
 #include "platform/paths.h"
 
 #include <algorithm>
@@ -25,33 +25,17 @@
 
 namespace {
 
-// The system's operations without syncing (a hundred times faster), with
-// every removal but the saves' own temporary files recorded.
-class RecordingFileOps final : public platform::FileOps {
+// Every removal but the saves' own temporary files recorded.
+class RecordingFileOps final : public NoSyncFileOps {
 public:
-    int createTemp(const std::string& dir, const std::string& tempPath, bool allowAnonymous,
-                   bool& anonymous) override
-    {
-        return real().createTemp(dir, tempPath, allowAnonymous, anonymous);
-    }
-    long write(int fd, const void* data, std::size_t size) override { return real().write(fd, data, size); }
-    int sync(int) override { return 0; }
-    int close(int fd) override { return real().close(fd); }
-    int link(int fd, const std::string& path) override { return real().link(fd, path); }
-    int rename(const std::string& from, const std::string& to) override { return real().rename(from, to); }
     int remove(const std::string& path) override
     {
         if (!path.ends_with(".saving"))
             removed.insert(path);
-        return real().remove(path);
+        return NoSyncFileOps::remove(path);
     }
-    int syncDir(const std::string&) override { return 0; }
-    int makeDir(const std::string& path) override { return real().makeDir(path); }
 
     std::set<std::string> removed;
-
-private:
-    static platform::FileOps& real() { return platform::systemFileOps(); }
 };
 
 void check(bool holds)

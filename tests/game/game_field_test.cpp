@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -32,6 +34,13 @@ LevelMap plainMap()
 
 class GameFieldTest : public ::testing::Test {
 protected:
+    // The fixture's field was made without a tuning file: the log starts
+    // empty after its report.
+    void SetUp() override
+    {
+        gerrClose();
+        std::remove("gerr.log");
+    }
     void TearDown() override { gerrClose(); }
 
     bool load(const LevelMap& map, const char* name = "data\\levels\\test.map")
@@ -70,7 +79,34 @@ TEST_F(GameFieldTest, ReadsTuningFromTheCommonFile)
     GameField tuned(media, screen);
     EXPECT_FLOAT_EQ(tuned.giftVelocity, 0.5f);
     EXPECT_FLOAT_EQ(tuned.fallVelocity, 0.25f);
-    EXPECT_FLOAT_EQ(tuned.dyingVelocity, 0.0f);
+    EXPECT_FLOAT_EQ(tuned.dyingVelocity, 0.1f) << "missing: the shipped value";
+    EXPECT_FALSE(tuned.tuningFromFile);
+}
+
+// A velocity that would stop the board or make it skip cells is the
+// shipped one, with a line naming it in the error log.
+TEST_F(GameFieldTest, UnusableTuningFallsBackToTheShippedValues)
+{
+    for (const char* value : {"", "0", "-0.5", "abc", "nan", "inf", "1e-9", "1e9"}) {
+        SCOPED_TRACE(value);
+        folder.write("data/common.ini", std::string("[properties]\ngift_velocity=") + value +
+                                            "\nfall_velocity=0.3\ndying_velocity=0.2\n");
+        iniRelease();
+        GameField tuned(media, screen);
+        EXPECT_FLOAT_EQ(tuned.giftVelocity, 0.45f);
+        EXPECT_FLOAT_EQ(tuned.fallVelocity, 0.3f);
+        EXPECT_FLOAT_EQ(tuned.dyingVelocity, 0.2f);
+        EXPECT_FALSE(tuned.tuningFromFile);
+        gerrClose();
+        const std::string log = folder.read("gerr.log");
+        EXPECT_NE(log.find("gift_velocity"), std::string::npos);
+        EXPECT_EQ(log.find("fall_velocity"), std::string::npos);
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << "a header and one line:\n" << log;
+        std::remove("gerr.log");
+    }
+    folder.write("data/common.ini", "[properties]\ngift_velocity=0.45\nfall_velocity=0.3\ndying_velocity=0.2\n");
+    iniRelease();
+    EXPECT_TRUE(GameField(media, screen).tuningFromFile);
 }
 
 TEST_F(GameFieldTest, LoadsCellsGiftsAndSettings)

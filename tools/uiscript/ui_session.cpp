@@ -58,6 +58,8 @@ void UiSession::frames(int milliseconds)
         simulatedMs += frameLength_;
         if (gameFrame())
             ended_ = true;
+        if (afterFrame)
+            afterFrame(frameLength_);
     }
 }
 

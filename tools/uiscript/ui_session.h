@@ -2,6 +2,7 @@
 // One headless run of the game driven by a script: the start-up, frames on
 // a simulated clock, input as window messages, and the shut-down.
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
     // asked to end) or the line was not understood (then exitCode is 2).
     bool run(const std::string& line);
     int exitCode = 0;
+    // Called after every frame with its length in ms (the soak checks the
+    // board there).
+    std::function<void(int)> afterFrame;
 
 private:
     void frames(int milliseconds);
