@@ -1,5 +1,6 @@
 #include "effects/effect_system.h"
 
+#include "effects/collect_gem.h"
 #include "effects/effects_game.h"
 #include "foundation/binary_fields.h"
 #include "foundation/text_compare.h"
@@ -205,4 +206,16 @@ int EffectSystem::freeEmitterSlots() const
     for (const auto& emitter : emitters_)
         n += emitter ? 0 : 1;
     return n;
+}
+
+void EffectSystem::creditGemsInFlight()
+{
+    for (Effect* effect = head(); effect;) {
+        Effect* next = effect->next;
+        if (auto* gem = dynamic_cast<CollectGem*>(effect)) {
+            game().addScore(gem->points());
+            Remove(gem);
+        }
+        effect = next;
+    }
 }

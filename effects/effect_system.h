@@ -52,6 +52,7 @@ public:
     void SpawnTimeBarFlash() override;
     void SpawnGem(int x, int y, int size) override;
     void playFlycell() override;
+    void creditGemsInFlight() override;
 
     // Emitters: AddEmitter returns the slot 0..9, or -1 when all are
     // taken. RemoveEmitter frees a slot and returns -1; -1 and slots out

@@ -19,6 +19,9 @@ public:
     virtual void SpawnGem(int x, int y, int size) = 0;
     // The "flycell" sound of the effects module, for layers flying off.
     virtual void playFlycell() = 0;
+    // Counts the points of the gems still on their way to the collector
+    // now, without their show: a game saved as the player leaves keeps them.
+    virtual void creditGemsInFlight() = 0;
 };
 
 class NoFieldEffects final : public FieldEffects {
@@ -33,4 +36,5 @@ public:
     void SpawnTimeBarFlash() override {}
     void SpawnGem(int, int, int) override {}
     void playFlycell() override {}
+    void creditGemsInFlight() override {}
 };

@@ -43,6 +43,7 @@ public:
     void SpawnTimeBarFlash() override { report("SpawnTimeBarFlash", {}); }
     void SpawnGem(int x, int y, int size) override { report("SpawnGem", {x, y, size}); }
     void playFlycell() override { sink_("sound flycell"); }
+    void creditGemsInFlight() override {}
 
 private:
     void report(const char* name, std::initializer_list<int> arguments);

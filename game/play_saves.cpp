@@ -34,7 +34,11 @@ std::optional<SavedRecord> PlayState::savedRecord() const
     return files->readRecord();
 }
 
-void PlayState::saveGame() { save(true); }
+void PlayState::saveGame()
+{
+    effects_.creditGemsInFlight();
+    save(true);
+}
 
 void PlayState::saveLevelEnd()
 {

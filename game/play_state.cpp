@@ -111,9 +111,10 @@ int PlayState::savedPuzzleLevel() const
     return record ? std::max(record->puzzleLevel, 1) : 1;
 }
 
+// Lives 0 is the last life, still played; a game over leaves 255 (-1).
 bool questGoesOn(const QuestProgress& quest)
 {
-    return quest.lives > 0 && quest.lives < 255 && quest.level >= 1 && quest.level <= QUEST_LEVELS;
+    return quest.lives >= 0 && quest.lives < 255 && quest.level >= 1 && quest.level <= QUEST_LEVELS;
 }
 
 bool PlayState::loadNextMap()

@@ -287,6 +287,21 @@ TEST_F(Catalogue, TheConfettiTakesEverySlotSoAFlyingCellGoesWithoutTrail)
     }
 }
 
+TEST_F(Catalogue, GemsInFlightArePaidAtOnceWhenTheGameIsSaved)
+{
+    effects().SpawnGem(410, 300, 1);
+    effects().SpawnGem(300, 300, 2);
+    effects().SpawnScorePopup(400, 300, 50);
+    effects().UpdateAll(20);
+    effects().creditGemsInFlight();
+    EXPECT_EQ(game.score, 1250);
+    EXPECT_TRUE(listedAs<CollectGem>().empty());
+    EXPECT_EQ(listedAs<ScorePopup>().size(), 1u) << "the rest of the show goes on";
+    for (int i = 0; i < 200; ++i)
+        effects().UpdateAll(20);
+    EXPECT_EQ(game.score, 1250) << "never paid twice";
+}
+
 TEST_F(Catalogue, AMissingPictureGivesEffectsThatRunAndDrawNothing)
 {
     std::filesystem::remove_all(std::filesystem::path(folder.path()) / "data" / "fx");

@@ -62,12 +62,18 @@ TEST_F(QuestMapTest, HighestLevelTwelveOpensThreeEpisodesAndAsksToContinue)
     EXPECT_EQ(current(), "questmap") << "asked once";
 }
 
+TEST_F(QuestMapTest, AQuestOnItsLastLifeIsOfferedToContinue)
+{
+    saveQuest(9, 9, 0);
+    EXPECT_TRUE(map().offersContinue()) << "the last life is still played";
+}
+
 TEST_F(QuestMapTest, AQuestThatCannotGoOnIsNeverOfferedToContinue)
 {
     struct Case {
         int level, highest, lives;
     };
-    for (const Case& c : { Case { 41, 41, 2 }, Case { 9, 9, 255 }, Case { 9, 9, 0 } }) {
+    for (const Case& c : { Case { 41, 41, 2 }, Case { 9, 9, 255 }, Case { 9, 9, -1 } }) {
         saveQuest(c.level, c.highest, c.lives);
         QuestMap& quest = map();
         EXPECT_FALSE(quest.offersContinue()) << c.level << " " << c.lives;
