@@ -44,10 +44,18 @@ cd "$work/elsewhere"
 "${isolate[@]}" "$usr/bin/giftfall" &
 game=$!
 
-# The single-instance socket is made once SDL is up (and with it SDL's
-# handling of SIGTERM as a request to quit); then the game is asked to end.
-# The wait is bounded only to keep a broken start from hanging the suite.
-claimed() { grep -q '@giftfall:' "/proc/$game/net/unix" 2> /dev/null; }
+# The game's own single-instance socket (one of its descriptors) is made
+# once SDL is up, and with it SDL's handling of SIGTERM as a request to
+# quit; then the game is asked to end. The wait is bounded only to keep a
+# broken start from hanging the suite.
+claimed() {
+  local sockets
+  sockets=$(find "/proc/$game/fd" -lname 'socket:*' -printf '%l\n' 2> /dev/null | tr -dc '0-9\n')
+  [[ -n $sockets ]] && awk -v mine="$sockets" '
+    BEGIN { n = split(mine, list, "\n"); for (i = 1; i <= n; i++) own[list[i]] = 1 }
+    $8 ~ /^@giftfall:/ && ($7 in own) { found = 1 }
+    END { exit !found }' "/proc/$game/net/unix" 2> /dev/null
+}
 awaitClaim() {
   for ((i = 0; i < 1200; i++)); do
     claimed && return 0
