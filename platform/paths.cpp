@@ -94,21 +94,21 @@ std::string parentOf(const std::string& path)
 }
 
 // Creates the folder dir and the missing folders above it.
-int makeFolders(const std::string& dir)
+int makeFolderPath(const std::string& dir)
 {
     if (dir == "." || dir == "/")
         return 0;
     struct stat info {};
     if (::stat(dir.c_str(), &info) == 0)
         return S_ISDIR(info.st_mode) ? 0 : -1;
-    if (makeFolders(parentOf(dir)) != 0 || fileOps().makeDir(dir) != 0)
+    if (makeFolderPath(parentOf(dir)) != 0 || fileOps().makeDir(dir) != 0)
         return -1;
     listingCache().forget(parentOf(dir));
     return 0;
 }
 
 // Creates the missing folders above path.
-int makeParents(const std::string& path) { return makeFolders(parentOf(path)); }
+int makeParents(const std::string& path) { return makeFolderPath(parentOf(path)); }
 
 std::string& sharedDataFolder()
 {
@@ -219,7 +219,7 @@ int makeFolder(std::string_view name)
 {
     if (name.empty())
         return -1;
-    return makeFolders(resolvePath(name));
+    return makeFolderPath(resolvePath(name));
 }
 
 std::FILE* openForReading(std::string_view name)
