@@ -89,11 +89,16 @@ find "$usr" -type f -exec md5sum {} + | sort | cmp -s - "$work/prefix.before" ||
 "$datacheck" "$player" --data "$usr/share/giftfall/data" > "$work/datacheck.txt" ||
   { cat "$work/datacheck.txt"; fail "the installed data misses files"; }
 
-# A second start keeps the player's settings.
+# A second start keeps the player's settings; with XDG_DATA_HOME set, the
+# player's folder is made there instead.
 echo "own=1" >> "$player/game.ini"
-"${isolate[@]}" "$usr/bin/giftfall" &
-game=$!
-awaitClaim || fail "the game did not come up again"
-stopGame || fail "the game did not end cleanly again"
+for home in "" "$work/xdg"; do
+  XDG_DATA_HOME=$home "${isolate[@]}" "$usr/bin/giftfall" &
+  game=$!
+  awaitClaim || fail "the game did not come up again"
+  stopGame || fail "the game did not end cleanly again"
+done
 grep -q '^own=1' "$player/game.ini" || fail "the player's game.ini was replaced"
+[[ -f $work/xdg/giftfall/game.ini && -d $work/xdg/giftfall/data/profiles ]] ||
+  fail "no player's folder in XDG_DATA_HOME"
 echo "the installed game starts in the player's folder with the shared data"
