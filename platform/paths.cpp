@@ -93,19 +93,55 @@ std::string parentOf(const std::string& path)
     return path.substr(0, slash);
 }
 
-// Creates the missing folders above path.
-int makeParents(const std::string& path)
+// Creates the folder dir and the missing folders above it.
+int makeFolderPath(const std::string& dir)
 {
-    std::string dir = parentOf(path);
     if (dir == "." || dir == "/")
         return 0;
     struct stat info {};
     if (::stat(dir.c_str(), &info) == 0)
         return S_ISDIR(info.st_mode) ? 0 : -1;
-    if (makeParents(dir) != 0 || fileOps().makeDir(dir) != 0)
+    if (makeFolderPath(parentOf(dir)) != 0 || fileOps().makeDir(dir) != 0)
         return -1;
     listingCache().forget(parentOf(dir));
     return 0;
+}
+
+// Creates the missing folders above path.
+int makeParents(const std::string& path) { return makeFolderPath(parentOf(path)); }
+
+std::string& sharedDataFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+bool existsOnDisk(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+// The part of a relative name below its first component when that
+// component is "data" (any case); empty otherwise.
+std::string_view belowDataFolder(std::string_view name)
+{
+    const std::size_t end = name.find_first_of("\\/");
+    if (end == std::string_view::npos || end == 0 || !sameTextIgnoringCase(name.substr(0, end), "data"))
+        return {};
+    return name.substr(end + 1);
+}
+
+// The on-disk path a read of name uses: the working folder's file, or the
+// shared data folder's when the working folder lacks a data file.
+std::string readablePath(std::string_view name)
+{
+    std::string path = resolvePath(name);
+    const std::string& shared = sharedDataFolder();
+    if (shared.empty() || existsOnDisk(path))
+        return path;
+    const std::string_view below = belowDataFolder(name);
+    return below.empty() ? path : resolvePath(shared + "/" + std::string(below));
 }
 
 // The name a save takes until it replaces path: hidden, beside it.
@@ -177,11 +213,20 @@ std::string resolvePath(std::string_view name)
     return path;
 }
 
+void setSharedDataFolder(std::string folder) { sharedDataFolder() = std::move(folder); }
+
+int makeFolder(std::string_view name)
+{
+    if (name.empty())
+        return -1;
+    return makeFolderPath(resolvePath(name));
+}
+
 std::FILE* openForReading(std::string_view name)
 {
     if (name.empty())
         return nullptr;
-    std::string path = resolvePath(name);
+    std::string path = readablePath(name);
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
         return nullptr;
@@ -266,7 +311,7 @@ bool fileExistsOnDisk(std::string_view name)
     if (name.empty())
         return false;
     struct stat info {};
-    return ::stat(resolvePath(name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return ::stat(readablePath(name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 void forgetDirectoryListings() { listingCache().clear(); }

@@ -6,6 +6,10 @@
 // Each component is matched against the directory's entries without regard
 // to ASCII case; an exact match wins. Components that match nothing keep the
 // case given, so new files and folders are created as named.
+//
+// An installed game reads its data from a shared folder: a read of a
+// "data\..." name that the working folder lacks falls back to the same name
+// there. Writes, deletions and renames always stay in the working folder.
 
 #include <cstddef>
 #include <cstdio>
@@ -18,8 +22,16 @@ namespace platform {
 // The largest file readWholeFile takes in; larger files read as unreadable.
 constexpr std::size_t kMaxReadSize = 256u << 20;
 
-// The on-disk path for a game name, existing or not.
+// The on-disk path for a game name in the working folder, existing or not.
 std::string resolvePath(std::string_view name);
+
+// The folder that reads of "data\..." fall back to (an absolute path); an
+// empty folder, the default, turns the fallback off.
+void setSharedDataFolder(std::string folder);
+
+// Creates a folder and the missing folders above it; 0 when it exists
+// afterwards, -1 when it could not be made.
+int makeFolder(std::string_view name);
 
 // Opens an existing file for binary reading; nullptr when it cannot.
 std::FILE* openForReading(std::string_view name);
@@ -42,7 +54,8 @@ int deleteFile(std::string_view name);
 // replaced); 0 on success, -1 with both left as they were.
 int renameFile(std::string_view from, std::string_view to);
 
-// True when the name resolves to an existing regular file.
+// True when the name resolves to an existing regular file (in the working
+// folder or, for data, the shared data folder).
 bool fileExistsOnDisk(std::string_view name);
 
 // Forgets the cached directory listings (after changes made by others).

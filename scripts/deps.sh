@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tools and the tests need,
-# calling apt-get only when something is missing.
+# Installs the Debian packages the build, the tools and the tests need
+# (dpkg-dev and file for the Debian package, appstream and
+# desktop-file-utils to validate the desktop metadata), calling apt-get
+# only when something is missing.
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,7 @@ packages=(
   libcairo2-dev libfreetype-dev libpng-dev libpixman-1-dev
   libgtest-dev clang libclang-rt-14-dev
   fonts-comfortaa fonts-lobster fonts-quicksand
+  dpkg-dev file appstream desktop-file-utils
 )
 
 missing=()

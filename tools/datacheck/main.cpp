@@ -1,4 +1,4 @@
-// datacheck RUN_FOLDER [--list]
+// datacheck RUN_FOLDER [--list] [--data SHARED_DATA]
 // Checks that every data file the program asks for exists in the run
 // folder and is sound: pictures decode, strips divide into their frames,
 // companions are there, fonts have metric files that parse, the sound bank
@@ -7,8 +7,11 @@
 // the level maps fit the board.
 // Exits 1 on any problem.
 // With --list, prints the names it checks instead.
+// With --data, data the folder lacks is read from SHARED_DATA, as an
+// installed game reads it (RUN_FOLDER is then the player's folder).
 #include "tools/datacheck/checks.h"
 #include "tools/datacheck/layout_checks.h"
+#include "platform/paths.h"
 
 #include <cstdio>
 #include <cstring>
@@ -16,8 +19,18 @@
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || (argc == 3 && std::strcmp(argv[2], "--list")) || argc > 3) {
-        std::fprintf(stderr, "usage: datacheck RUN_FOLDER [--list]\n");
+    bool list = false, usable = argc >= 2;
+    std::filesystem::path shared;
+    for (int i = 2; usable && i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--list"))
+            list = true;
+        else if (!std::strcmp(argv[i], "--data") && i + 1 < argc)
+            shared = std::filesystem::absolute(argv[++i]);
+        else
+            usable = false;
+    }
+    if (!usable) {
+        std::fprintf(stderr, "usage: datacheck RUN_FOLDER [--list] [--data SHARED_DATA]\n");
         return 2;
     }
     std::error_code error;
@@ -26,8 +39,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "datacheck: no run folder %s\n", argv[1]);
         return 2;
     }
+    platform::setSharedDataFolder(shared.string());
     const auto expected = datacheck::expectedFiles();
-    if (argc == 3) {
+    if (list) {
         for (const auto& e : expected)
             std::printf("%s\n", e.name.c_str());
         std::printf("%s\n%s\n", datacheck::kSoundBank, datacheck::kMusicList);

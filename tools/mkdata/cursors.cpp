@@ -1,7 +1,7 @@
 // The mouse cursors (the game's own pointer with its hot spot at (19, 19),
 // the magic wand with its hot spot at (13, 13), the window cursor file) and
 // the window icon.
-#include "tools/mkdata/gift_art.h"
+#include "tools/mkdata/game_icon.h"
 #include "tools/mkdata/job.h"
 #include "tools/mkdata/palette.h"
 #include "tools/mkdata/strips.h"
@@ -90,10 +90,8 @@ void addCursorJobs(JobList& jobs)
                         addPicture(out, "data\\magic_wand.tga", makePicture(48, 48, wand));
                         out.add("DATA\\game.cur",
                                 encodeCursor(makePicture(32, 32, [](cairo_t* cr) { pointer(cr, 1, 1, 1.25); }), 1, 1));
-                        addPicture(out, "data\\icon.tga", makePicture(64, 64, [](cairo_t* cr) {
-                                       cairo_scale(cr, 64.0 / 48, 64.0 / 48);
-                                       drawGift(cr, 0, 0);
-                                   }));
+                        addPicture(out, "data\\icon.tga",
+                                   makePicture(64, 64, [](cairo_t* cr) { drawGameIcon(cr, 64); }));
                     }, {}});
 }
 

@@ -1,9 +1,11 @@
-// mkdata RUN_FOLDER [--manifest FILE] [--code FILE]... [--preview DIR]
+// mkdata RUN_FOLDER [--manifest FILE] [--code FILE]... [--preview DIR] [--icons DIR]
 // Generates every picture, font, cursor, sound and music file of the game
 // into RUN_FOLDER/data, deterministically; unchanged jobs are skipped.
 // The --code files (the generator's libraries) are what its output
 // depends on; without them the program file itself stands for them.
 // With --preview, also writes contact sheets (PNG) of what it made.
+// With --icons, also writes the desktop's icons (PNG) of an installed game.
+#include "tools/mkdata/game_icon.h"
 #include "tools/mkdata/job_runner.h"
 #include "tools/mkdata/preview.h"
 
@@ -36,7 +38,7 @@ mkdata::JobList allJobs()
 
 int usage()
 {
-    std::fprintf(stderr, "usage: mkdata RUN_FOLDER [--manifest FILE] [--code FILE]... [--preview DIR]\n");
+    std::fprintf(stderr, "usage: mkdata RUN_FOLDER [--manifest FILE] [--code FILE]... [--preview DIR] [--icons DIR]\n");
     return 2;
 }
 
@@ -49,7 +51,7 @@ int main(int argc, char** argv)
     namespace fs = std::filesystem;
     fs::path runFolder = fs::absolute(argv[1]);
     fs::path manifest = runFolder / ".." / "mkdata.manifest";
-    fs::path preview;
+    fs::path preview, icons;
     std::vector<fs::path> code;
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--manifest") && i + 1 < argc)
@@ -58,6 +60,8 @@ int main(int argc, char** argv)
             code.push_back(fs::absolute(argv[++i]));
         else if (!std::strcmp(argv[i], "--preview") && i + 1 < argc)
             preview = fs::absolute(argv[++i]);
+        else if (!std::strcmp(argv[i], "--icons") && i + 1 < argc)
+            icons = fs::absolute(argv[++i]);
         else
             return usage();
     }
@@ -79,6 +83,8 @@ int main(int argc, char** argv)
                     figures.skipped, seconds);
         if (!preview.empty())
             mkdata::writePreviews(preview);
+        if (!icons.empty())
+            mkdata::writeDesktopIcons(icons);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mkdata: %s\n", e.what());
         return 1;
