@@ -135,8 +135,7 @@ bool PlayState::loadLevel()
         return false;
     }
     if (!field.loadMap(name)) {
-        GERR_REPORT("level map cannot be loaded");
-        gerrAppend(name.c_str());
+        GERR_REPORT_FILE("level map cannot be loaded", name.c_str());
         view_.openScreen("mainmenu");
         return false;
     }

@@ -144,6 +144,7 @@ private:
     bool restoreProgress(const SavedRecord& record);
     void restoreBoard(const LevelMap& board);
     int savedTimeLeft_ = 0;  // seconds, of the quest game loaded
+    bool saveFailureTold_ = false;  // the player learns of failed saves once
     void newGame(int mode, int levelNumber);
     void prepareGeneratedLevel();
 
