@@ -3,7 +3,9 @@
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
 
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 GameField::GameField(FieldMedia& fieldMedia, FieldScreen& fieldScreen) : media(fieldMedia), screen(fieldScreen)
 {
@@ -42,9 +44,28 @@ void GameField::loadPictures()
 void GameField::loadTuning()
 {
     constexpr const char* common = "data\\common.ini";
-    giftVelocity = iniGetFloat(common, "properties", "gift_velocity");
-    fallVelocity = iniGetFloat(common, "properties", "fall_velocity");
-    dyingVelocity = iniGetFloat(common, "properties", "dying_velocity");
+    struct Tuning {
+        const char* key;
+        float shipped;
+        float GameField::*value;
+    };
+    const Tuning tunings[] = { { "gift_velocity", SHIPPED_GIFT_VELOCITY, &GameField::giftVelocity },
+                               { "fall_velocity", SHIPPED_FALL_VELOCITY, &GameField::fallVelocity },
+                               { "dying_velocity", SHIPPED_DYING_VELOCITY, &GameField::dyingVelocity } };
+    std::string fellBack;
+    for (const Tuning& tuning : tunings) {
+        const float read = iniGetFloat(common, "properties", tuning.key);
+        // A whole cell per millisecond is far beyond any sensible speed.
+        const bool usable = std::isfinite(read) && read > 0.0f && read <= static_cast<float>(CELL_SIZE);
+        this->*tuning.value = usable ? read : tuning.shipped;
+        if (!usable)
+            fellBack += std::string(fellBack.empty() ? "" : ", ") + tuning.key;
+    }
+    tuningFellBack = !fellBack.empty();
+    if (tuningFellBack) {
+        const std::string line = "data\\common.ini: " + fellBack + " missing or not a speed; the shipped values are used";
+        GERR_REPORT(line.c_str());
+    }
 }
 
 bool GameField::loadMap(std::string_view path)

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -30,6 +33,16 @@ LevelMap plainMap()
     return map;
 }
 
+// The shipped tuning in the folder before the field reads it.
+struct ShippedTuningFile {
+    explicit ShippedTuningFile(const TempFolder& folder)
+    {
+        folder.write("DATA/Common.ini", "[properties]\r\ngift_velocity=0.45\r\nfall_velocity=0.25\r\n"
+                                        "dying_velocity=0.1\r\n");
+        iniGetString("other.ini", "", "");  // not the cached contents of an earlier folder's file
+    }
+};
+
 class GameFieldTest : public ::testing::Test {
 protected:
     void TearDown() override { gerrClose(); }
@@ -41,6 +54,7 @@ protected:
     }
 
     TempFolder folder;
+    ShippedTuningFile tuning {folder};
     NoFieldMedia media;
     CountingScreen screen;
     GameField field {media, screen};
@@ -66,11 +80,46 @@ TEST_F(GameFieldTest, StartsWithTheDefaultBoard)
 TEST_F(GameFieldTest, ReadsTuningFromTheCommonFile)
 {
     folder.write("DATA/Common.ini", "[properties]\r\ngift_velocity=0.5\r\nfall_velocity=0.25\r\n");
-    iniGetString("other.ini", "", "");  // the fixture's field cached the file while it was missing
+    iniGetString("other.ini", "", "");  // the fixture's field cached the file as it was
     GameField tuned(media, screen);
     EXPECT_FLOAT_EQ(tuned.giftVelocity, 0.5f);
     EXPECT_FLOAT_EQ(tuned.fallVelocity, 0.25f);
-    EXPECT_FLOAT_EQ(tuned.dyingVelocity, 0.0f);
+    EXPECT_FLOAT_EQ(tuned.dyingVelocity, SHIPPED_DYING_VELOCITY) << "missing: the shipped value";
+    EXPECT_TRUE(tuned.tuningFellBack);
+}
+
+// Values a board could never settle with (a swap or fall that never ends,
+// or one that jumps to infinity) are the shipped ones, said in one line.
+TEST_F(GameFieldTest, TuningThatIsNoSpeedIsTheShippedOne)
+{
+    for (const char* value : { "", "0", "-0.3", "fast", "nan", "inf", "1e30", "0x" }) {
+        SCOPED_TRACE(value);
+        gerrClose();
+        std::string text = "[properties]\r\ngift_velocity=";
+        text.append(value).append("\r\nfall_velocity=").append(value).append("\r\ndying_velocity=0.2\r\n");
+        folder.write("DATA/Common.ini", text);
+        iniGetString("other.ini", "", "");
+        GameField tuned(media, screen);
+        EXPECT_FLOAT_EQ(tuned.giftVelocity, SHIPPED_GIFT_VELOCITY);
+        EXPECT_FLOAT_EQ(tuned.fallVelocity, SHIPPED_FALL_VELOCITY);
+        EXPECT_FLOAT_EQ(tuned.dyingVelocity, 0.2f);
+        gerrClose();
+        const std::string log = folder.read("gerr.log");
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << "two header lines and one report:\n" << log;
+        EXPECT_NE(log.find("gift_velocity, fall_velocity"), std::string::npos);
+        std::remove((folder.path() + "/gerr.log").c_str());
+    }
+}
+
+// The fallback is what the game ships.
+TEST(ShippedTuning, MatchesTheCommonFileOfTheContent)
+{
+    TempFolder folder;
+    std::ifstream in(std::string(GIFTFALL_CONTENT_DIR) + "/data/common.ini", std::ios::binary);
+    folder.write("common.ini", std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_FLOAT_EQ(iniGetFloat("common.ini", "properties", "gift_velocity"), SHIPPED_GIFT_VELOCITY);
+    EXPECT_FLOAT_EQ(iniGetFloat("common.ini", "properties", "fall_velocity"), SHIPPED_FALL_VELOCITY);
+    EXPECT_FLOAT_EQ(iniGetFloat("common.ini", "properties", "dying_velocity"), SHIPPED_DYING_VELOCITY);
 }
 
 TEST_F(GameFieldTest, LoadsCellsGiftsAndSettings)
