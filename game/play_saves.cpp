@@ -88,13 +88,11 @@ void PlayState::storeProgress(SavedRecord& record)
     }
 }
 
-bool PlayState::loadGame()
+bool PlayState::loadGame(const SavedRecord& record)
 {
     won = failed = false;
-    const std::optional<SavedRecord> record = savedRecord();
-    if (record)
-        ShowTips = !record->tipsOff;
-    if (!record || !restoreProgress(*record))
+    ShowTips = !record.tipsOff;
+    if (!restoreProgress(record))
         return loadNextMap();
     auto files = currentFiles();
     const std::optional<LevelMap> board = files ? files->loadBoard(field.mode) : std::nullopt;

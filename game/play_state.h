@@ -71,9 +71,10 @@ public:
     // The current player's saved game (nothing for a player whose name
     // cannot name files): the mode's progress and board.
     void saveGame();
-    // Restores the mode's game from the saved record and board; without a
-    // saved board the saved level begins from its own map.
-    bool loadGame();
+    // Restores the mode's game from the player's record (read once by the
+    // caller) and saved board; without a saved board the saved level
+    // begins from its own map.
+    bool loadGame(const SavedRecord& record);
     // The player's record, none without one (or without a usable name).
     std::optional<SavedRecord> savedRecord() const;
     // A level ended (won, or lost with the life it cost): the progress is

@@ -96,8 +96,9 @@ SavedRecord PlayerFiles::readRecord()
         moveAside(recordPath(), "saved game cannot be read, moved aside");
         return record;
     }
-    if (!decodeSavedRecord(bytes, record))
-        keepAside(recordPath(), bytes, "saved game cut short, a copy kept aside; its whole fields are used");
+    // Cut short, or longer than any record: not what the game wrote.
+    if (!decodeSavedRecord(bytes, record) || bytes.size() != SAVED_RECORD_SIZE)
+        keepAside(recordPath(), bytes, "saved game damaged (not 46 bytes long), a copy kept aside; its whole fields are used");
     return record;
 }
 

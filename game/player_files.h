@@ -24,8 +24,8 @@ public:
     explicit PlayerFiles(std::string player);
 
     bool hasRecord() const;
-    // The record; a missing one gives the defaults. A record cut short is
-    // copied aside once (NAME.sav.damaged, with a line in the error log)
+    // The record; a missing one gives the defaults. A record cut short (or
+    // longer than a record) is copied aside once (NAME.sav.damaged, with a line in the error log)
     // and its whole fields are used; one that cannot be read at all (no
     // permission, far too large) is moved aside as it is, logged, and read
     // as the defaults.

@@ -214,6 +214,11 @@ bool readWholeFile(std::string_view name, std::vector<unsigned char>& out)
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openForReading(name), std::fclose);
     if (!file)
         return false;
+    // A file too large is refused before anything is read.
+    struct stat info {};
+    if (::fstat(::fileno(file.get()), &info) != 0 || static_cast<unsigned long long>(info.st_size) > kMaxReadSize)
+        return false;
+    out.reserve(static_cast<std::size_t>(info.st_size));
     unsigned char chunk[65536];
     std::size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {

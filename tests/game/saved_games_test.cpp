@@ -109,6 +109,13 @@ TEST(PlayerFiles, ACutRecordIsUsedAsFarAsItGoesAndCopiedAsideOnce)
     folder.writeBytes("data/profiles/Ann.sav", { 1, 2, 3 });
     files.readRecord();
     EXPECT_EQ(folder.read("data/profiles/Ann.sav.damaged").size(), 20u) << "the first damaged copy is kept";
+
+    std::filesystem::remove(folder.path() + "/data/profiles/Ann.sav.damaged");
+    bytes = bytesOf(record);
+    bytes.resize(1000, 7);  // longer than any record: another program's file
+    folder.writeBytes("data/profiles/Ann.sav", bytes);
+    EXPECT_EQ(files.readRecord().quest.level, 22);
+    EXPECT_EQ(folder.read("data/profiles/Ann.sav.damaged").size(), 1000u);
     gerrClose();
     EXPECT_NE(folder.read("gerr.log").find("Ann.sav"), std::string::npos);
 }
@@ -347,6 +354,23 @@ TEST_F(SavedPlay, SavesThatFailAreToldOnce)
     EXPECT_NE(boxes[0].find("data/profiles/Dee.sav"), std::string::npos) << boxes[0];
     EXPECT_FALSE(rig.game.saved);
     EXPECT_EQ(rig.folder.read("data/profiles"), "not a folder");
+}
+
+// The record is read once per start: a record moved aside while it is read
+// (here: larger than the reader takes) gives a new game at level 1 that
+// saves, not a game of no level that never does.
+TEST_F(SavedPlay, ARecordMovedAsideWhileReadGivesANewGameThatSaves)
+{
+    writeLevelMap("data\\levels\\baseaction.map", boardFromText({ "110120130140", "120130140110", "130140110120" }));
+    rig.folder.write("data/profiles/Dee.sav", "");
+    const auto tooLarge = static_cast<off_t>(platform::kMaxReadSize + 1);
+    ASSERT_EQ(::truncate((rig.folder.path() + "/data/profiles/Dee.sav").c_str(), tooLarge), 0);
+    ASSERT_TRUE(rig.game.startAction());
+    EXPECT_EQ(rig.game.level, 1);
+    rig.game.saveGame();
+    EXPECT_TRUE(rig.game.saved);
+    EXPECT_EQ(rig.folder.read("data/profiles/Dee.sav").size(), SAVED_RECORD_SIZE);
+    EXPECT_TRUE(rig.folder.exists("data/profiles/Dee.sav.damaged"));
 }
 
 TEST_F(SavedPlay, APlayerWhoseNameCannotNameAFilePlaysWithoutSaves)
