@@ -322,6 +322,7 @@ TEST_F(GameFieldTest, ADamagedMapLoadsNothingAndIsReported)
         {"missing", 1, 14, 10},       {"header cut", 30, 14, 10}, {"body cut", 55 + 4 * 139 + 2, 14, 10},
         {"no columns", 0, 0, 10},     {"no rows", 0, 14, 0},      {"too many cells", 0, 15, 10},
         {"background 5", 0, 14, 10, 55 + 4 * 3 + 1, 5}, {"teleport colour 9", 0, 14, 10, 55 + 4 * 3 + 2, 9},
+        {"origin right of the screen", 0, 14, 10, 4, 0x03}, {"origin below the screen", 0, 14, 10, 6, 0x03},
     };
     int reports = 0;
     for (const Damage& d : damages) {
