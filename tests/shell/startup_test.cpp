@@ -9,13 +9,16 @@
 #include "shell/frame_clock.h"
 #include "game/program_state.h"
 #include "shell/splash_screen.h"
+#include "shell/runwin.h"
 #include "shell/startup.h"
+#include "support/temp_folder.h"
 
 #include "platform/message_box.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -244,6 +247,28 @@ TEST_F(StartUpTest, MissingEssentialMenusEndTheGameWithAMessageNamingTheFile)
         EXPECT_FALSE(folder.exists("game.ini")) << "no settings made up and written";
     }
     platform::setMessageBoxObserver({});
+}
+
+// The whole program on a folder without its menus: one box, a clean end,
+// and the player's volume settings written back as they were (not the
+// silence the loading keeps, nor a made-up 0).
+TEST(StartUpAbort, AnInstallationFaultEndsTheRunAndKeepsTheSettings)
+{
+    TempFolder folder;
+    folder.write("game.ini", "[main]\nname=giftfall abort test " + std::to_string(std::random_device {}()) +
+                                 "\nxs=800\nys=600\nsound=0.3\nmusic=0.6\n");
+    iniRelease();
+    int boxes = 0;
+    platform::setMessageBoxObserver([&boxes](const std::string&, const std::string&) { ++boxes; });
+    installGameHooks();
+    EXPECT_EQ(runGame(), 0);
+    setShellHooks(ShellHooks {});
+    platform::setMessageBoxObserver({});
+    EXPECT_EQ(boxes, 1);
+    iniRelease();
+    EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "sound"), 0.3f);
+    EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "music"), 0.6f);
+    iniRelease();
 }
 
 TEST_F(StartUpTest, VolumeSettingsStayWithinTheirRange)
