@@ -17,8 +17,8 @@
 namespace {
 
 constexpr int kMaxFilesPerEvent = 10;
-// Far more than any bank needs; a damaged bank stops there.
-constexpr int kMaxBankSounds = 2000;
+// Eight times what the game ships; a damaged bank stops there.
+constexpr int kMaxBankSounds = 512;
 
 // The section's value, or the value of "main" when the section's is empty;
 // kept within lo..hi (not-a-number reads as 0), since every parameter ends

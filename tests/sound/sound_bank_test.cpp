@@ -214,7 +214,7 @@ TEST_F(SoundBank, AHugeBankIsBoundedAndItsBadFilesMakeOneBox)
     const std::size_t before = sndList.count();
     writeBank(text);
     platform::setMessageBoxObserver({});
-    EXPECT_LE(sndList.count() - before, 2000u);
+    EXPECT_LE(sndList.count() - before, 512u);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("sound file is bad: data\\sound\\missing0.wav\n", 0), 0u) << boxes[0];
     EXPECT_NE(boxes[0].find("and 45 more"), std::string::npos) << boxes[0];
@@ -223,9 +223,9 @@ TEST_F(SoundBank, AHugeBankIsBoundedAndItsBadFilesMakeOneBox)
     for (std::size_t i = 0; i < sndList.count(); ++i)
         if (const Sound* sound = sndList.at(i); sound && sound != first && sound->name == first->name)
             sharing += sound->lpDSBuffer && sound->lpDSBuffer->samples == first->lpDSBuffer->samples;
-    EXPECT_EQ(sharing, 999);
+    EXPECT_EQ(sharing, 255);
     gerrClose();
-    EXPECT_NE(folder.read("gerr.log").find("more than 2000 sounds"), std::string::npos);
+    EXPECT_NE(folder.read("gerr.log").find("more than 512 sounds"), std::string::npos);
 }
 
 TEST(SoundBankOff, GroupsAreNoneAndBankSoundsHaveNoBuffers)
