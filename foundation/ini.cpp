@@ -1,6 +1,7 @@
 #include "foundation/ini.h"
 
 #include "foundation/gerr.h"
+#include "foundation/text_compare.h"
 #include "platform/paths.h"
 
 #include <algorithm>
@@ -177,14 +178,6 @@ void loadFile(IniCache& c, const char* file)
         c.contents.erase(c.contents.begin(), c.contents.begin() + 3);
 }
 
-std::string folded(std::string_view name)
-{
-    std::string lower(name);
-    for (char& ch : lower)
-        ch = static_cast<char>(foldCase(static_cast<unsigned char>(ch)));
-    return lower;
-}
-
 void buildSectionIndex(IniCache& c)
 {
     const std::vector<unsigned char>& text = c.contents;
@@ -196,7 +189,7 @@ void buildSectionIndex(IniCache& c)
         while (end < text.size() && text[end] != ']' && !isLineEnd(text[end]))
             ++end;
         if (end < text.size() && text[end] == ']')
-            c.sectionIndex.try_emplace(folded(std::string_view(reinterpret_cast<const char*>(text.data()) + pos + 1,
+            c.sectionIndex.try_emplace(foldedText(std::string_view(reinterpret_cast<const char*>(text.data()) + pos + 1,
                                                                end - pos - 1)),
                                        end + 1);
     }
@@ -210,7 +203,7 @@ std::size_t findSectionIndexed(IniCache& c, const char* section)
         return Scanner(c.contents).findSection(section);
     if (!c.indexed)
         buildSectionIndex(c);
-    auto it = c.sectionIndex.find(folded(section));
+    auto it = c.sectionIndex.find(foldedText(section));
     return it == c.sectionIndex.end() ? Scanner::npos : it->second;
 }
 

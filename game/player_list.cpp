@@ -21,15 +21,6 @@ constexpr const char* kUsers = "users";
 // Exactly the player's own files: a player "Ann" never touches "Anna"'s.
 void deletePlayerFiles(std::string_view name) { PlayerFiles(std::string(name)).deleteAll(); }
 
-std::string foldedName(std::string_view name)
-{
-    std::string lower(name);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
 }  // namespace
 
 // The section is read in one scan, so a list of any length loads in time
@@ -39,7 +30,7 @@ void PlayerList::read()
     players_.clear();
     std::unordered_map<std::string, std::string> listed;
     for (auto& [key, value] : iniReadSection(PROFILES_INI, kUsers))
-        listed.try_emplace(foldedName(key), std::move(value));
+        listed.try_emplace(foldedText(key), std::move(value));
     for (int i = 0;; ++i) {
         auto it = listed.find(std::to_string(i));
         if (it == listed.end() || it->second.empty())
@@ -53,7 +44,7 @@ void PlayerList::markUsable()
 {
     std::unordered_set<std::string> seen;
     for (Player& player : players_)
-        player.usable = seen.insert(foldedName(player.name)).second && isSafePlayerName(player.name);
+        player.usable = seen.insert(foldedText(player.name)).second && isSafePlayerName(player.name);
 }
 
 void PlayerList::reportUnusable() const
