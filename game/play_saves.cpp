@@ -58,7 +58,7 @@ bool PlayState::save(bool withBoard)
         // Said once, where the player sees it, instead of playing on unsaved.
         saveFailureTold_ = true;
         const std::string text = "Your progress cannot be saved (is the folder read-only or the disk full?):\n" +
-                                 platform::resolvePath(files->recordPath());
+                                 platform::resolvePath(files->failedFile());
         platform::showMessageBox(text.c_str(), "Saving failed");
     }
     return saved;

@@ -109,16 +109,21 @@ bool PlayerFiles::save(const SavedRecord& record, int mode, const LevelMap* boar
     for (const std::string& kept : { recordPath(), withBoard ? boardPath(mode) : std::string() })
         if (!kept.empty() && unreadable(kept)) {
             GERR_REPORT_FILE("saved game not written: a file it would replace cannot be read", kept.c_str());
+            failed_ = kept;
             return false;
         }
     if (withBoard) {
         LevelMap marked = *board;
         marked.reserved = fieldsMark(bytes, fieldsOf(mode));
-        if (writeLevelMap(nextBoardPath(mode), marked) != 0)
+        if (writeLevelMap(nextBoardPath(mode), marked) != 0) {
+            failed_ = nextBoardPath(mode);
             return false;  // the old record and board stand
+        }
     }
-    if (platform::writeWholeFile(recordPath(), bytes.data(), bytes.size()) != 0)
+    if (platform::writeWholeFile(recordPath(), bytes.data(), bytes.size()) != 0) {
+        failed_ = recordPath();
         return false;
+    }
     if (withBoard)
         platform::renameFile(nextBoardPath(mode), boardPath(mode));
     return true;

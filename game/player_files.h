@@ -35,6 +35,8 @@ public:
     // when a record or board it would replace is there but cannot be read
     // (and could not be moved aside): such a file is never written over.
     bool save(const SavedRecord& record, int mode, const LevelMap* board);
+    // The file the last failed save could not write or would not replace.
+    const std::string& failedFile() const { return failed_; }
     // The mode's board saved with the current record, if there is one. A
     // board that cannot be read is kept aside once like a damaged record.
     std::optional<LevelMap> loadBoard(int mode);
@@ -55,6 +57,7 @@ private:
     void moveAside(const std::string& path, const char* what);
 
     std::string player_;
+    std::string failed_;
 };
 
 // Whether the mode keeps a saved board.

@@ -150,6 +150,7 @@ TEST(PlayerFiles, AFileThatCannotBeReadIsMovedAsideWholeOrNeverWrittenOver)
     ASSERT_TRUE(bo.save(SavedRecord {}, MODE_QUEST, &board));
     ASSERT_EQ(::mkdir((folder.path() + "/data/profiles/Bocube.map").c_str(), 0755), 0);
     EXPECT_FALSE(bo.save(SavedRecord {}, MODE_CUBE, &board));
+    EXPECT_EQ(bo.failedFile(), bo.boardPath(MODE_CUBE));
     EXPECT_EQ(bo.loadBoard(MODE_CUBE), std::nullopt);
     ASSERT_EQ(::remove((folder.path() + "/data/profiles/Bo.sav").c_str()), 0);
     ASSERT_EQ(::mkdir((folder.path() + "/data/profiles/Bo.sav").c_str(), 0755), 0);
@@ -351,7 +352,7 @@ TEST_F(SavedPlay, SavesThatFailAreToldOnce)
     rig.game.saveLevelEnd();
     platform::setMessageBoxObserver({});
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("data/profiles/Dee.sav"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("data/profiles/Deequest.map"), std::string::npos) << "the file that failed: " << boxes[0];
     EXPECT_FALSE(rig.game.saved);
     EXPECT_EQ(rig.folder.read("data/profiles"), "not a folder");
 }
