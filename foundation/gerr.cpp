@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -70,6 +71,13 @@ void gerrReport(const char* text, const char* file, int line, const char* buildD
         std::fprintf(log.stream, "%s line: %d  -  %s\n", file, line, text);
         std::fflush(log.stream);
     }
+}
+
+void gerrReportFile(const char* text, const char* fileName, const char* file, int line, const char* buildDate,
+                    const char* buildTime)
+{
+    const std::string described = std::string(text) + ": \"" + (fileName ? fileName : "") + "\"";
+    gerrReport(described.c_str(), file, line, buildDate, buildTime);
 }
 
 void gerrAppend(const char* text)

@@ -1,6 +1,7 @@
 #include "foundation/ini.h"
 
 #include "foundation/gerr.h"
+#include "foundation/text_compare.h"
 #include "platform/paths.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -21,10 +23,23 @@ struct SectionMemo {
     std::size_t body = 0;
 };
 
+constexpr unsigned char kByteOrderMark[3] = { 0xEF, 0xBB, 0xBF };
+
 struct IniCache {
     std::string name;
-    std::vector<unsigned char> contents;
+    std::vector<unsigned char> contents;  // without a byte-order mark
+    bool byteOrderMark = false;           // written back as it was read
+    // The file is there but could not be read (no permission, too large):
+    // it is never written, so that what it holds is not replaced by what
+    // the game made up in its place.
+    bool unreadable = false;
+    bool unreadableReported = false;
     SectionMemo lastSection;
+    // Bodies of the sections by their names in lower case, the first of a
+    // name; built on the first lookup after the contents change, so that a
+    // file of many sections is not scanned from its start for each.
+    std::unordered_map<std::string, std::size_t> sectionIndex;
+    bool indexed = false;
     char value[kValueSize] = {};
     int batches = 0;       // open IniBatch scopes
     bool pending = false;  // sets made in a batch, not yet written
@@ -129,7 +144,7 @@ private:
     const std::vector<unsigned char>& text_;
 };
 
-int writeContents(const IniCache& c);
+int writeContents(IniCache& c);
 
 // Writes what a batch has set so far (before the cache turns to another
 // file, or when the batch ends).
@@ -141,13 +156,55 @@ void flushPending(IniCache& c)
     GERR_CHECK(writeContents(c));
 }
 
+void contentsChanged(IniCache& c)
+{
+    c.lastSection.valid = false;
+    c.indexed = false;
+    c.sectionIndex.clear();
+}
+
 void loadFile(IniCache& c, const char* file)
 {
     flushPending(c);
-    c.lastSection.valid = false;
+    contentsChanged(c);
     c.name = file;
-    if (!platform::readWholeFile(file, c.contents))
+    c.unreadable = c.unreadableReported = false;
+    if (!platform::readWholeFile(file, c.contents)) {
         c.contents.clear();
+        c.unreadable = platform::nameIsTaken(file);
+    }
+    c.byteOrderMark = c.contents.size() >= 3 && std::equal(kByteOrderMark, kByteOrderMark + 3, c.contents.begin());
+    if (c.byteOrderMark)
+        c.contents.erase(c.contents.begin(), c.contents.begin() + 3);
+}
+
+void buildSectionIndex(IniCache& c)
+{
+    const std::vector<unsigned char>& text = c.contents;
+    Scanner scan(text);
+    for (std::size_t pos = scan.skipBlanks(0); pos < text.size(); pos = scan.nextLine(pos)) {
+        if (text[pos] != '[')
+            continue;
+        std::size_t end = pos + 1;
+        while (end < text.size() && text[end] != ']' && !isLineEnd(text[end]))
+            ++end;
+        if (end < text.size() && text[end] == ']')
+            c.sectionIndex.try_emplace(foldedText(std::string_view(reinterpret_cast<const char*>(text.data()) + pos + 1,
+                                                               end - pos - 1)),
+                                       end + 1);
+    }
+    c.indexed = true;
+}
+
+// As the scanner finds it; a name holding ']' is left to the scanner.
+std::size_t findSectionIndexed(IniCache& c, const char* section)
+{
+    if (std::strchr(section, ']'))
+        return Scanner(c.contents).findSection(section);
+    if (!c.indexed)
+        buildSectionIndex(c);
+    auto it = c.sectionIndex.find(foldedText(section));
+    return it == c.sectionIndex.end() ? Scanner::npos : it->second;
 }
 
 IniCache& select(const char* file)
@@ -162,16 +219,36 @@ std::size_t sectionBody(IniCache& c, const char* section)
 {
     SectionMemo& memo = c.lastSection;
     if (!memo.valid || !sameName(memo.name.c_str(), section)) {
-        memo.body = Scanner(c.contents).findSection(section);
+        memo.body = findSectionIndexed(c, section);
         memo.name = section;
         memo.valid = true;
     }
     return memo.body;
 }
 
-int writeContents(const IniCache& c)
+// A file that is there but could not be read is left alone, with one line
+// in the error log.
+bool refuseUnreadable(IniCache& c)
 {
-    return platform::writeWholeFile(c.name, c.contents.data(), c.contents.size()) == 0 ? 0 : -1;
+    if (!c.unreadable)
+        return false;
+    if (!c.unreadableReported) {
+        const std::string line = "\"" + c.name + "\" cannot be read, so it is not written over";
+        GERR_REPORT(line.c_str());
+        c.unreadableReported = true;
+    }
+    return true;
+}
+
+int writeContents(IniCache& c)
+{
+    if (refuseUnreadable(c))
+        return -1;
+    if (!c.byteOrderMark)
+        return platform::writeWholeFile(c.name, c.contents.data(), c.contents.size()) == 0 ? 0 : -1;
+    std::vector<unsigned char> marked(kByteOrderMark, kByteOrderMark + 3);
+    marked.insert(marked.end(), c.contents.begin(), c.contents.end());
+    return platform::writeWholeFile(c.name, marked.data(), marked.size()) == 0 ? 0 : -1;
 }
 
 int writeOrDefer(IniCache& c)
@@ -217,6 +294,11 @@ int iniGetInt(const char* file, const char* section, const char* key)
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
+int iniGetIntIn(const char* file, const char* section, const char* key, int lo, int hi)
+{
+    return std::clamp(iniGetInt(file, section, key), lo, hi);
+}
+
 float iniGetFloat(const char* file, const char* section, const char* key)
 {
     return static_cast<float>(std::strtod(iniGetString(file, section, key), nullptr));
@@ -225,8 +307,8 @@ float iniGetFloat(const char* file, const char* section, const char* key)
 int iniSetString(const char* file, const char* section, const char* key, const char* value)
 {
     IniCache& c = select(file);
-    c.lastSection.valid = false;  // the contents change below
     std::size_t body = Scanner(c.contents).findSection(section);
+    contentsChanged(c);
     if (body == Scanner::npos) {
         // A header always starts a line of its own.
         std::string header;
@@ -297,26 +379,50 @@ IniBatch::~IniBatch()
 
 int iniClearFile(const char* file)
 {
-    // The cache then stands for the empty file, so a later write to the file
-    // cached before cannot be made from emptied contents.
-    IniCache& c = cache();
-    flushPending(c);
-    c.name = file;
-    c.contents.clear();
-    c.lastSection.valid = false;
-    return platform::writeWholeFile(file, "", 0) == 0 ? 0 : -1;
+    return iniReplaceFile(file, {});
 }
 
 int iniReplaceFile(const char* file, std::string_view contents)
 {
-    IniCache& c = cache();
+    // The cache then stands for the new contents, so a later write to the
+    // file cached before cannot be made from them.
+    IniCache& c = select(file);
+    if (refuseUnreadable(c))
+        return -1;
     flushPending(c);
     if (platform::writeWholeFile(file, contents.data(), contents.size()) != 0)
         return -1;
-    c.name = file;
     c.contents.assign(contents.begin(), contents.end());
-    c.lastSection.valid = false;
+    c.byteOrderMark = false;
+    contentsChanged(c);
     return 0;
+}
+
+std::vector<std::pair<std::string, std::string>> iniReadSection(const char* file, const char* section)
+{
+    IniCache& c = select(file);
+    std::vector<std::pair<std::string, std::string>> entries;
+    const std::size_t body = sectionBody(c, section);
+    if (body == Scanner::npos)
+        return entries;
+    const std::vector<unsigned char>& text = c.contents;
+    const auto at = [&text](std::size_t pos) { return reinterpret_cast<const char*>(text.data()) + pos; };
+    Scanner scan(text);
+    for (std::size_t pos = scan.skipBlanks(body); pos < text.size() && text[pos] != '['; pos = scan.nextLine(pos)) {
+        const std::size_t end = scan.valueEnd(pos);
+        const std::string_view line(at(pos), end - pos);
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        std::string_view key = line.substr(0, equals);
+        while (!key.empty() && (key.back() == ' ' || key.back() == '\t'))
+            key.remove_suffix(1);
+        std::string_view value = line.substr(equals);
+        while (!value.empty() && (value.front() == '=' || value.front() == ' ' || value.front() == '\t'))
+            value.remove_prefix(1);
+        entries.emplace_back(key, value.substr(0, kValueSize - 1));
+    }
+    return entries;
 }
 
 void iniRelease()
@@ -328,5 +434,6 @@ void iniRelease()
     c.name.clear();
     c.contents.clear();
     c.contents.shrink_to_fit();
-    c.lastSection.valid = false;
+    c.unreadable = c.byteOrderMark = false;
+    contentsChanged(c);
 }

@@ -2,9 +2,13 @@
 // INI files: settings, texts and layouts. The module caches the raw bytes of
 // the one file used last and scans them afresh on every call; every call
 // names its file. Missing files, sections and keys read as "", 0 and 0.0.
+// A UTF-8 byte-order mark at the start reads as if it were not there (and
+// is kept when the file is written). A file that is there but cannot be
+// read (no permission, too large) reads as empty and is never written.
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The value (at most 1023 bytes), or "" when missing. Valid until the next
@@ -12,12 +16,24 @@
 const char* iniGetString(const char* file, const char* section, const char* key);
 int iniGetInt(const char* file, const char* section, const char* key);
 float iniGetFloat(const char* file, const char* section, const char* key);
+// iniGetInt kept within lo..hi: for values that end in arithmetic
+// (positions, sizes, times), whatever a hand-edited file holds.
+int iniGetIntIn(const char* file, const char* section, const char* key, int lo, int hi);
+
+// The ranges layouts use: positions and sizes in pixels, times in ms.
+constexpr int INI_MAX_COORDINATE = 32767;
+constexpr int INI_MAX_TIME = 1000000000;
 
 // Each set rewrites the whole file; 0 when written, -1 when it could not be.
 // The cached contents keep the change either way.
 int iniSetString(const char* file, const char* section, const char* key, const char* value);
 int iniSetInt(const char* file, const char* section, const char* key, int value);
 int iniSetFloat(const char* file, const char* section, const char* key, float value);
+
+// Every "key=value" line of a section in file order, in one scan (for
+// sections of many keys): the key without the blanks before '=', the value
+// as iniGetString gives it.
+std::vector<std::pair<std::string, std::string>> iniReadSection(const char* file, const char* section);
 
 // The names of all sections in file order, read anew from disk.
 std::vector<std::string> iniListSections(const char* file);
@@ -33,7 +49,8 @@ public:
     IniBatch& operator=(const IniBatch&) = delete;
 };
 
-// Truncates the file to length 0 and empties the cached contents.
+// Truncates the file to length 0 and empties the cached contents; -1 (the
+// file left as it was) when it could not be written or not be read.
 int iniClearFile(const char* file);
 // Replaces the whole file with new contents in one step (a file rewritten
 // key by key could be left half written by a stop between the keys); 0

@@ -25,3 +25,11 @@ bool sameTextIgnoringCase(const char* a, const char* b)
             return false;
     return *a == *b;
 }
+
+std::string foldedText(std::string_view text)
+{
+    std::string folded(text);
+    for (char& c : folded)
+        c = lowerAscii(c);
+    return folded;
+}

@@ -3,8 +3,8 @@
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
 
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 GameField::GameField(FieldMedia& fieldMedia, FieldScreen& fieldScreen) : media(fieldMedia), screen(fieldScreen)
@@ -41,35 +41,31 @@ void GameField::loadPictures()
     }
 }
 
-namespace {
-
-// A velocity of the tuning file, or the shipped one when the file's is
-// missing, not a number, or so slow or so fast that the board would never
-// come to rest or would skip cells; the key then joins the list of those
-// replaced.
-float tuningValue(const char* key, float shipped, std::string& replaced)
-{
-    constexpr float kSlowest = 0.01f, kFastest = 50.0f;
-    const char* text = iniGetString("data\\common.ini", "properties", key);
-    char* end = nullptr;
-    const float value = std::strtof(text, &end);
-    if (end != text && value >= kSlowest && value <= kFastest)
-        return value;
-    replaced.append(" ").append(key);
-    return shipped;
-}
-
-}  // namespace
-
 void GameField::loadTuning()
 {
-    std::string replaced;
-    giftVelocity = tuningValue("gift_velocity", 0.45f, replaced);
-    fallVelocity = tuningValue("fall_velocity", 0.25f, replaced);
-    dyingVelocity = tuningValue("dying_velocity", 0.1f, replaced);
-    tuningFromFile = replaced.empty();
-    if (!tuningFromFile)
-        GERR_REPORT(("data\\common.ini: missing, not a number or out of range, the shipped value used:" + replaced).c_str());
+    constexpr const char* common = "data\\common.ini";
+    struct Tuning {
+        const char* key;
+        float shipped;
+        float GameField::*value;
+    };
+    const Tuning tunings[] = { { "gift_velocity", SHIPPED_GIFT_VELOCITY, &GameField::giftVelocity },
+                               { "fall_velocity", SHIPPED_FALL_VELOCITY, &GameField::fallVelocity },
+                               { "dying_velocity", SHIPPED_DYING_VELOCITY, &GameField::dyingVelocity } };
+    std::string fellBack;
+    for (const Tuning& tuning : tunings) {
+        const float read = iniGetFloat(common, "properties", tuning.key);
+        // A whole cell per millisecond is far beyond any sensible speed.
+        const bool usable = std::isfinite(read) && read > 0.0f && read <= static_cast<float>(CELL_SIZE);
+        this->*tuning.value = usable ? read : tuning.shipped;
+        if (!usable)
+            fellBack += std::string(fellBack.empty() ? "" : ", ") + tuning.key;
+    }
+    tuningFellBack = !fellBack.empty();
+    if (tuningFellBack) {
+        const std::string line = "data\\common.ini: " + fellBack + " missing or not a speed; the shipped values are used";
+        GERR_REPORT(line.c_str());
+    }
 }
 
 bool GameField::loadMap(std::string_view path)

@@ -23,6 +23,12 @@ constexpr int MODE_ACTION = 2;
 constexpr int MODE_CUBE = 4;
 
 constexpr int BORDER_TILES = 20;
+
+// The board's tuning as the game ships it in "data\common.ini" (pixels per
+// millisecond), for values the file lacks or holds damaged.
+constexpr float SHIPPED_GIFT_VELOCITY = 0.45f;
+constexpr float SHIPPED_FALL_VELOCITY = 0.25f;
+constexpr float SHIPPED_DYING_VELOCITY = 0.1f;
 constexpr int GIFT_PICTURES = 9;  // colours 0..8
 
 // The pictures the field draws with; null when absent.
@@ -154,13 +160,13 @@ public:
     int mode = MODE_QUEST;
     int layers = 0;  // background layers left on present cells
 
-    // Tuning from "data\common.ini" (pixels per ms); a value that is
-    // missing, not a number or outside 0.01 to 50 is the shipped one, and
-    // tuningFromFile is false.
+    // Tuning from "data\common.ini"; a value missing there, or not a
+    // speed (not a number, zero, negative, absurdly fast), is the shipped
+    // one, and tuningFellBack tells that one was.
     float giftVelocity = 0.0f;
     float fallVelocity = 0.0f;
     float dyingVelocity = 0.0f;
-    bool tuningFromFile = false;
+    bool tuningFellBack = false;
 
     // Play and drawing state.
     int selectedCell = -1, hoverCell = -1;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int MAX_BACKGROUND = 4;
 constexpr int TELEPORT_COLOURS = 8;
+constexpr int MAP_SCREEN_WIDTH = 800, MAP_SCREEN_HEIGHT = 600;
 
 void readBytes(BinaryIn& in, std::uint8_t* out, std::size_t count)
 {
@@ -49,6 +50,11 @@ bool decodeLevelMap(std::span<const unsigned char> bytes, LevelMap& map, std::st
     readString(in);
     if (in.overrun()) {
         problem = "the header is cut short";
+        return false;
+    }
+    // A board whose first cell lies off the screen could not be seen or played.
+    if (read.originX >= MAP_SCREEN_WIDTH || read.originY >= MAP_SCREEN_HEIGHT) {
+        problem = "the board lies outside the screen";
         return false;
     }
     if (read.width == 0 || read.height == 0) {

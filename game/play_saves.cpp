@@ -9,6 +9,8 @@
 #include "game/player_names.h"
 #include "game/program_state.h"
 #include "game/tips_setting.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
 
 #include <algorithm>
 #include <optional>
@@ -56,6 +58,13 @@ bool PlayState::save(bool withBoard)
     record.tipsOff = !ShowTips;
     const LevelMap board = field.toLevelMap();
     saved = files->save(record, field.mode, withBoard && modeHasBoard(field.mode) ? &board : nullptr);
+    if (!saved && !saveFailureTold_) {
+        // Said once, where the player sees it, instead of playing on unsaved.
+        saveFailureTold_ = true;
+        const std::string text = "Your progress cannot be saved (is the folder read-only or the disk full?):\n" +
+                                 platform::resolvePath(files->failedFile());
+        platform::showMessageBox(text.c_str(), "Saving failed");
+    }
     return saved;
 }
 
@@ -83,13 +92,11 @@ void PlayState::storeProgress(SavedRecord& record)
     }
 }
 
-bool PlayState::loadGame()
+bool PlayState::loadGame(const SavedRecord& record)
 {
     won = failed = false;
-    const std::optional<SavedRecord> record = savedRecord();
-    if (record)
-        ShowTips = !record->tipsOff;
-    if (!record || !restoreProgress(*record))
+    ShowTips = !record.tipsOff;
+    if (!restoreProgress(record))
         return loadNextMap();
     auto files = currentFiles();
     const std::optional<LevelMap> board = files ? files->loadBoard(field.mode) : std::nullopt;

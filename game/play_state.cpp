@@ -69,7 +69,7 @@ bool PlayState::continueQuest(int questLevel)
         return startQuest(questLevel);
     view_.showModeWidgets(MODE_QUEST);
     field.mode = MODE_QUEST;
-    return loadGame();
+    return loadGame(*record);
 }
 
 bool PlayState::startPuzzle(int puzzleLevel)
@@ -94,10 +94,11 @@ bool PlayState::startCube() { return startEndless(MODE_CUBE); }
 bool PlayState::startEndless(int mode)
 {
     clearTipsOnModeEntry();
-    if (savedRecord()) {
+    // The record is read once: reading a damaged one may move it aside.
+    if (const std::optional<SavedRecord> record = savedRecord()) {
         view_.showModeWidgets(mode);
         field.mode = mode;
-        return loadGame();
+        return loadGame(*record);
     }
     newGame(mode, 1);
     const bool loaded = loadNextMap();
@@ -136,8 +137,7 @@ bool PlayState::loadLevel()
         return false;
     }
     if (!field.loadMap(name)) {
-        GERR_REPORT("level map cannot be loaded");
-        gerrAppend(name.c_str());
+        GERR_REPORT_FILE("level map cannot be loaded", name.c_str());
         view_.openScreen("mainmenu");
         return false;
     }

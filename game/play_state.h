@@ -79,9 +79,10 @@ public:
     // The current player's saved game (nothing for a player whose name
     // cannot name files): the mode's progress and board.
     void saveGame();
-    // Restores the mode's game from the saved record and board; without a
-    // saved board the saved level begins from its own map.
-    bool loadGame();
+    // Restores the mode's game from the player's record (read once by the
+    // caller) and saved board; without a saved board the saved level
+    // begins from its own map.
+    bool loadGame(const SavedRecord& record);
     // The player's record, none without one (or without a usable name).
     std::optional<SavedRecord> savedRecord() const;
     // A level ended (won, or lost with the life it cost): the progress is
@@ -158,6 +159,7 @@ private:
     bool restoreProgress(const SavedRecord& record);
     void restoreBoard(const LevelMap& board);
     int savedTimeLeft_ = 0;  // seconds, of the quest game loaded
+    bool saveFailureTold_ = false;  // the player learns of failed saves once
     void newGame(int mode, int levelNumber);
     void prepareGeneratedLevel();
 

@@ -31,7 +31,16 @@ const char* boardSuffix(int mode)
     }
 }
 
+constexpr int kMaxMovedAside = 9;
+
 bool exists(const std::string& path) { return platform::fileExistsOnDisk(path); }
+
+// There, but not to be read: a save must not replace it.
+bool unreadable(const std::string& path)
+{
+    std::vector<unsigned char> bytes;
+    return platform::nameIsTaken(path) && !platform::readWholeFile(path, bytes);
+}
 
 }  // namespace
 
@@ -53,11 +62,26 @@ std::string PlayerFiles::nextBoardPath(int mode) const { return boardPath(mode) 
 // of it. The file itself stays until a save replaces it.
 void PlayerFiles::keepAside(const std::string& path, std::span<const unsigned char> bytes, const char* what)
 {
-    GERR_REPORT(what);
-    gerrAppend(path.c_str());
+    GERR_REPORT_FILE(what, path.c_str());
     const std::string aside = path + kDamagedSuffix;
     if (!exists(aside))
         platform::writeWholeFile(aside, bytes.data(), bytes.size());
+}
+
+// A file that cannot be read at all is moved aside as it is, to the first
+// free name of NAME.damaged, NAME.damaged2 ... (each such file is another
+// one, since the file moved is gone). One that cannot be moved stays, and
+// saves leave it alone (see save).
+void PlayerFiles::moveAside(const std::string& path, const char* what)
+{
+    GERR_REPORT_FILE(what, path.c_str());
+    for (int n = 1; n <= kMaxMovedAside; ++n) {
+        const std::string aside = path + kDamagedSuffix + (n > 1 ? std::to_string(n) : "");
+        if (!platform::nameIsTaken(aside)) {
+            platform::renameFile(path, aside);
+            return;
+        }
+    }
 }
 
 bool PlayerFiles::hasRecord() const { return exists(recordPath()); }
@@ -69,15 +93,12 @@ SavedRecord PlayerFiles::readRecord()
         return record;
     std::vector<unsigned char> bytes;
     if (!platform::readWholeFile(recordPath(), bytes)) {
-        // Moved aside whole, as it is, before a save could replace it.
-        GERR_REPORT("saved game cannot be read, moved aside");
-        gerrAppend(recordPath().c_str());
-        if (!exists(recordPath() + kDamagedSuffix))
-            platform::renameFile(recordPath(), recordPath() + kDamagedSuffix);
+        moveAside(recordPath(), "saved game cannot be read, moved aside");
         return record;
     }
-    if (!decodeSavedRecord(bytes, record))
-        keepAside(recordPath(), bytes, "saved game cut short, a copy kept aside; its whole fields are used");
+    // Cut short, or longer than any record: not what the game wrote.
+    if (!decodeSavedRecord(bytes, record) || bytes.size() != SAVED_RECORD_SIZE)
+        keepAside(recordPath(), bytes, "saved game damaged (not 46 bytes long), a copy kept aside; its whole fields are used");
     return record;
 }
 
@@ -85,14 +106,24 @@ bool PlayerFiles::save(const SavedRecord& record, int mode, const LevelMap* boar
 {
     const auto bytes = encodeSavedRecord(record);
     const bool withBoard = board && modeHasBoard(mode);
+    for (const std::string& kept : { recordPath(), withBoard ? boardPath(mode) : std::string() })
+        if (!kept.empty() && unreadable(kept)) {
+            GERR_REPORT_FILE("saved game not written: a file it would replace cannot be read", kept.c_str());
+            failed_ = kept;
+            return false;
+        }
     if (withBoard) {
         LevelMap marked = *board;
         marked.reserved = fieldsMark(bytes, fieldsOf(mode));
-        if (writeLevelMap(nextBoardPath(mode), marked) != 0)
+        if (writeLevelMap(nextBoardPath(mode), marked) != 0) {
+            failed_ = nextBoardPath(mode);
             return false;  // the old record and board stand
+        }
     }
-    if (platform::writeWholeFile(recordPath(), bytes.data(), bytes.size()) != 0)
+    if (platform::writeWholeFile(recordPath(), bytes.data(), bytes.size()) != 0) {
+        failed_ = recordPath();
         return false;
+    }
     if (withBoard)
         platform::renameFile(nextBoardPath(mode), boardPath(mode));
     return true;
@@ -119,8 +150,10 @@ std::optional<LevelMap> PlayerFiles::loadBoard(int mode)
         return std::nullopt;
     if (!readLevelMap(boardPath(mode), board)) {
         std::vector<unsigned char> bytes;
-        platform::readWholeFile(boardPath(mode), bytes);
-        keepAside(boardPath(mode), bytes, "saved board cannot be loaded, a copy kept aside");
+        if (platform::readWholeFile(boardPath(mode), bytes))
+            keepAside(boardPath(mode), bytes, "saved board cannot be loaded, a copy kept aside");
+        else
+            moveAside(boardPath(mode), "saved board cannot be read, moved aside");
         return std::nullopt;
     }
     if (board.reserved != mark)

@@ -24,14 +24,19 @@ public:
     explicit PlayerFiles(std::string player);
 
     bool hasRecord() const;
-    // The record; a missing one gives the defaults. A record cut short is
-    // copied aside once (NAME.sav.damaged, with a line in the error log)
-    // and its whole fields are used; one that cannot be read at all is
-    // moved aside as it is, logged, and read as the defaults.
+    // The record; a missing one gives the defaults. A record cut short (or
+    // longer than a record) is copied aside once (NAME.sav.damaged, with a line in the error log)
+    // and its whole fields are used; one that cannot be read at all (no
+    // permission, far too large) is moved aside as it is, logged, and read
+    // as the defaults.
     SavedRecord readRecord();
     // Saves the record and, when one is given, the board of a mode (its
-    // mark is set here). False when the record could not be written.
+    // mark is set here). False when the record could not be written, or
+    // when a record or board it would replace is there but cannot be read
+    // (and could not be moved aside): such a file is never written over.
     bool save(const SavedRecord& record, int mode, const LevelMap* board);
+    // The file the last failed save could not write or would not replace.
+    const std::string& failedFile() const { return failed_; }
     // The mode's board saved with the current record, if there is one. A
     // board that cannot be read is kept aside once like a damaged record.
     std::optional<LevelMap> loadBoard(int mode);
@@ -49,8 +54,10 @@ public:
 private:
     std::string nextBoardPath(int mode) const;
     void keepAside(const std::string& path, std::span<const unsigned char> bytes, const char* what);
+    void moveAside(const std::string& path, const char* what);
 
     std::string player_;
+    std::string failed_;
 };
 
 // Whether the mode keeps a saved board.

@@ -11,6 +11,8 @@
 #include "platform/paths.h"
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -21,35 +23,47 @@ void deletePlayerFiles(std::string_view name) { PlayerFiles(std::string(name)).d
 
 }  // namespace
 
+// The section is read in one scan, so a list of any length loads in time
+// that grows with the file, not with its square.
 void PlayerList::read()
 {
     players_.clear();
+    std::unordered_map<std::string, std::string> listed;
+    for (auto& [key, value] : iniReadSection(PROFILES_INI, kUsers))
+        listed.try_emplace(foldedText(key), std::move(value));
     for (int i = 0;; ++i) {
-        std::string listed = iniGetString(PROFILES_INI, kUsers, std::to_string(i).c_str());
-        if (listed.empty())
+        auto it = listed.find(std::to_string(i));
+        if (it == listed.end() || it->second.empty())
             break;
-        players_.push_back({ std::move(listed) });
+        players_.push_back({ std::move(it->second) });
     }
     markUsable();
 }
 
 void PlayerList::markUsable()
 {
-    for (int i = 0; i < count(); ++i) {
-        Player& player = players_[static_cast<std::size_t>(i)];
-        player.usable = isSafePlayerName(player.name) && find(player.name) == i;
-    }
+    std::unordered_set<std::string> seen;
+    for (Player& player : players_)
+        player.usable = seen.insert(foldedText(player.name)).second && isSafePlayerName(player.name);
 }
 
 void PlayerList::reportUnusable() const
 {
     // The name itself may hold control characters: the log names its key.
-    for (int i = 0; i < count(); ++i)
-        if (!usable(i)) {
-            const std::string line = "profiles.ini: player " + std::to_string(i) +
-                                     " is not a safe file name or repeats another player; it is never used";
-            GERR_REPORT(line.c_str());
-        }
+    constexpr int kReportedNames = 10;
+    int unusable = 0;
+    for (int i = 0; i < count(); ++i) {
+        if (usable(i) || ++unusable > kReportedNames)
+            continue;
+        const std::string line = "profiles.ini: player " + std::to_string(i) +
+                                 " is not a safe file name or repeats another player; it is never used";
+        GERR_REPORT(line.c_str());
+    }
+    if (unusable > kReportedNames) {
+        const std::string line = "profiles.ini: " + std::to_string(unusable - kReportedNames) +
+                                 " more players are never used";
+        GERR_REPORT(line.c_str());
+    }
 }
 
 bool PlayerList::usable(int player) const { return valid(player) && players_[static_cast<std::size_t>(player)].usable; }

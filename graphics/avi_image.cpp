@@ -86,6 +86,10 @@ int AviImage::Decode(FileBlock block)
         width = height = bitsPerPixel = storedFrames = 0;
         return 1;
     }
+    // Never more frames than the file has chunks for, or bytes to fill.
+    storedFrames = static_cast<std::int32_t>(std::min<long long>(
+        { storedFrames, std::max<long long>(1, static_cast<long long>(frames_.size())),
+          std::max<long long>(1, framesHeld(data.size(), width, height, bitsPerPixel)) }));
     const unsigned long long ms = static_cast<unsigned long long>(storedFrames) * scale_ * 1000 / rate_;
     totalFrames = static_cast<std::int32_t>(std::min<unsigned long long>(ms, 0x7FFFFFFF));
     return 0;

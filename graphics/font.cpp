@@ -1,5 +1,6 @@
 #include "graphics/font.h"
 
+#include "foundation/gerr.h"
 #include "graphics/graph.h"
 #include "graphics/image_file.h"
 
@@ -29,8 +30,10 @@ void readMetrics(Font& font)
         return;
     const std::vector<long> numbers =
         parseMetricNumbers(std::string_view(reinterpret_cast<const char*>(block.data()), block.size()));
-    if (numbers.size() < 3 || numbers[1] <= 0 || numbers[1] > 32767)
+    if (numbers.size() < 3 || numbers[1] <= 0 || numbers[1] > 32767) {
+        GERR_REPORT_FILE("font metrics damaged (no line height)", metricName(font.szName).c_str());
         return;
+    }
     font.nLineHeight = static_cast<std::int16_t>(numbers[1]);
     font.nFrames = font.nHeight / font.nLineHeight > 0 ? font.nHeight / font.nLineHeight : 1;
     const long count = numbers[2];

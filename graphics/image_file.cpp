@@ -4,6 +4,7 @@
 #include "graphics/tga_image.h"
 #include "platform/paths.h"
 
+#include <cstdlib>
 #include <string>
 
 int ImageFile::Load(const char* name)
@@ -43,6 +44,12 @@ std::unique_ptr<ImageFile> imageCreateByName(const char* name)
         }
     }
     return nullptr;
+}
+
+long long framesHeld(std::size_t bytes, int width, int height, int bits)
+{
+    const unsigned long long frameBytes = static_cast<unsigned long long>(std::abs(width)) * std::abs(height) * (bits / 8);
+    return frameBytes == 0 ? 0 : static_cast<long long>((bytes + frameBytes - 1) / frameBytes);
 }
 
 int fileLoad(const char* name, FileBlock& block)

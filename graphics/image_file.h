@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 using FileBlock = std::vector<unsigned char>;
@@ -37,6 +38,8 @@ public:
     std::int32_t storedFrames = 0;
     std::int32_t totalFrames = 0;
     FileBlock data;
+    // Why the last Decode failed, when the decoder can tell.
+    std::string problem;
 };
 
 // The decoder for a name (".tga", ".avi", ".bmp", ".jpg", ".rdr", ".tva"
@@ -48,6 +51,11 @@ int fileLoad(const char* name, FileBlock& block);
 
 // The largest side a decoder accepts; larger (or 0) is a damaged header.
 constexpr int kMaxImageSide = 8192;
+
+// Frames of width x height at bits a pixel that bytes begin to fill (the
+// last one may be partial): a header never makes a picture larger than the
+// file that holds its pixels.
+long long framesHeld(std::size_t bytes, int width, int height, int bits);
 
 // The animation and bitmap decoders (".avi", ".bmp", ".rdr", ".tva").
 std::unique_ptr<ImageFile> imageCreateAnimation(const char* pattern);

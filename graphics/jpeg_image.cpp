@@ -4,6 +4,8 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <new>
+#include <string>
 
 extern "C" {
 #include <jpeglib.h>
@@ -14,13 +16,20 @@ namespace {
 struct ErrorManager {
     jpeg_error_mgr standard;
     std::jmp_buf exit;
+    char message[JMSG_LENGTH_MAX];
 };
 
+// libjpeg's message is kept for the error log, which names the file.
 [[noreturn]] void errorExit(j_common_ptr info)
 {
-    (*info->err->output_message)(info);
-    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->exit, 1);
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    (*info->err->format_message)(info, errors->message);
+    std::longjmp(errors->exit, 1);
 }
+
+// Warnings (a file cut short, a damaged segment) leave the picture as far
+// as it goes; they are not worth a line each.
+void ignoreMessage(j_common_ptr) {}
 
 // The file block as one buffer; when libjpeg asks for more there is none,
 // so it gets an end-of-image marker and finishes with what it has.
@@ -55,16 +64,20 @@ struct Decoded {
 };
 
 // Only plain data lives in this frame, since an error leaves it by longjmp;
-// the pixel buffer belongs to the caller.
-bool decodeJpeg(const FileBlock& block, std::vector<std::uint8_t>& pixels, Decoded& out)
+// the pixel buffer belongs to the caller. The dimensions are checked after
+// the header, before libjpeg allocates anything for the picture itself.
+bool decodeJpeg(const FileBlock& block, std::vector<std::uint8_t>& pixels, Decoded& out, std::string& problem)
 {
     jpeg_decompress_struct info;
     ErrorManager errors;
     jpeg_source_mgr source;
     info.err = jpeg_std_error(&errors.standard);
     errors.standard.error_exit = errorExit;
+    errors.standard.output_message = ignoreMessage;
+    errors.message[0] = '\0';
     if (setjmp(errors.exit)) {
         jpeg_destroy_decompress(&info);
+        problem = errors.message;
         return false;
     }
     jpeg_create_decompress(&info);
@@ -77,15 +90,28 @@ bool decodeJpeg(const FileBlock& block, std::vector<std::uint8_t>& pixels, Decod
     source.bytes_in_buffer = block.size();
     info.src = &source;
     jpeg_read_header(&info, TRUE);
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxImageSide ||
+        info.image_height > kMaxImageSide) {
+        jpeg_destroy_decompress(&info);
+        problem = "its size is beyond " + std::to_string(kMaxImageSide) + " pixels a side";
+        return false;
+    }
     jpeg_start_decompress(&info);
     const int w = static_cast<int>(info.output_width), h = static_cast<int>(info.output_height);
     const int components = info.output_components;
     if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide || (components != 1 && components != 3)) {
         jpeg_destroy_decompress(&info);
+        problem = "it is neither colour nor grey";
         return false;
     }
     const std::size_t rowBytes = static_cast<std::size_t>(w) * components;
-    pixels.assign(rowBytes * h, 0);
+    try {
+        pixels.assign(rowBytes * h, 0);
+    } catch (const std::bad_alloc&) {
+        jpeg_destroy_decompress(&info);
+        problem = "no memory for its pixels";
+        return false;
+    }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = pixels.data() + info.output_scanline * rowBytes;
         jpeg_read_scanlines(&info, &row, 1);
@@ -105,7 +131,7 @@ int JpegImage::Decode(FileBlock block)
     storedFrames = 1;
     totalFrames = 0;
     Decoded decoded;
-    if (block.empty() || !decodeJpeg(block, pixels_, decoded)) {
+    if (block.empty() || !decodeJpeg(block, pixels_, decoded, problem)) {
         pixels_.clear();
         return 1;
     }

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace {
@@ -73,7 +74,8 @@ bool frameZeroHasBlack(const Sprite* sprite)
 
 void decodeImage(Sprite* sprite, ImageFile& image, FileBlock block)
 {
-    image.Decode(std::move(block));
+    if (image.Decode(std::move(block)) != 0 && !image.problem.empty())
+        GERR_REPORT_FILE(("picture damaged (" + image.problem + ")").c_str(), sprite->szName);
     if (!takeSizes(sprite, image))
         return;
     if (image.bitsPerPixel == 32) {
@@ -108,8 +110,7 @@ void loadCompanion(Sprite* sprite)
     if (!takeSizes(&sizes, *image))
         return;
     if (sizes.nWidth != sprite->nWidth || sizes.nHeight != sprite->nHeight || sizes.nStored != sprite->nStored) {
-        GERR_REPORT("alpha companion does not match its picture");
-        gerrAppend(sprite->szMaskName);
+        GERR_REPORT_FILE("alpha companion does not match its picture", sprite->szMaskName);
         return;
     }
     sprite->nFrames = sizes.nFrames;
@@ -123,6 +124,23 @@ void makeBlank(Sprite* sprite)
         sprite->makeHeapPixels();
 }
 
+// Reads the picture and its companion; false when the format is unknown.
+bool loadImage(Sprite* sprite)
+{
+    FileBlock block;
+    if (fileLoad(sprite->szName, block) != 0) {
+        makeBlank(sprite);
+    } else if (auto image = imageCreateByName(sprite->szName)) {
+        decodeImage(sprite, *image, std::move(block));
+    } else {
+        platform::showMessageBox(sprite->szName, "unknown file format");
+        return false;
+    }
+    if (sprite->szMaskName[0])
+        loadCompanion(sprite);
+    return true;
+}
+
 }  // namespace
 
 void spriteLoad(Sprite* sprite)
@@ -133,19 +151,16 @@ void spriteLoad(Sprite* sprite)
         makeBlank(sprite);
         return;
     }
-    bool unknownFormat = false;
-    FileBlock block;
-    if (fileLoad(sprite->szName, block) != 0) {
-        makeBlank(sprite);
-    } else if (auto image = imageCreateByName(sprite->szName)) {
-        decodeImage(sprite, *image, std::move(block));
-    } else {
-        platform::showMessageBox(sprite->szName, "unknown file format");
-        unknownFormat = true;
+    bool knownFormat = true;
+    try {
+        knownFormat = loadImage(sprite);
+    } catch (const std::bad_alloc&) {
+        // As if the file were missing: the program goes on without it.
+        sprite->releaseImage();
+        sprite->nWidth = sprite->nHeight = 0;
+        GERR_REPORT_FILE("no memory for the picture", sprite->szName);
     }
-    if (sprite->szMaskName[0])
-        loadCompanion(sprite);
-    if (sprite->nWidth == 0 && !unknownFormat)
+    if (sprite->nWidth == 0 && knownFormat)
         platform::showMessageBox(sprite->szName, "file not found");
     sprite->setFullClip();
 }

@@ -1,5 +1,6 @@
 #include "graphics/tga_image.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -64,10 +65,21 @@ int TgaImage::Decode(FileBlock block)
     const bool topDown = (block[17] & 0x20) != 0;
     // A header that cannot be true gives an empty picture.
     if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide || block.size() < pixelOffset_ ||
-        (bits != 8 && bits != 16 && bits != 24 && bits != 32))
+        (bits != 8 && bits != 16 && bits != 24 && bits != 32)) {
+        problem = "its header cannot be true";
         return 1;
+    }
+    // A file cut short gives the rows it begins (those stored first), never
+    // a picture larger than the file can fill.
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * (bits / 8);
+    const std::size_t held = block.size() - pixelOffset_;
+    const int rowsHeld = static_cast<int>(std::min<std::size_t>(h, (held + rowBytes - 1) / rowBytes));
+    if (rowsHeld == 0) {
+        problem = "it holds no pixels";
+        return 1;
+    }
     width = w;
-    height = topDown ? h : -h;
+    height = topDown ? rowsHeld : -rowsHeld;
     bitsPerPixel = bits;
     data = std::move(block);
     return 0;

@@ -37,15 +37,18 @@ int TvaImage::Decode(FileBlock block)
     if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide || stored <= 0 || stored > 32767 || total < 0 ||
         (bits != 24 && bits != 32))
         return 1;
-    width = w;
-    height = h;
-    bitsPerPixel = bits;
-    storedFrames = stored;
-    totalFrames = total;
-    topDown_ = (block[17] & 0x20) != 0;
     const unsigned long long expected =
         kHeaderSize + static_cast<unsigned long long>(stored) * h * w * (bits / 8);
     const bool exact = block.size() == expected;
+    const long long held = framesHeld(block.size() - kHeaderSize, w, h, bits);
+    if (held == 0)
+        return 1;
+    width = w;
+    height = h;
+    bitsPerPixel = bits;
+    storedFrames = static_cast<std::int32_t>(std::min<long long>(stored, held));
+    totalFrames = total;
+    topDown_ = (block[17] & 0x20) != 0;
     data = std::move(block);
     return exact ? 0 : 1;
 }

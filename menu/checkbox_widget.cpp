@@ -7,7 +7,8 @@
 
 void CheckboxWidget::load(const char* file, const char* section)
 {
-    const int givenXs = iniGetInt(file, section, "xs"), givenYs = iniGetInt(file, section, "ys");
+    const int givenXs = iniGetIntIn(file, section, "xs", 0, INI_MAX_COORDINATE);
+    const int givenYs = iniGetIntIn(file, section, "ys", 0, INI_MAX_COORDINATE);
     ButtonWidget::load(file, section);
     checked = iniGetInt(file, section, "value") ? 1 : 0;
     if (picPressed) {

@@ -68,6 +68,23 @@ Widget* createControl(const char* type)
     return control.release();
 }
 
+bool menuFileHasControl(const char* file, const char* control)
+{
+    if (!fileExists(file))
+        return false;
+    for (int n = 0; n < kMaxChildren; ++n) {
+        const std::string section = iniGetString(file, "main", std::to_string(n).c_str());
+        if (section.empty())
+            return false;
+        if (sameTextIgnoringCase(section.c_str(), control)) {
+            std::unique_ptr<Widget> made(createControl(iniGetString(file, section.c_str(), "type")));
+            if (made)
+                return true;
+        }
+    }
+    return false;
+}
+
 Screen::~Screen()
 {
     dropBackground();
@@ -80,10 +97,11 @@ void Screen::load(const char* file, const char*)
 {
     if (!fileExists(file))
         return;
-    x = iniGetInt(file, "main", "x");
-    y = iniGetInt(file, "main", "y");
-    xs = iniGetInt(file, "main", "xs");
-    ys = iniGetInt(file, "main", "ys");
+    constexpr int reach = INI_MAX_COORDINATE;
+    x = iniGetIntIn(file, "main", "x", -reach, reach);
+    y = iniGetIntIn(file, "main", "y", -reach, reach);
+    xs = iniGetIntIn(file, "main", "xs", 0, reach);
+    ys = iniGetIntIn(file, "main", "ys", 0, reach);
     if (!name[0])
         copyText(name, baseName(file).c_str());
     for (int n = 0; n < kMaxChildren; ++n) {

@@ -51,3 +51,7 @@ private:
 
 // The control for a menu file "type", or none for an unknown type.
 Widget* createControl(const char* type);
+
+// Whether a screen loaded from the menu file would have the control: the
+// file lists it in "main" and gives it a known type.
+bool menuFileHasControl(const char* file, const char* control);

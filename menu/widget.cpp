@@ -69,21 +69,23 @@ int Widget::onCommand(Widget*) { return 0; }
 void Widget::load(const char* file, const char* section)
 {
     copyText(name, section);
-    x = iniGetInt(file, section, "x");
-    y = iniGetInt(file, section, "y");
+    // Kept within ranges whose sums cannot overflow, whatever the file says.
+    constexpr int reach = INI_MAX_COORDINATE;
+    x = iniGetIntIn(file, section, "x", -reach, reach);
+    y = iniGetIntIn(file, section, "y", -reach, reach);
     if (parent) {
         x += parent->x;
         y += parent->y;
     }
-    xs = iniGetInt(file, section, "xs");
-    ys = iniGetInt(file, section, "ys");
-    xalign = iniGetInt(file, section, "xalign");
-    yalign = iniGetInt(file, section, "yalign");
+    xs = iniGetIntIn(file, section, "xs", 0, reach);
+    ys = iniGetIntIn(file, section, "ys", 0, reach);
+    xalign = iniGetIntIn(file, section, "xalign", -1, 1);
+    yalign = iniGetIntIn(file, section, "yalign", -1, 1);
     copyText(text, iniGetString(file, section, "name"));
     bnotstatic = iniGetInt(file, section, "bnotstatic");
     if (*iniGetString(file, section, "btabstop"))
         tabStop = static_cast<std::int16_t>(iniGetInt(file, section, "btabstop"));
-    phase = iniGetInt(file, section, "phase");
+    phase = iniGetIntIn(file, section, "phase", -INI_MAX_TIME, INI_MAX_TIME);
     toggleSound = LoadSoundGroup(MENU_SOUND_BANK, "toggle");
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/text_compare.h"
 #include "platform/file_ops.h"
 
+#include <climits>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -152,6 +153,24 @@ std::string tempNameFor(const std::string& path)
     return path.substr(0, start) + "." + path.substr(start) + ".saving";
 }
 
+// The file a name stands for: symbolic links are followed to their target
+// (existing or not), so that a save replaces the target and keeps the link.
+std::string followLinks(std::string path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length <= 0)
+            return path;
+        target.resize(static_cast<std::size_t>(length));
+        path = target.front() == '/' ? target : joinPath(parentOf(path), target);
+    }
+    return path;
+}
+
 enum class SaveStep { done, failed, linkFailed };
 
 SaveStep writeThroughTemp(const std::string& path, const unsigned char* data, std::size_t size,
@@ -227,8 +246,9 @@ std::FILE* openForReading(std::string_view name)
     if (name.empty())
         return nullptr;
     std::string path = readablePath(name);
+    // Only regular files: a pipe or a device would block or never end.
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return nullptr;
     return std::fopen(path.c_str(), "rb");
 }
@@ -239,6 +259,11 @@ bool readWholeFile(std::string_view name, std::vector<unsigned char>& out)
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openForReading(name), std::fclose);
     if (!file)
         return false;
+    // A file too large is refused before anything is read.
+    struct stat info {};
+    if (::fstat(::fileno(file.get()), &info) != 0 || static_cast<unsigned long long>(info.st_size) > kMaxReadSize)
+        return false;
+    out.reserve(static_cast<std::size_t>(info.st_size));
     unsigned char chunk[65536];
     std::size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
@@ -259,7 +284,7 @@ int writeWholeFile(std::string_view name, const void* data, std::size_t size)
 {
     if (name.empty())
         return -1;
-    std::string path = resolvePath(name);
+    const std::string path = followLinks(resolvePath(name));
     if (makeParents(path) != 0)
         return -1;
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -296,13 +321,19 @@ int renameFile(std::string_view from, std::string_view to)
 {
     if (from.empty() || to.empty())
         return -1;
-    const std::string source = resolvePath(from), target = resolvePath(to);
+    const std::string source = resolvePath(from), named = resolvePath(to), target = followLinks(named);
     const int result = fileOps().rename(source, target);
     listingCache().forget(parentOf(source));
     listingCache().forget(parentOf(target));
-    if (result != 0)
+    if (result == 0) {
+        fileOps().syncDir(parentOf(target));
+        return 0;
+    }
+    // A link to another file system: the target is rewritten in its place.
+    std::vector<unsigned char> bytes;
+    if (target == named || !readWholeFile(from, bytes) || writeWholeFile(to, bytes.data(), bytes.size()) != 0)
         return -1;
-    fileOps().syncDir(parentOf(target));
+    deleteFile(from);
     return 0;
 }
 
@@ -312,6 +343,14 @@ bool fileExistsOnDisk(std::string_view name)
         return false;
     struct stat info {};
     return ::stat(readablePath(name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool nameIsTaken(std::string_view name)
+{
+    if (name.empty())
+        return false;
+    struct stat info {};
+    return ::stat(resolvePath(name).c_str(), &info) == 0;
 }
 
 void forgetDirectoryListings() { listingCache().clear(); }

@@ -33,14 +33,16 @@ void setSharedDataFolder(std::string folder);
 // afterwards, -1 when it could not be made.
 int makeFolder(std::string_view name);
 
-// Opens an existing file for binary reading; nullptr when it cannot.
+// Opens an existing regular file for binary reading; nullptr when it
+// cannot (or when the name is a folder, a pipe or a device).
 std::FILE* openForReading(std::string_view name);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool readWholeFile(std::string_view name, std::vector<unsigned char>& out);
 
 // Replaces a file atomically: the new contents are written beside it,
-// synced and renamed over the old file. Missing folders are created.
+// synced and renamed over the old file. Missing folders are created. A
+// symbolic link is followed: its target is replaced, the link stays.
 // Returns 0, or -1 with the old file (or its absence) left as it was.
 int writeWholeFile(std::string_view name, const void* data, std::size_t size);
 
@@ -51,12 +53,17 @@ std::FILE* openForAppending(std::string_view name);
 int deleteFile(std::string_view name);
 
 // Renames a file over another in one step (the target, if any, is
-// replaced); 0 on success, -1 with both left as they were.
+// replaced; a symbolic link there is followed to its target); 0 on
+// success, -1 with both left as they were.
 int renameFile(std::string_view from, std::string_view to);
 
 // True when the name resolves to an existing regular file (in the working
 // folder or, for data, the shared data folder).
 bool fileExistsOnDisk(std::string_view name);
+
+// True when anything is there under the name, links followed: a file
+// (readable or not), a folder, a pipe or a device.
+bool nameIsTaken(std::string_view name);
 
 // Forgets the cached directory listings (after changes made by others).
 void forgetDirectoryListings();

@@ -34,7 +34,7 @@ LevelCompleteScreen::LevelCompleteScreen()
 void LevelCompleteScreen::load(const char* file, const char* section)
 {
     LevelResultScreen::load(file, section);
-    timeEnd_ = iniGetInt(file, "main", "time_end");
+    timeEnd_ = iniGetIntIn(file, "main", "time_end", 0, INI_MAX_TIME);
     count_.makeText(gameText("bonus").c_str());
 }
 

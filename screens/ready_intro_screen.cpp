@@ -45,9 +45,9 @@ ReadyIntroScreen::ReadyIntroScreen() : present_(loadSound("new_frame_present")),
 void ReadyIntroScreen::load(const char* file, const char* section)
 {
     GameFlowScreen::load(file, section);
-    xCenter_ = iniGetInt(file, "main", "x_center");
-    yCenter_ = iniGetInt(file, "main", "y_center");
-    timeRelax_ = iniGetInt(file, "main", "time_relax");
+    xCenter_ = iniGetIntIn(file, "main", "x_center", -INI_MAX_COORDINATE, INI_MAX_COORDINATE);
+    yCenter_ = iniGetIntIn(file, "main", "y_center", -INI_MAX_COORDINATE, INI_MAX_COORDINATE);
+    timeRelax_ = iniGetIntIn(file, "main", "time_relax", 0, INI_MAX_TIME);
     go_.make(gameText("go").c_str());
     levelText_ = gameText("level");
 }

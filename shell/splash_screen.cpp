@@ -5,7 +5,7 @@
 #include "graphics/graph.h"
 #include "menu/progress_widget.h"
 #include "menu/screen_manager.h"
-#include "shell/window_settings.h"
+#include "shell/startup.h"
 #include "sound/sound_engine.h"
 
 #include <algorithm>
@@ -37,10 +37,12 @@ public:
             loading_->setValue(value);
         show();
     }
-    void showStart(bool on)
+    // False when the logo has no start button.
+    bool showStart(bool on)
     {
         if (start_)
             start_->visible = on ? 1 : 0;
+        return start_ != nullptr;
     }
 
 private:
@@ -76,9 +78,11 @@ void runLoadingSequence()
 
     Screens->openScreen("mainmenu", true);
     progress.reopenLogo();
-    progress.showStart(true);
-    SetSoundVolume(volumeInRange(iniGetFloat("game.ini", "main", "sound")), 0);
+    restoreEffectsVolume();
     progress.set(0.8f);
+    // A logo without its start button would leave the player there.
+    if (!progress.showStart(true))
+        Screens->openScreen("mainmenu", true);
 }
 
 void SplashScreen::draw(int offsetX, int offsetY, Sprite* target)

@@ -2,13 +2,17 @@
 
 #include "effects/effect_system.h"
 #include "foundation/binary_fields.h"
+#include "foundation/gerr.h"
 #include "foundation/ini.h"
 #include "graphics/angle_tables.h"
 #include "graphics/font.h"
 #include "graphics/graph.h"
+#include "menu/screen.h"
 #include "menu/screen_manager.h"
 #include "menu/typed_word.h"
 #include "menu/ui_fonts.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
 #include "screens/screen_factory.h"
 #include "shell/frame_clock.h"
 #include "shell/logo_screen.h"
@@ -19,8 +23,10 @@
 #include "sound/bank_sound.h"
 #include "sound/sound_engine.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -32,6 +38,31 @@ std::unique_ptr<ScreenManager> screenManager;
 std::unique_ptr<EffectSystem> effectSystem;
 
 bool cursorInShellWindow() { return platform::cursorInClient(gb_hWnd); }
+
+// The menu files without which the player could neither name a player nor
+// reach the main menu and leave it: missing or damaged, the installation
+// is at fault and the game says so instead of starting into a dead end.
+struct EssentialControl {
+    const char* file;
+    const char* control;
+};
+constexpr EssentialControl kEssentials[] = { { "data\\menu\\mainmenu.ini", "exit" },
+                                             { "data\\menu\\editname.ini", "edit" } };
+
+const char* missingEssential()
+{
+    for (const EssentialControl& essential : kEssentials)
+        if (!menuFileHasControl(essential.file, essential.control))
+            return essential.file;
+    return nullptr;
+}
+
+// Whether a master volume has been set from the settings in this run;
+// until then (the effects are silent while the screens load) the setting
+// itself is what the shell writes back.
+bool volumeSet[2] = {};
+
+float volumeToKeep(int which) { return volumeSet[which & 1] ? GetSoundVolume(which) : volumeSetting(which); }
 
 std::intptr_t routeMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
 {
@@ -53,8 +84,28 @@ Screen* createProgramScreen(const char* screenName)
     return createNamedScreen(screenName);
 }
 
+float volumeSetting(int which)
+{
+    return volumeInRange(iniGetFloat("game.ini", "main", which == 0 ? "sound" : "music"));
+}
+
+void restoreEffectsVolume()
+{
+    SetSoundVolume(volumeSetting(0), 0);
+    volumeSet[0] = true;
+}
+
 void gameStartUp(platform::Window* window)
 {
+    volumeSet[0] = volumeSet[1] = false;
+    if (const char* missing = missingEssential()) {
+        // No screens: the first frame ends the program.
+        const std::string text = "The game cannot start: its file\n" + platform::resolvePath(missing) +
+                                 "\nis missing or damaged. Please install the game again.";
+        GERR_REPORT_FILE("essential data missing or damaged", missing);
+        platform::showMessageBox(text.c_str(), "Giftfall");
+        return;
+    }
     fillAngleTables();
     clearTypedWord();
     frameClock.takeFrequency();
@@ -65,7 +116,8 @@ void gameStartUp(platform::Window* window)
     readCurrentPlayer();
     loadUiFonts();
     SetSoundVolume(0.0f, 0);
-    SetSoundVolume(volumeInRange(iniGetFloat("game.ini", "main", "music")), 1);
+    SetSoundVolume(volumeSetting(1), 1);
+    volumeSet[1] = true;
     readHighScores();
     frameClock.restart();
     screenManager = std::make_unique<ScreenManager>();
@@ -126,5 +178,5 @@ bool customCursorShown() { return Screens ? Screens->customCursor : NOTCustom ==
 
 void installGameHooks()
 {
-    setShellHooks({ gameStartUp, gameFrame, gameShutDown, routeMessage, GetSoundVolume, customCursorShown });
+    setShellHooks({ gameStartUp, gameFrame, gameShutDown, routeMessage, volumeToKeep, customCursorShown });
 }

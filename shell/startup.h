@@ -13,6 +13,13 @@ int gameFrame();
 // Tears everything down in order and hands the two exit files to the shell.
 void gameShutDown();
 
+// A master volume of "game.ini" (0 effects "sound", 1 "music"), kept
+// within 0..1; not a number is 0.7.
+float volumeSetting(int which);
+// Ends the silence of the effects while the screens load: the effects
+// volume becomes the player's setting.
+void restoreEffectsVolume();
+
 // Every screen by its name: the shell's splash and logo, the others by the
 // game's screen factory.
 Screen* createProgramScreen(const char* screenName);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <string>
 
 namespace {
 
@@ -64,16 +66,23 @@ void Sound::Load()
     if (fileName.empty() || !SoundIsOn())
         return;
     fsnd = CreateSoundFile(fileName);
-    if (!fsnd || fsnd->Open(fileName) != SOUNDFILE_OK) {
+    badFile = !fsnd || fsnd->Open(fileName) != SOUNDFILE_OK;
+    if (badFile) {
         fsnd.reset();
-        platform::showMessageBox(fileName.c_str(), "sound file is bad");
+        GERR_REPORT_FILE("sound file is bad", fileName.c_str());
+        if (reportBadFile)
+            platform::showMessageBox(fileName.c_str(), "sound file is bad");
         return;
     }
     dwWritten = 0;
     const bool streamed = fsnd->dwLength > SND_STATIC_MAX || sndMode == SND_MODE_MUSIC;
     const std::uint32_t size = streamed ? SND_STREAM_SIZE : fsnd->dwLength;
-    if (fsnd->format.wFormatTag == WAVE_FORMAT_PCM)
-        lpDSBuffer = platform::audioCreateBuffer(pcmFormatOf(fsnd->format), size);
+    try {
+        if (fsnd->format.wFormatTag == WAVE_FORMAT_PCM)
+            lpDSBuffer = platform::audioCreateBuffer(pcmFormatOf(fsnd->format), size);
+    } catch (const std::bad_alloc&) {
+        lpDSBuffer.reset();  // silent, as a sound whose buffer was refused
+    }
     if (GERR_CHECK(!lpDSBuffer)) {
         fsnd.reset();
         return;

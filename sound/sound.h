@@ -84,6 +84,10 @@ public:
     unsigned bService : 1 = 0;
     unsigned bOneShot : 1 = 0;
     unsigned fadeKind : 2 = 0;
+    // Load found no playable file; the box saying so is shown unless
+    // reportBadFile is cleared (the bank shows one box for all).
+    bool badFile = false;
+    bool reportBadFile = true;
     FadeDone fadeDone = nullptr;
     platform::AudioBufferPtr lpDSBuffer;
     std::unique_ptr<SoundFile> fsnd;

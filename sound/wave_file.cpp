@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -31,13 +32,15 @@ int WaveFile::Open(std::string_view path)
     if (!riffIn.open(path))
         return SOUNDFILE_CANNOT_OPEN;
     ckInRIFF = {};
-    GERR_CHECK(riffIn.descend(ckInRIFF, nullptr, false));
+    bool damaged = GERR_CHECK(riffIn.descend(ckInRIFF, nullptr, false)) != 0;
     ckIn = {};
     ckIn.id = platform::riffId("fmt ");
-    GERR_CHECK(riffIn.descend(ckIn, &ckInRIFF, true));
+    damaged = GERR_CHECK(riffIn.descend(ckIn, &ckInRIFF, true)) != 0 || damaged;
     unsigned char pcm[16] = {};
     const std::uint32_t got = riffIn.read(pcm, std::min<std::uint32_t>(sizeof pcm, ckIn.size));
-    GERR_CHECK(got < sizeof pcm);
+    damaged = GERR_CHECK(got < sizeof pcm) != 0 || damaged;
+    if (damaged)
+        GERR_REPORT_FILE("wave file damaged", std::string(path).c_str());
     readPcmFormat(pcm, format);
     Rewind();
     return SOUNDFILE_OK;

@@ -1,9 +1,11 @@
+#include "foundation/gerr.h"
 #include "foundation/ini.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -202,6 +204,83 @@ TEST_F(IniTest, ABatchWritesItsSetsInOneStep)
         iniGetString("other.ini", "b", "c");
         EXPECT_EQ(folder.read("t.ini"), "[a]\r\ny=3\r\nx=4\r\n") << "written before another file is read";
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::string gerrLog(const TempFolder& folder)
+{
+    gerrClose();
+    return folder.exists("gerr.log") ? folder.read("gerr.log") : std::string();
+}
+
+TEST_F(IniTest, AByteOrderMarkReadsAsIfAbsentAndStaysWhenWritten)
+{
+    file("\xEF\xBB\xBF[main]\r\nxs=10\r\n");
+    EXPECT_EQ(iniGetInt("t.ini", "main", "xs"), 10);
+    EXPECT_EQ(iniListSections("t.ini"), std::vector<std::string> { "main" });
+    iniSetInt("t.ini", "main", "ys", 5);
+    EXPECT_EQ(folder.read("t.ini"), "\xEF\xBB\xBF[main]\r\nys=5\r\nxs=10\r\n");
+}
+
+// Something there that cannot be read is never replaced by what the game
+// made up in its place: a folder or a pipe under the name, a file too large.
+TEST_F(IniTest, AFileThatCannotBeReadIsNeverWritten)
+{
+    gerrClose();  // the log opens in this folder
+    ASSERT_EQ(::mkdir((folder.path() + "/folder.ini").c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo((folder.path() + "/pipe.ini").c_str(), 0644), 0);
+    for (const char* name : { "folder.ini", "pipe.ini" }) {
+        SCOPED_TRACE(name);
+        EXPECT_STREQ(iniGetString(name, "main", "xs"), "");
+        EXPECT_EQ(iniSetInt(name, "main", "xs", 1), -1);
+        EXPECT_EQ(iniReplaceFile(name, "[main]\r\n"), -1);
+        EXPECT_EQ(iniClearFile(name), -1);
+        {
+            IniBatch batch;
+            iniSetInt(name, "main", "ys", 2);
+        }
+    }
+    struct stat info {};
+    EXPECT_TRUE(::stat((folder.path() + "/folder.ini").c_str(), &info) == 0 && S_ISDIR(info.st_mode));
+    EXPECT_TRUE(::stat((folder.path() + "/pipe.ini").c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
+    const std::string log = gerrLog(folder);
+    EXPECT_NE(log.find("\"pipe.ini\" cannot be read"), std::string::npos);
+    EXPECT_EQ(log.find("pipe.ini"), log.rfind("pipe.ini")) << "said once per reading of the file";
+}
+
+// Tens of thousands of sections or keys: lookups by section do not scan
+// the file from its start each time, and a section reads in one scan.
+TEST_F(IniTest, ManySectionsAndKeysReadRight)
+{
+    constexpr int kCount = 40000;
+    std::string text;
+    for (int i = 0; i < kCount; ++i)
+        text += "[s" + std::to_string(i) + "]\r\nname0=" + std::to_string(i) + "\r\n";
+    text += "[S5]\r\nname0=second\r\n[list]\r\n";
+    for (int i = 0; i < kCount; ++i)
+        text += std::to_string(i) + " = v" + std::to_string(i) + "\r\n";
+    file(text);
+    for (int i = 0; i < kCount; ++i)
+        ASSERT_EQ(iniGetInt("t.ini", ("S" + std::to_string(i)).c_str(), "name0"), i);
+    EXPECT_STREQ(iniGetString("t.ini", "s]", "name0"), "");
+    const auto entries = iniReadSection("t.ini", "list");
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(kCount));
+    EXPECT_EQ(entries[39999], (std::pair<std::string, std::string> { "39999", "v39999" }));
+    iniSetString("t.ini", "new", "k", "v");
+    EXPECT_STREQ(iniGetString("t.ini", "new", "k"), "v") << "a section added after the lookups is found";
+    EXPECT_STREQ(iniGetString("t.ini", "s7", "name0"), "7");
+}
+
+TEST_F(IniTest, NumbersForArithmeticStayInTheirRange)
+{
+    file("[n]\r\nhuge=99999999999\r\nlow=-99999999999\r\nmid=12\r\nword=x\r\n");
+    EXPECT_EQ(iniGetIntIn("t.ini", "n", "huge", -5, 5), 5);
+    EXPECT_EQ(iniGetIntIn("t.ini", "n", "low", -5, 5), -5);
+    EXPECT_EQ(iniGetIntIn("t.ini", "n", "mid", 0, 100), 12);
+    EXPECT_EQ(iniGetIntIn("t.ini", "n", "word", 3, 100), 3);
 }
 
 }  // namespace

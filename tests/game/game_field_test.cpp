@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -32,6 +34,16 @@ LevelMap plainMap()
     return map;
 }
 
+// The shipped tuning in the folder before the field reads it.
+struct ShippedTuningFile {
+    explicit ShippedTuningFile(const TempFolder& folder)
+    {
+        folder.write("DATA/Common.ini", "[properties]\r\ngift_velocity=0.45\r\nfall_velocity=0.25\r\n"
+                                        "dying_velocity=0.1\r\n");
+        iniGetString("other.ini", "", "");  // not the cached contents of an earlier folder's file
+    }
+};
+
 class GameFieldTest : public ::testing::Test {
 protected:
     // The fixture's field was made without a tuning file: the log starts
@@ -50,6 +62,7 @@ protected:
     }
 
     TempFolder folder;
+    ShippedTuningFile tuning {folder};
     NoFieldMedia media;
     CountingScreen screen;
     GameField field {media, screen};
@@ -75,38 +88,46 @@ TEST_F(GameFieldTest, StartsWithTheDefaultBoard)
 TEST_F(GameFieldTest, ReadsTuningFromTheCommonFile)
 {
     folder.write("DATA/Common.ini", "[properties]\r\ngift_velocity=0.5\r\nfall_velocity=0.25\r\n");
-    iniGetString("other.ini", "", "");  // the fixture's field cached the file while it was missing
+    iniGetString("other.ini", "", "");  // the fixture's field cached the file as it was
     GameField tuned(media, screen);
     EXPECT_FLOAT_EQ(tuned.giftVelocity, 0.5f);
     EXPECT_FLOAT_EQ(tuned.fallVelocity, 0.25f);
-    EXPECT_FLOAT_EQ(tuned.dyingVelocity, 0.1f) << "missing: the shipped value";
-    EXPECT_FALSE(tuned.tuningFromFile);
+    EXPECT_FLOAT_EQ(tuned.dyingVelocity, SHIPPED_DYING_VELOCITY) << "missing: the shipped value";
+    EXPECT_TRUE(tuned.tuningFellBack);
 }
 
-// A velocity that would stop the board or make it skip cells is the
-// shipped one, with a line naming it in the error log.
-TEST_F(GameFieldTest, UnusableTuningFallsBackToTheShippedValues)
+// Values a board could never settle with (a swap or fall that never ends,
+// or one that jumps to infinity) are the shipped ones, said in one line.
+TEST_F(GameFieldTest, TuningThatIsNoSpeedIsTheShippedOne)
 {
-    for (const char* value : {"", "0", "-0.5", "abc", "nan", "inf", "1e-9", "1e9"}) {
+    for (const char* value : { "", "0", "-0.3", "fast", "nan", "inf", "1e30", "0x" }) {
         SCOPED_TRACE(value);
-        folder.write("data/common.ini", std::string("[properties]\ngift_velocity=") + value +
-                                            "\nfall_velocity=0.3\ndying_velocity=0.2\n");
-        iniRelease();
+        gerrClose();
+        std::string text = "[properties]\r\ngift_velocity=";
+        text.append(value).append("\r\nfall_velocity=").append(value).append("\r\ndying_velocity=0.2\r\n");
+        folder.write("DATA/Common.ini", text);
+        iniGetString("other.ini", "", "");
         GameField tuned(media, screen);
-        EXPECT_FLOAT_EQ(tuned.giftVelocity, 0.45f);
-        EXPECT_FLOAT_EQ(tuned.fallVelocity, 0.3f);
+        EXPECT_FLOAT_EQ(tuned.giftVelocity, SHIPPED_GIFT_VELOCITY);
+        EXPECT_FLOAT_EQ(tuned.fallVelocity, SHIPPED_FALL_VELOCITY);
         EXPECT_FLOAT_EQ(tuned.dyingVelocity, 0.2f);
-        EXPECT_FALSE(tuned.tuningFromFile);
         gerrClose();
         const std::string log = folder.read("gerr.log");
-        EXPECT_NE(log.find("gift_velocity"), std::string::npos);
-        EXPECT_EQ(log.find("fall_velocity"), std::string::npos);
-        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << "a header and one line:\n" << log;
-        std::remove("gerr.log");
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << "two header lines and one report:\n" << log;
+        EXPECT_NE(log.find("gift_velocity, fall_velocity"), std::string::npos);
+        std::remove((folder.path() + "/gerr.log").c_str());
     }
-    folder.write("data/common.ini", "[properties]\ngift_velocity=0.45\nfall_velocity=0.3\ndying_velocity=0.2\n");
-    iniRelease();
-    EXPECT_TRUE(GameField(media, screen).tuningFromFile);
+}
+
+// The fallback is what the game ships.
+TEST(ShippedTuning, MatchesTheCommonFileOfTheContent)
+{
+    TempFolder folder;
+    std::ifstream in(std::string(GIFTFALL_CONTENT_DIR) + "/data/common.ini", std::ios::binary);
+    folder.write("common.ini", std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_FLOAT_EQ(iniGetFloat("common.ini", "properties", "gift_velocity"), SHIPPED_GIFT_VELOCITY);
+    EXPECT_FLOAT_EQ(iniGetFloat("common.ini", "properties", "fall_velocity"), SHIPPED_FALL_VELOCITY);
+    EXPECT_FLOAT_EQ(iniGetFloat("common.ini", "properties", "dying_velocity"), SHIPPED_DYING_VELOCITY);
 }
 
 TEST_F(GameFieldTest, LoadsCellsGiftsAndSettings)
@@ -309,6 +330,7 @@ TEST_F(GameFieldTest, ADamagedMapLoadsNothingAndIsReported)
         {"missing", 1, 14, 10},       {"header cut", 30, 14, 10}, {"body cut", 55 + 4 * 139 + 2, 14, 10},
         {"no columns", 0, 0, 10},     {"no rows", 0, 14, 0},      {"too many cells", 0, 15, 10},
         {"background 5", 0, 14, 10, 55 + 4 * 3 + 1, 5}, {"teleport colour 9", 0, 14, 10, 55 + 4 * 3 + 2, 9},
+        {"origin right of the screen", 0, 14, 10, 4, 0x03}, {"origin below the screen", 0, 14, 10, 6, 0x03},
     };
     int reports = 0;
     for (const Damage& d : damages) {

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -79,6 +81,40 @@ TEST_F(PlayerListTest, NamesThatCannotNameFilesAreListedButUnusable)
         EXPECT_NE(written.find(line), std::string::npos) << line;
     EXPECT_EQ(written.find("player 0 "), std::string::npos);
     EXPECT_EQ(written.find("evil"), std::string::npos) << "the log names the key, not the name";
+}
+
+// A list of tens of thousands of names (a damaged or hand-made file) reads
+// in one scan; the log says the first few unusable names and a count.
+TEST_F(PlayerListTest, AHugeListReadsWhole)
+{
+    gerrClose();
+    std::string text = "[users]\r\n";
+    for (int i = 0; i < 30000; ++i)
+        text += std::to_string(i) + "=P" + std::to_string(i % 20000) + "\r\n";
+    const PlayerList players = listOf(text);
+    ASSERT_EQ(players.count(), 30000);
+    EXPECT_EQ(players.name(29999), "P9999");
+    EXPECT_TRUE(players.usable(19999));
+    EXPECT_FALSE(players.usable(20000)) << "another spelling of player 0";
+    players.reportUnusable();
+    gerrClose();
+    const std::string written = log();
+    EXPECT_NE(written.find("player 20009 "), std::string::npos);
+    EXPECT_EQ(written.find("player 20010 "), std::string::npos);
+    EXPECT_NE(written.find("9990 more players"), std::string::npos);
+}
+
+// "profiles.ini" there but unreadable (a folder stands here for a file
+// without permission): adding a player never replaces it with a list of one.
+TEST_F(PlayerListTest, AnUnreadableListIsNeverRewritten)
+{
+    ASSERT_EQ(::mkdir((folder.path() + "/profiles.ini").c_str(), 0755), 0);
+    iniRelease();
+    PlayerList players;
+    players.read();
+    EXPECT_EQ(players.count(), 0);
+    players.add("Ann");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() + "/profiles.ini"));
 }
 
 TEST_F(PlayerListTest, DeletingAPlayerRemovesExactlyItsFourFiles)

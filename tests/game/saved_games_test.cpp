@@ -6,6 +6,7 @@
 #include "game/play_state.h"
 #include "game/player_files.h"
 #include "game/program_state.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "support/field_rig.h"
 #include "support/temp_folder.h"
@@ -14,6 +15,8 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
 #include <iostream>
 #include <random>
 #include <sys/wait.h>
@@ -106,8 +109,72 @@ TEST(PlayerFiles, ACutRecordIsUsedAsFarAsItGoesAndCopiedAsideOnce)
     folder.writeBytes("data/profiles/Ann.sav", { 1, 2, 3 });
     files.readRecord();
     EXPECT_EQ(folder.read("data/profiles/Ann.sav.damaged").size(), 20u) << "the first damaged copy is kept";
+
+    std::filesystem::remove(folder.path() + "/data/profiles/Ann.sav.damaged");
+    bytes = bytesOf(record);
+    bytes.resize(1000, 7);  // longer than any record: another program's file
+    folder.writeBytes("data/profiles/Ann.sav", bytes);
+    EXPECT_EQ(files.readRecord().quest.level, 22);
+    EXPECT_EQ(folder.read("data/profiles/Ann.sav.damaged").size(), 1000u);
     gerrClose();
     EXPECT_NE(folder.read("gerr.log").find("Ann.sav"), std::string::npos);
+}
+
+// A player's file that is there but cannot be read is never replaced by
+// what the game made up: moved aside whole (here: larger than the reader
+// takes), or, where it cannot even be moved (a folder in its place here,
+// as a file without permission in a folder without it), left alone while
+// every save is refused.
+TEST(PlayerFiles, AFileThatCannotBeReadIsMovedAsideWholeOrNeverWrittenOver)
+{
+    TempFolder folder;
+    gerrClose();  // the log opens in this folder
+    folder.write("data/profiles/keep", "");
+    const std::string record = folder.path() + "/data/profiles/Ann.sav";
+    const auto tooLarge = static_cast<off_t>(platform::kMaxReadSize + 1);
+    for (const char* aside : { "Ann.sav.damaged", "Ann.sav.damaged2" }) {
+        folder.write("data/profiles/Ann.sav", "");
+        ASSERT_EQ(::truncate(record.c_str(), tooLarge), 0);
+        PlayerFiles files("Ann");
+        EXPECT_EQ(files.readRecord().quest.level, 1) << "the defaults in its place";
+        struct stat info {};
+        ASSERT_EQ(::stat((folder.path() + "/data/profiles/" + aside).c_str(), &info), 0) << aside;
+        EXPECT_EQ(info.st_size, tooLarge) << "moved whole";
+        EXPECT_TRUE(files.save(SavedRecord {}, MODE_PUZZLE, nullptr));
+    }
+    gerrClose();
+    EXPECT_NE(folder.read("gerr.log").find("Ann.sav\""), std::string::npos);
+
+    PlayerFiles bo("Bo");
+    const LevelMap board = boardNumbered(1);
+    ASSERT_TRUE(bo.save(SavedRecord {}, MODE_QUEST, &board));
+    ASSERT_EQ(::mkdir((folder.path() + "/data/profiles/Bocube.map").c_str(), 0755), 0);
+    EXPECT_FALSE(bo.save(SavedRecord {}, MODE_CUBE, &board));
+    EXPECT_EQ(bo.failedFile(), bo.boardPath(MODE_CUBE));
+    EXPECT_EQ(bo.loadBoard(MODE_CUBE), std::nullopt);
+    ASSERT_EQ(::remove((folder.path() + "/data/profiles/Bo.sav").c_str()), 0);
+    ASSERT_EQ(::mkdir((folder.path() + "/data/profiles/Bo.sav").c_str(), 0755), 0);
+    EXPECT_FALSE(bo.save(SavedRecord {}, MODE_PUZZLE, nullptr));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() + "/data/profiles/Bo.sav"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() + "/data/profiles/Bocube.map"));
+}
+
+// A board that cannot be read is moved, not copied: a copy of what could
+// not be read would be empty, and the board itself lost at the next save.
+TEST(PlayerFiles, ABoardThatCannotBeReadIsMovedAsideWhole)
+{
+    TempFolder folder;
+    PlayerFiles files("Cy");
+    const LevelMap board = boardNumbered(3);
+    ASSERT_TRUE(files.save(SavedRecord {}, MODE_ACTION, &board));
+    const std::string path = folder.path() + "/data/profiles/Cyaction.map";
+    const auto tooLarge = static_cast<off_t>(platform::kMaxReadSize + 1);
+    ASSERT_EQ(::truncate(path.c_str(), tooLarge), 0);
+    EXPECT_EQ(files.loadBoard(MODE_ACTION), std::nullopt);
+    struct stat info {};
+    ASSERT_EQ(::stat((path + ".damaged").c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, tooLarge);
+    EXPECT_FALSE(folder.exists("data/profiles/Cyaction.map"));
 }
 
 TEST(PlayerFiles, ABoardIsUsedOnlyUnderTheRecordItWasSavedWith)
@@ -270,6 +337,42 @@ TEST_F(SavedPlay, ANewProfilesPuzzleGameSavesThePuzzleLevelAlone)
     EXPECT_EQ(record[16], 1) << "quest level";
     EXPECT_EQ(rig.folder.list("data/profiles"), std::vector<std::string> { "Dee.sav" });
     EXPECT_EQ(rig.game.savedPuzzleLevel(), 4);
+}
+
+// Nothing can be saved (a file stands where the profiles folder must be,
+// as with a read-only folder or a full disk): the player is told once,
+// with the file's name, and plays on.
+TEST_F(SavedPlay, SavesThatFailAreToldOnce)
+{
+    rig.folder.write("data/profiles", "not a folder");
+    std::vector<std::string> boxes;
+    platform::setMessageBoxObserver([&boxes](const std::string& text, const std::string&) { boxes.push_back(text); });
+    rig.game.startQuest(1);
+    rig.game.saveGame();
+    rig.game.saveGame();
+    rig.game.saveLevelEnd();
+    platform::setMessageBoxObserver({});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("data/profiles/Deequest.map"), std::string::npos) << "the file that failed: " << boxes[0];
+    EXPECT_FALSE(rig.game.saved);
+    EXPECT_EQ(rig.folder.read("data/profiles"), "not a folder");
+}
+
+// The record is read once per start: a record moved aside while it is read
+// (here: larger than the reader takes) gives a new game at level 1 that
+// saves, not a game of no level that never does.
+TEST_F(SavedPlay, ARecordMovedAsideWhileReadGivesANewGameThatSaves)
+{
+    writeLevelMap("data\\levels\\baseaction.map", boardFromText({ "110120130140", "120130140110", "130140110120" }));
+    rig.folder.write("data/profiles/Dee.sav", "");
+    const auto tooLarge = static_cast<off_t>(platform::kMaxReadSize + 1);
+    ASSERT_EQ(::truncate((rig.folder.path() + "/data/profiles/Dee.sav").c_str(), tooLarge), 0);
+    ASSERT_TRUE(rig.game.startAction());
+    EXPECT_EQ(rig.game.level, 1);
+    rig.game.saveGame();
+    EXPECT_TRUE(rig.game.saved);
+    EXPECT_EQ(rig.folder.read("data/profiles/Dee.sav").size(), SAVED_RECORD_SIZE);
+    EXPECT_TRUE(rig.folder.exists("data/profiles/Dee.sav.damaged"));
 }
 
 TEST_F(SavedPlay, APlayerWhoseNameCannotNameAFilePlaysWithoutSaves)

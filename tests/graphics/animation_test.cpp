@@ -94,9 +94,12 @@ TEST_F(Animations, DamagedTvaIsReportedAndConvertsOnlyWhatIsThere)
 {
     TvaImage short_;
     EXPECT_EQ(short_.Decode(tvaFile(1, 4, 2, 2, 24, true, Bytes(5, 255))), 1);
-    EXPECT_EQ(short_.storedFrames, 4);
+    EXPECT_EQ(short_.storedFrames, 1);  // four promised, the file begins one
     std::uint16_t out[4] = {};
     short_.GetFrame(reinterpret_cast<std::uint8_t*>(out), 3, 2, 4, 5, 6, 5, 0, 11, 5, 0, 0, 2, 2);
+    TvaImage promising;  // 32767 frames of 8192 x 8192 promised by 18 bytes and one pixel
+    promising.Decode(tvaFile(1, 32767, 8192, 8192, 24, true, Bytes(3, 255)));
+    EXPECT_EQ(promising.storedFrames, 1);
     TvaImage lying;
     EXPECT_EQ(lying.Decode(tvaFile(1, -3, 2, 2, 24, true, {})), 1);
     EXPECT_EQ(lying.width, 0);

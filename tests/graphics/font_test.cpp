@@ -1,6 +1,10 @@
+#include "foundation/gerr.h"
 #include "graphics/font.h"
 #include "graphics_fixture.h"
 #include "image_builders.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -89,6 +93,7 @@ TEST_F(Fonts, UnlistedGlyphsAreSkippedButAdvance)
 
 TEST_F(Fonts, AFontWithoutMetricsOrWithLineHeightZeroHasSizeZero)
 {
+    gerrClose();  // the log opens in this folder
     for (const char* metrics : { "", "0 0 1 65 0 0 0 2 0", "garbage" }) {
         Font* font = makeFont(metrics);
         EXPECT_EQ(font->nLineHeight, 0) << metrics;
@@ -99,6 +104,10 @@ TEST_F(Fonts, AFontWithoutMetricsOrWithLineHeightZeroHasSizeZero)
         graphDeleteFont(font);
         folder.write("f.fh", "");
     }
+    gerrClose();
+    const std::string log = folder.read("gerr.log");
+    EXPECT_EQ(std::count(log.begin(), log.end(), '"'), 4) << "the two damaged files named:\n" << log;
+    EXPECT_NE(log.find("\"f.fh\""), std::string::npos);
 }
 
 TEST_F(Fonts, StringMaskCopiesGlyphAlphaOnePixelLeft)

@@ -1,3 +1,4 @@
+#include "foundation/gerr.h"
 #include "graphics/image_file.h"
 #include "graphics/jpeg_image.h"
 #include "graphics/tga_image.h"
@@ -223,6 +224,47 @@ TEST_F(ImageLoading, GreyJpegIsGreyAndATruncatedJpegStillEnds)
     JpegImage garbage;
     EXPECT_NE(garbage.Decode({ 1, 2, 3, 4, 5 }), 0);
     EXPECT_EQ(garbage.width, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The height and width fields of a JPEG's frame header set to a size.
+std::vector<unsigned char> withJpegSize(std::vector<unsigned char> file, int width, int height)
+{
+    for (std::size_t i = 0; i + 9 < file.size(); ++i)
+        if (file[i] == 0xFF && file[i + 1] == 0xC0) {
+            file[i + 5] = static_cast<unsigned char>(height >> 8);
+            file[i + 6] = static_cast<unsigned char>(height);
+            file[i + 7] = static_cast<unsigned char>(width >> 8);
+            file[i + 8] = static_cast<unsigned char>(width);
+            break;
+        }
+    return file;
+}
+
+// Headers that promise far more pixels than their files hold: a picture is
+// never made larger than its file can fill, and the log names the file.
+TEST_F(ImageLoading, HeadersPromisingMoreThanTheFileHoldsAreNotBelieved)
+{
+    gerrClose();
+    folder.writeBytes("huge.tga", tgaFile(8192, 8192, 32, true, std::vector<unsigned char>(8192 * 4 * 2 + 1, 0xFF)));
+    Sprite* huge = graphLoadSprite("huge.tga", nullptr, 0);
+    EXPECT_EQ(huge->nWidth, 8192);
+    EXPECT_EQ(huge->nHeight, 3) << "two rows and the start of a third";
+
+    const unsigned char orange[3] = { 255, 128, 0 };
+    const auto small = jpegFile(16, 16, 3, orange);
+    for (auto [w, h] : { std::pair { 60000, 60000 }, std::pair { 8193, 16 }, std::pair { 16, 65535 } }) {
+        JpegImage image;
+        EXPECT_EQ(image.Decode(withJpegSize(small, w, h)), 1) << w << " x " << h;
+        EXPECT_EQ(image.width, 0);
+    }
+    folder.writeBytes("wide.jpg", withJpegSize(small, 30000, 16));
+    EXPECT_EQ(graphLoadSprite("wide.jpg", nullptr, 0)->nWidth, 0);
+    gerrClose();
+    EXPECT_NE(folder.read("gerr.log").find("\"wide.jpg\""), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "menu/static_widget.h"
 #include "menu/menu_fixture.h"
 
+#include "foundation/ini.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -124,6 +126,32 @@ TEST_F(WidgetLoad, CommonKeysArePlacedWithinTheParent)
     parent.addChild(plain);
     plain->load("w.ini", "plain");
     EXPECT_EQ(plain->tabStop, 1) << "a missing btabstop keeps the default";
+}
+
+// Hand-edited extremes stay within ranges whose sums cannot overflow, and
+// a screen of such controls draws and updates (clean under the sanitizers).
+TEST_F(WidgetLoad, ExtremeNumbersAreKeptWithinRange)
+{
+    writePicture("data/menu/p.tga", 4, 4, 255, 0, 0);
+    writeMenu("odd", "[main]\nx=2147483647\ny=-2147483648\nxs=-5\nys=99999999999\n0=a\n1=b\n"
+                     "[a]\ntype=static\npath=data\\menu\\p.tga\nx=2147483647\ny=2147483647\nxs=-1\n"
+                     "ys=2147483647\nphase=-2147483648\nlength=2147483647\nperiod=-1\nname=t\nxalign=9\n"
+                     "[b]\ntype=button\npath=data\\menu\\p.tga\nx=-2147483648\nphase=2147483647\n");
+    Screen* screen = screens().openScreen("odd", true);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->x, INI_MAX_COORDINATE);
+    EXPECT_EQ(screen->xs, 0);
+    const Widget* a = screen->findChild("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->x, 2 * INI_MAX_COORDINATE);
+    EXPECT_EQ(a->xs, 4) << "below 0 is 0, which is the picture's width";
+    EXPECT_EQ(a->xalign, 1);
+    EXPECT_EQ(a->phase, -INI_MAX_TIME);
+    for (int i = 0; i < 3; ++i)
+        screens().update(20);
+    screens().draw(0, 0, BackBuffer);
+    screen->renderStatic(1);
+    click(10, 10);
 }
 
 TEST_F(WidgetLoad, HighlightOffClearsPressedAndRerendersTheCanvas)

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -85,6 +87,35 @@ TEST(Paths, RefusesWhatCannotBeRead)
     EXPECT_EQ(platform::openForReading(""), nullptr);
     EXPECT_EQ(platform::writeWholeFile("", "x", 1), -1);
     EXPECT_TRUE(platform::readWholeFile("DIR\\FILE", bytes));
+    // A pipe would block the reader for ever, a device never end.
+    ASSERT_EQ(::mkfifo((folder.path() + "/pipe").c_str(), 0644), 0);
+    EXPECT_EQ(platform::openForReading("pipe"), nullptr);
+    EXPECT_EQ(platform::openForReading("/dev/zero"), nullptr);
+    EXPECT_TRUE(platform::nameIsTaken("pipe"));
+    EXPECT_TRUE(platform::nameIsTaken("DIR"));
+    EXPECT_FALSE(platform::nameIsTaken("missing"));
+}
+
+// A settings file kept elsewhere and linked in stays linked: saves and
+// renames replace the link's target, and a link to nothing yet creates it.
+TEST(Paths, WritesGoThroughSymbolicLinksToTheirTargets)
+{
+    TempFolder folder;
+    folder.write("real/game.ini", "old");
+    ASSERT_EQ(::symlink("real/game.ini", (folder.path() + "/game.ini").c_str()), 0);
+    ASSERT_EQ(::symlink((folder.path() + "/real/later.ini").c_str(), (folder.path() + "/later.ini").c_str()), 0);
+    ASSERT_EQ(::symlink("game.ini", (folder.path() + "/chain.ini").c_str()), 0);
+    ASSERT_EQ(platform::writeWholeFile("GAME.INI", "new", 3), 0);
+    ASSERT_EQ(platform::writeWholeFile("later.ini", "made", 4), 0);
+    ASSERT_EQ(platform::writeWholeFile("chain.ini", "chained", 7), 0);
+    folder.write("next", "renamed");
+    ASSERT_EQ(platform::renameFile("next", "later.ini"), 0);
+    struct stat info {};
+    for (const char* link : { "/game.ini", "/later.ini", "/chain.ini" })
+        EXPECT_TRUE(::lstat((folder.path() + link).c_str(), &info) == 0 && S_ISLNK(info.st_mode)) << link;
+    EXPECT_EQ(folder.read("real/game.ini"), "chained");
+    EXPECT_EQ(folder.read("real/later.ini"), "renamed");
+    EXPECT_EQ(folder.list("real"), (std::vector<std::string> { "game.ini", "later.ini" })) << "no temporary left";
 }
 
 }  // namespace

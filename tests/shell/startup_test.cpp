@@ -9,9 +9,19 @@
 #include "shell/frame_clock.h"
 #include "game/program_state.h"
 #include "shell/splash_screen.h"
+#include "shell/runwin.h"
 #include "shell/startup.h"
+#include "support/temp_folder.h"
+
+#include "platform/message_box.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -120,6 +130,19 @@ TEST_F(SplashTest, ShowsForExactly151UpdatesThenLoadsTheMainScreens)
     EXPECT_STREQ(screens().currentScreen()->name, "mainmenu");
 }
 
+// A logo file without its start button (or none at all) would keep the
+// player there for ever: the loading goes on to the main menu itself.
+TEST_F(SplashTest, ALogoWithoutItsStartButtonLeadsToTheMainMenu)
+{
+    writeMenu("logo", "[main]\n0=start\n[start]\ntype=combo\n");
+    Screens = &screens();
+    screens().screenFactory = createProgramScreen;
+    screens().openScreen("splash", true);
+    for (int i = 0; i <= SPLASH_UPDATES; ++i)
+        screens().update(20);
+    EXPECT_STREQ(screens().currentScreen()->name, "mainmenu");
+}
+
 TEST_F(SplashTest, FadesToBlackInItsThirdSecond)
 {
     writePicture("data/menu/w.tga", 800, 600, 255, 255, 255);
@@ -145,6 +168,8 @@ protected:
     {
         SimulatedClock::SetUp();
         graphClose();  // the start-up makes its own display
+        writeMenu("mainmenu", "[main]\n0=exit\n[exit]\ntype=button\n");
+        writeMenu("editname", "[main]\n0=edit\n[edit]\ntype=edit\n");
     }
     void TearDown() override
     {
@@ -188,6 +213,73 @@ TEST_F(StartUpTest, ReadsTheSharedStateOpensTheSplashAndWritesTheScoresBack)
     folder.write("game.ini", "[main]\nmusic=0.75\n");
     EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "music"), 0.75f) << "the INI cache was released";
     EXPECT_FALSE(folder.exists("gerr.log")) << "no failure logged for the exit files the game does not ship";
+}
+
+// Without the menus that lead to the main menu and out of the game (or to
+// a player's name), the game would start into a dead end: it says which
+// file is missing and ends at its first frame, writing nothing it did not
+// read.
+TEST_F(StartUpTest, MissingEssentialMenusEndTheGameWithAMessageNamingTheFile)
+{
+    std::vector<std::string> boxes;
+    platform::setMessageBoxObserver([&boxes](const std::string& text, const std::string&) { boxes.push_back(text); });
+    const std::pair<const char*, const char*> damages[] = {
+        { "mainmenu", "" },                                          // no file at all
+        { "mainmenu", "[main]\n0=exit\n[exit]\ntype=combo\n" },      // no exit button
+        { "editname", "[main]\n0=ok\n[ok]\ntype=button\n" },          // no field for a name
+    };
+    for (auto [menu, text] : damages) {
+        SCOPED_TRACE(std::string(menu) + ": " + text);
+        writeMenu("mainmenu", "[main]\n0=exit\n[exit]\ntype=button\n");
+        writeMenu("editname", "[main]\n0=edit\n[edit]\ntype=edit\n");
+        iniGetString("other.ini", "", "");
+        if (*text)
+            writeMenu(menu, text);
+        else
+            std::remove((folder.path() + "/data/menu/" + menu + ".ini").c_str());
+        boxes.clear();
+        gameStartUp(nullptr);
+        EXPECT_EQ(Screens, nullptr);
+        EXPECT_EQ(gameFrame(), 1);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find(std::string("data/menu/") + menu + ".ini"), std::string::npos) << boxes[0];
+        gameShutDown();
+        EXPECT_FALSE(folder.exists("game.ini")) << "no settings made up and written";
+    }
+    platform::setMessageBoxObserver({});
+}
+
+// The whole program on a folder without its menus: one box, a clean end,
+// and the player's volume settings written back as they were (not the
+// silence the loading keeps, nor a made-up 0).
+TEST(StartUpAbort, AnInstallationFaultEndsTheRunAndKeepsTheSettings)
+{
+    TempFolder folder;
+    folder.write("game.ini", "[main]\nname=giftfall abort test " + std::to_string(std::random_device {}()) +
+                                 "\nxs=800\nys=600\nsound=0.3\nmusic=0.6\n");
+    iniRelease();
+    int boxes = 0;
+    platform::setMessageBoxObserver([&boxes](const std::string&, const std::string&) { ++boxes; });
+    installGameHooks();
+    EXPECT_EQ(runGame(), 0);
+    setShellHooks(ShellHooks {});
+    platform::setMessageBoxObserver({});
+    EXPECT_EQ(boxes, 1);
+    iniRelease();
+    EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "sound"), 0.3f);
+    EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "music"), 0.6f);
+    iniRelease();
+}
+
+TEST_F(StartUpTest, VolumeSettingsStayWithinTheirRange)
+{
+    for (auto [text, sound, music] : { std::tuple { "sound=nan\nmusic=-2\n", 0.7f, 0.0f },
+                                       std::tuple { "sound=5\nmusic=0.25\n", 1.0f, 0.25f } }) {
+        folder.write("game.ini", std::string("[main]\n") + text);
+        iniGetString("other.ini", "", "");
+        EXPECT_FLOAT_EQ(volumeSetting(0), sound) << text;
+        EXPECT_FLOAT_EQ(volumeSetting(1), music) << text;
+    }
 }
 
 TEST_F(StartUpTest, NoCurrentPlayerLeavesTheNameEmpty)

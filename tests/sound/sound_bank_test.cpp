@@ -4,11 +4,16 @@
 #include "sound/sound_registry.h"
 #include "sound/sound_volume.h"
 
+#include "foundation/gerr.h"
+#include "platform/audio_mixer.h"
+#include "platform/message_box.h"
 #include "support/offline_sound.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -170,6 +175,57 @@ TEST_F(SoundBank, FinishedCopiesAreReapedByTheNextPlay)
     Sound* second = PlaySoundAt(1, 1, "data\\sound\\a.wav", 1, 1, 1.0f);
     EXPECT_EQ(sndList.at(entry), second) << "the finished copy's entry is reused";
     EXPECT_EQ(sndList.count(), count);
+}
+
+// Values of a hand-edited bank end in arithmetic: each is kept within its
+// range, not-a-number reads as 0, and a play stays defined.
+TEST_F(SoundBank, ParametersOutsideTheirRangeAreKeptWithinIt)
+{
+    writeBank("[main]\nr=nan\n[odd]\nname0=data\\sound\\a.wav\nmaxvolume=nan\nminvolume=-3\npan=7\n"
+              "maxfrq=inf\nminfrq=-1\nr=1e30\n[deaf]\nname0=data\\sound\\b.wav\n");
+    const BankSound& odd = bank("data\\sound\\a.wav");
+    EXPECT_FLOAT_EQ(odd.maxVolume, 0.0f);
+    EXPECT_FLOAT_EQ(odd.minVolume, 0.0f);
+    EXPECT_FLOAT_EQ(odd.panRange, 1.0f);
+    EXPECT_FLOAT_EQ(odd.maxFrq, 100.0f);
+    EXPECT_FLOAT_EQ(odd.minFrq, 0.0f);
+    EXPECT_EQ(odd.r2, 46340 * 46340);
+    EXPECT_EQ(bank("data\\sound\\b.wav").r2, 0);
+    EXPECT_NE(PlaySoundAt(0, 0, "data\\sound\\a.wav", 30000, 20000, 1.0f), nullptr);
+    for (float volume : { std::nanf(""), -1.0f, -1e30f })
+        EXPECT_EQ(ToDirectVolume(volume), ToDirectVolume(0.0f)) << volume;
+    EXPECT_EQ(ToDirectVolume(1e30f), ToDirectVolume(1.0f));
+}
+
+// A bank of thousands of sections loads in bounded memory: a file named
+// again shares the samples loaded for it, and the bank stops at a limit,
+// with one line in the error log; its bad files make one box.
+TEST_F(SoundBank, AHugeBankIsBoundedAndItsBadFilesMakeOneBox)
+{
+    std::string text = "[main]\nr=100\n";
+    for (int i = 0; i < 3000; ++i)
+        text += "[e" + std::to_string(i) + "]\nname0=data\\sound\\a.wav\nname1=data\\sound\\missing" +
+                std::to_string(i % 50) + ".wav\n";
+    std::vector<std::string> boxes;
+    platform::setMessageBoxObserver([&boxes](const std::string& body, const std::string& caption) {
+        boxes.push_back(caption + ": " + body);
+    });
+    gerrClose();
+    const std::size_t before = sndList.count();
+    writeBank(text);
+    platform::setMessageBoxObserver({});
+    EXPECT_LE(sndList.count() - before, 512u);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("sound file is bad: data\\sound\\missing0.wav\n", 0), 0u) << boxes[0];
+    EXPECT_NE(boxes[0].find("and 45 more"), std::string::npos) << boxes[0];
+    const auto* first = sndList.find("data\\sound\\a.wav");
+    int sharing = 0;
+    for (std::size_t i = 0; i < sndList.count(); ++i)
+        if (const Sound* sound = sndList.at(i); sound && sound != first && sound->name == first->name)
+            sharing += sound->lpDSBuffer && sound->lpDSBuffer->samples == first->lpDSBuffer->samples;
+    EXPECT_EQ(sharing, 255);
+    gerrClose();
+    EXPECT_NE(folder.read("gerr.log").find("more than 512 sounds"), std::string::npos);
 }
 
 TEST(SoundBankOff, GroupsAreNoneAndBankSoundsHaveNoBuffers)

@@ -39,7 +39,9 @@ protected:
                      "[main]\n0=bg\n1=loading\n2=start\n[bg]\ntype=static\npath=data\\menu\\back.tga\n"
                      "[loading]\ntype=progress\nx=300\ny=500\nleftpath=data\\menu\\bar.tga\n"
                      "[start]\ntype=button\nx=350\ny=400\npath=data\\menu\\start.tga\n");
-        folder.write("data/menu/mainmenu.ini", "[main]\n0=play\n[play]\ntype=button\nx=10\ny=10\nxs=50\nys=50\n");
+        folder.write("data/menu/mainmenu.ini", "[main]\n0=play\n1=exit\n[play]\ntype=button\nx=10\ny=10\nxs=50\nys=50\n"
+                                               "[exit]\ntype=button\nx=10\ny=500\nxs=50\nys=50\n");
+        folder.write("data/menu/editname.ini", "[main]\n0=edit\n[edit]\ntype=edit\n");
     }
     TempFolder folder;
 };

@@ -81,7 +81,7 @@ int main(int argc, char** argv)
         return fail("map " + options.map + " is missing or damaged");
     PuzzleBoard board;
     if (!board.tuned())
-        return fail("no gift or fall velocity in data\\common.ini: run in the run folder");
+        return fail("the tuning in data\\common.ini is missing or damaged: run in the run folder");
     const auto began = std::chrono::steady_clock::now();
     const SearchResult result = solvePuzzle(board, map, options.maxDepth);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;

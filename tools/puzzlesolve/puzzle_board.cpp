@@ -13,7 +13,7 @@ void ignore(const std::string&) {}
 
 PuzzleBoard::PuzzleBoard() : media_(ignore), effects_(ignore), game_(media_, effects_) {}
 
-bool PuzzleBoard::tuned() const { return game_.field.tuningFromFile; }
+bool PuzzleBoard::tuned() const { return !game_.field.tuningFellBack; }
 
 void PuzzleBoard::load(const LevelMap& board) { game_.startLevel(board, MODE_PUZZLE, 1, true); }
 

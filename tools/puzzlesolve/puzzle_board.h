@@ -32,7 +32,8 @@ class PuzzleBoard {
 public:
     // The tuning is read from "data\common.ini" of the working folder.
     PuzzleBoard();
-    // Gifts move: swaps and falls come to an end.
+    // The tuning came whole from the file (not the shipped fallback), so a
+    // solution found fits the run folder's rules.
     bool tuned() const;
     // The position of a map as the puzzle mode starts it.
     Position start(const LevelMap& map);
