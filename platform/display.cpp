@@ -1,9 +1,12 @@
 #include "platform/display.h"
 
+#include "platform/pixel_expand.h"
 #include "platform/sdl_window.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace platform {
@@ -14,6 +17,8 @@ struct Display {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    BufferFormat format = BufferFormat::Rgb565;
+    bool wide = false;  // a 32-bit texture, filled by widening the rows here
 };
 
 Display display;
@@ -70,6 +75,24 @@ void chooseScaleMode(const SDL_Rect& target)
     SDL_SetTextureScaleMode(display.texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
+// The back buffer into the texture: widened row by row into a 32-bit one.
+bool fillTexture(const void* pixels, int pitch)
+{
+    if (!display.wide)
+        return SDL_UpdateTexture(display.texture, nullptr, pixels, pitch) == 0;
+    void* texels = nullptr;
+    int texturePitch = 0;
+    if (SDL_LockTexture(display.texture, nullptr, &texels, &texturePitch) != 0)
+        return false;
+    const auto expand = display.format == BufferFormat::Rgb565 ? expandRow565 : expandRow555;
+    for (int y = 0; y < display.height; ++y)
+        expand(reinterpret_cast<const std::uint16_t*>(static_cast<const unsigned char*>(pixels) + std::ptrdiff_t(y) * pitch),
+               reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(texels) + std::ptrdiff_t(y) * texturePitch),
+               display.width);
+    SDL_UnlockTexture(display.texture);
+    return true;
+}
+
 SDL_DisplayMode desktopMode()
 {
     SDL_DisplayMode mode {};
@@ -89,8 +112,17 @@ bool displayOpen(Window* window, int width, int height, BufferFormat format)
     display.renderer = createRenderer(sdl);
     if (!display.renderer)
         return false;
-    const Uint32 pixelFormat = format == BufferFormat::Rgb565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB555;
-    display.texture = SDL_CreateTexture(display.renderer, pixelFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+    // A 32-bit texture: the renderers copy it to the window without a
+    // conversion of their own, which costs more than widening it here.
+    // Where the window is 0xXXRRGGBB itself, its own format: a plain copy.
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(sdl);
+    const Uint32 wide = windowFormat == SDL_PIXELFORMAT_RGB888 ? windowFormat : Uint32 { SDL_PIXELFORMAT_ARGB8888 };
+    display.texture = SDL_CreateTexture(display.renderer, wide, SDL_TEXTUREACCESS_STREAMING, width, height);
+    display.wide = display.texture != nullptr;
+    if (!display.texture) {
+        const Uint32 narrow = format == BufferFormat::Rgb565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB555;
+        display.texture = SDL_CreateTexture(display.renderer, narrow, SDL_TEXTUREACCESS_STREAMING, width, height);
+    }
     if (!display.texture) {
         displayClose();
         return false;
@@ -98,6 +130,7 @@ bool displayOpen(Window* window, int width, int height, BufferFormat format)
     display.window = window;
     display.width = width;
     display.height = height;
+    display.format = format;
     return true;
 }
 
@@ -105,7 +138,7 @@ bool displayPresent(const void* pixels, int pitch)
 {
     if (!display.texture || !pixels)
         return false;
-    if (SDL_UpdateTexture(display.texture, nullptr, pixels, pitch) != 0)
+    if (!fillTexture(pixels, pitch))
         return false;
     int outputW = 0, outputH = 0;
     SDL_GetRendererOutputSize(display.renderer, &outputW, &outputH);
