@@ -3,6 +3,7 @@
 #include "foundation/gerr.h"
 #include "graphics/graph.h"
 #include "graphics/image_file.h"
+#include "graphics/sprite_registry.h"
 #include "platform/message_box.h"
 
 #include <cstdlib>
@@ -160,8 +161,13 @@ void spriteLoad(Sprite* sprite)
         sprite->nWidth = sprite->nHeight = 0;
         GERR_REPORT_FILE("no memory for the picture", sprite->szName);
     }
-    if (sprite->nWidth == 0 && knownFormat)
-        platform::showMessageBox(sprite->szName, "file not found");
+    // Every missing picture is logged; only the first is shown, so a
+    // missing folder is one box and not one for each of its pictures.
+    if (sprite->nWidth == 0 && knownFormat) {
+        GERR_REPORT_FILE("picture not found", sprite->szName);
+        if (firstMissingPicture())
+            platform::showMessageBox(sprite->szName, "file not found");
+    }
     sprite->setFullClip();
 }
 

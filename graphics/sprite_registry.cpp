@@ -3,6 +3,7 @@
 #include "foundation/text_compare.h"
 #include "graphics/graph.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -15,7 +16,11 @@ std::vector<std::unique_ptr<Sprite>>& slots()
     return registry;
 }
 
+bool missingPictureTold = false;
+
 }  // namespace
+
+bool firstMissingPicture() { return !std::exchange(missingPictureTold, true); }
 
 void registryEnsure()
 {
@@ -30,6 +35,7 @@ void registryDeleteAll()
         registry[i].reset();
     registry.clear();
     registry.shrink_to_fit();
+    missingPictureTold = false;
 }
 
 Sprite* graphRegister(std::unique_ptr<Sprite> sprite)

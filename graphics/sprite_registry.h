@@ -5,3 +5,6 @@
 void registryEnsure();
 // Deletes every sprite from the last slot to the first and frees the registry.
 void registryDeleteAll();
+// True for the first missing picture since the registry was made: that one
+// is shown to the player, the others only logged.
+bool firstMissingPicture();

@@ -170,6 +170,18 @@ TEST_F(ImageLoading, SameNameInAnotherCaseIsTheSameSpriteAndAMissingFileIsReport
     EXPECT_EQ(boxes.back(), "unknown file format:x.png");
 }
 
+TEST_F(ImageLoading, ManyMissingPicturesAreOneBoxAndALogLineEach)
+{
+    gerrClose();  // the log of this folder
+    for (const char* name : { "gifts\\a.tga", "gifts\\b.tga", "gifts\\c.tga" })
+        graphLoadSprite(name, nullptr, 0);
+    EXPECT_EQ(boxes, std::vector<std::string> { "file not found:gifts\\a.tga" });
+    gerrClose();
+    const std::string log = folder.read("gerr.log");
+    for (const char* name : { "a.tga", "b.tga", "c.tga" })
+        EXPECT_NE(log.find(name), std::string::npos) << name << " in\n" << log;
+}
+
 TEST_F(ImageLoading, DamagedTgaHeadersGiveEmptyOrPartialPictures)
 {
     folder.writeBytes("short.tga", { 0, 0, 2, 0 });

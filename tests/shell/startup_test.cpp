@@ -1,4 +1,5 @@
 #include "effects/effect_system.h"
+#include "foundation/gerr.h"
 #include "foundation/ini.h"
 #include "graphics/angle_tables.h"
 #include "graphics/graph.h"
@@ -212,7 +213,10 @@ TEST_F(StartUpTest, ReadsTheSharedStateOpensTheSplashAndWritesTheScoresBack)
 
     folder.write("game.ini", "[main]\nmusic=0.75\n");
     EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "music"), 0.75f) << "the INI cache was released";
-    EXPECT_FALSE(folder.exists("gerr.log")) << "no failure logged for the exit files the game does not ship";
+    gerrClose();
+    const std::string log = folder.exists("gerr.log") ? folder.read("gerr.log") : "";
+    for (const char* unshipped : { "play.url", "wgame.exe" })
+        EXPECT_EQ(log.find(unshipped), std::string::npos) << "no failure logged for the exit files the game does not ship";
 }
 
 // Without the menus that lead to the main menu and out of the game (or to
