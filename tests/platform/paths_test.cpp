@@ -1,4 +1,5 @@
 #include "platform/paths.h"
+#include "support/path_reads.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -10,24 +11,16 @@
 
 namespace {
 
-std::string readAll(std::string_view name)
-{
-    std::vector<unsigned char> bytes;
-    if (!platform::readWholeFile(name, bytes))
-        return "<unreadable>";
-    return std::string(bytes.begin(), bytes.end());
-}
-
 TEST(Paths, MatchesEveryComponentWithoutRegardToCase)
 {
     TempFolder folder;
     folder.write("data/menu/mainmenu.ini", "menu");
     folder.write("Audio/SOUND/Sound.ini", "bank");
-    EXPECT_EQ(readAll("data\\menu\\mainmenu.ini"), "menu");
-    EXPECT_EQ(readAll("Data\\MENU\\MainMenu.INI"), "menu");
-    EXPECT_EQ(readAll("audio/sound/sound.ini"), "bank");
+    EXPECT_EQ(readThroughPaths("data\\menu\\mainmenu.ini"), "menu");
+    EXPECT_EQ(readThroughPaths("Data\\MENU\\MainMenu.INI"), "menu");
+    EXPECT_EQ(readThroughPaths("audio/sound/sound.ini"), "bank");
     EXPECT_EQ(platform::resolvePath("AUDIO\\sound\\SOUND.INI"), "Audio/SOUND/Sound.ini");
-    EXPECT_EQ(readAll(folder.path() + "\\data\\MENU\\mainmenu.ini"), "menu");
+    EXPECT_EQ(readThroughPaths(folder.path() + "\\data\\MENU\\mainmenu.ini"), "menu");
 }
 
 TEST(Paths, AnExactMatchWins)
@@ -35,20 +28,20 @@ TEST(Paths, AnExactMatchWins)
     TempFolder folder;
     folder.write("Level.map", "upper");
     folder.write("level.map", "lower");
-    EXPECT_EQ(readAll("level.map"), "lower");
-    EXPECT_EQ(readAll("Level.map"), "upper");
-    EXPECT_NE(readAll("LEVEL.MAP"), "<unreadable>");
+    EXPECT_EQ(readThroughPaths("level.map"), "lower");
+    EXPECT_EQ(readThroughPaths("Level.map"), "upper");
+    EXPECT_NE(readThroughPaths("LEVEL.MAP"), "<unreadable>");
 }
 
 TEST(Paths, FindsFilesMadeByOthersAfterTheFolderWasListed)
 {
     TempFolder folder;
     folder.write("data/a.txt", "a");
-    EXPECT_EQ(readAll("DATA\\A.TXT"), "a");
+    EXPECT_EQ(readThroughPaths("DATA\\A.TXT"), "a");
     std::FILE* f = std::fopen((folder.path() + "/data/B.txt").c_str(), "w");
     std::fputs("b", f);
     std::fclose(f);
-    EXPECT_EQ(readAll("data\\b.txt"), "b");
+    EXPECT_EQ(readThroughPaths("data\\b.txt"), "b");
 }
 
 TEST(Paths, NewFilesKeepTheirCaseAndGetTheirFolders)

@@ -1,6 +1,7 @@
 // An installed game reads data the player's folder lacks from the shared
 // data folder, and writes only to the player's folder.
 #include "platform/paths.h"
+#include "support/path_reads.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,6 @@
 #include <filesystem>
 
 namespace {
-
-std::string readAll(std::string_view name)
-{
-    std::vector<unsigned char> bytes;
-    if (!platform::readWholeFile(name, bytes))
-        return "<unreadable>";
-    return std::string(bytes.begin(), bytes.end());
-}
 
 // The working folder is "work"; "shared/data" is the installed data.
 class SharedData : public testing::Test {
@@ -40,7 +33,7 @@ TEST_F(SharedData, ReadsOfDataMissingInTheWorkingFolderFallBack)
 {
     for (const char* name : { "data\\menu\\mainmenu.ini", "DATA\\MENU\\MAINMENU.INI", "data/menu/MainMenu.ini" }) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(readAll(name), "shared menu");
+        EXPECT_EQ(readThroughPaths(name), "shared menu");
         EXPECT_TRUE(platform::fileExistsOnDisk(name));
         std::FILE* file = platform::openForReading(name);
         EXPECT_NE(file, nullptr);
@@ -54,7 +47,7 @@ TEST_F(SharedData, OnlyDataNamesFallBack)
     for (const char* name : { "game.ini", "menu\\mainmenu.ini", "language.ini", "shared\\data\\language.ini",
                               "data", "data\\", "data\\menu", "data\\menu\\missing.ini" }) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(readAll(name), "<unreadable>");
+        EXPECT_EQ(readThroughPaths(name), "<unreadable>");
         EXPECT_FALSE(platform::fileExistsOnDisk(name));
     }
 }
@@ -62,8 +55,8 @@ TEST_F(SharedData, OnlyDataNamesFallBack)
 TEST_F(SharedData, AFileInTheWorkingFolderWins)
 {
     folder.write("work/data/language.ini", "own texts");
-    EXPECT_EQ(readAll("data\\language.ini"), "own texts");
-    EXPECT_EQ(readAll("data\\menu\\mainmenu.ini"), "shared menu");
+    EXPECT_EQ(readThroughPaths("data\\language.ini"), "own texts");
+    EXPECT_EQ(readThroughPaths("data\\menu\\mainmenu.ini"), "shared menu");
 }
 
 TEST_F(SharedData, WritesGoToTheWorkingFolderAndLeaveTheSharedDataAlone)
@@ -71,7 +64,7 @@ TEST_F(SharedData, WritesGoToTheWorkingFolderAndLeaveTheSharedDataAlone)
     ASSERT_EQ(platform::writeWholeFile("data\\language.ini", "changed", 7), 0);
     EXPECT_EQ(folder.read("work/data/language.ini"), "changed");
     EXPECT_EQ(folder.read("shared/data/language.ini"), "shared texts");
-    EXPECT_EQ(readAll("data\\language.ini"), "changed");
+    EXPECT_EQ(readThroughPaths("data\\language.ini"), "changed");
 
     ASSERT_EQ(platform::writeWholeFile("data\\profiles\\Ann.sav", "save", 4), 0);
     EXPECT_TRUE(folder.exists("work/data/profiles/Ann.sav"));
@@ -95,7 +88,7 @@ TEST_F(SharedData, DeletionsAndRenamesNeverReachTheSharedData)
 TEST_F(SharedData, NoFallbackOnceTurnedOff)
 {
     platform::setSharedDataFolder({});
-    EXPECT_EQ(readAll("data\\language.ini"), "<unreadable>");
+    EXPECT_EQ(readThroughPaths("data\\language.ini"), "<unreadable>");
 }
 
 }  // namespace
