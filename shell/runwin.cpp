@@ -180,10 +180,15 @@ void setShellHooks(const ShellHooks& newHooks) { hooks = newHooks; }
 void loadWindowCursor()
 {
     platform::destroyWindowCursor();
+    constexpr const char* kCursorFile = "DATA\\game.cur";
     FileBlock block;
     CursorImage cursor;
-    if (fileLoad("DATA\\game.cur", block) == 0 && parseCursorFile(block, cursor))
+    if (fileLoad(kCursorFile, block) != 0)
+        return;  // the system's arrow
+    if (parseCursorFile(block, cursor))
         platform::setWindowCursorImage(cursor.pixels.data(), cursor.width, cursor.height, cursor.hotX, cursor.hotY);
+    else
+        GERR_REPORT_FILE("damaged cursor, the system's arrow used", kCursorFile);
 }
 
 void openShellTarget(const char* url)

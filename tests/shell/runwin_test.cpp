@@ -1,3 +1,4 @@
+#include "foundation/gerr.h"
 #include "foundation/ini.h"
 #include "graphics/graph.h"
 #include "platform/event_injection.h"
@@ -95,6 +96,17 @@ TEST_F(Shell, AFirstStartOrAnUnusableSizeTakesAWholeMultipleOfThePicture)
         EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "sound"), 0.7f) << size;
         EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "music"), 1.0f) << size;
     }
+}
+
+TEST_F(Shell, ADamagedCursorFileLeavesTheSystemsArrowAndSaysWhichFile)
+{
+    folder.write("data/game.cur", "not a cursor at all");
+    gerrClose();
+    onFrame = [](int) { return 1; };
+    EXPECT_EQ(runGame(), 0);
+    gerrClose();
+    ASSERT_TRUE(folder.exists("gerr.log"));
+    EXPECT_NE(folder.read("gerr.log").find("game.cur"), std::string::npos);
 }
 
 TEST_F(Shell, AltEnterTogglesFullScreenAndTheWindowCloseButtonEndsTheRun)
