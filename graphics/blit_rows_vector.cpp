@@ -39,6 +39,24 @@ template <typename Vector, typename T>
     std::memcpy(&v, from, sizeof v);
 }
 
+enum class Whole { Opaque, Clear, Mixed };
+
+// Whether every alpha byte is at least 240 (top four bits all set) or
+// below 16 (top four bits clear), tested eight bytes at a time.
+template <typename Bytes>
+[[gnu::always_inline]] inline Whole wholeLanes(const Bytes& bytes)
+{
+    constexpr std::uint64_t kTop = 0xF0F0F0F0F0F0F0F0u;
+    std::uint64_t words[sizeof(Bytes) / 8];
+    std::memcpy(words, &bytes, sizeof words);
+    std::uint64_t all = kTop, any = 0;
+    for (std::uint64_t w : words) {
+        all &= w;
+        any |= w & kTop;
+    }
+    return (all & kTop) == kTop ? Whole::Opaque : any == 0 ? Whole::Clear : Whole::Mixed;
+}
+
 // The alpha-map row: s where a >= 240, d where a < 16, the blend between.
 template <int N>
 struct AlphaLanes {
@@ -57,6 +75,13 @@ struct AlphaLanes {
         load(d, out + i);
         load(s, in + i);
         load(bytes, alpha + i);
+        // Pictures are mostly opaque or clear in long runs: such lanes take
+        // the source or keep the destination without the blend.
+        switch (wholeLanes(bytes)) {
+        case Whole::Opaque: result = s; return;
+        case Whole::Clear: result = d; return;
+        case Whole::Mixed: break;
+        }
         const Signed a = __builtin_convertvector(bytes, Signed);
         Pixels blended {};
 #pragma GCC unroll 3

@@ -5,6 +5,7 @@
 #include "graphics/pixel_ops.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -151,9 +152,9 @@ void spriteBlit(Sprite* destination, int dx, int dy, int dw, int dh, Sprite* sou
                 kernels.add(out, in, count, ScreenFormat);
             });
         else
+            // A sprite onto itself goes one pixel at a time (chunks of one).
             row.run(chunk, [](std::uint16_t* out, const std::uint16_t* in, const std::uint8_t*, int count) {
-                for (int i = 0; i < count; ++i)
-                    out[i] = in[i];
+                std::memmove(out, in, static_cast<std::size_t>(count) * sizeof *out);
             });
     }
 }

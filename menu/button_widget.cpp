@@ -4,10 +4,12 @@
 #include "graphics/font.h"
 #include "graphics/graph.h"
 #include "menu/ui_fonts.h"
+#include "menu/widget_look.h"
 #include "platform/messages.h"
 #include "sound/sound_group.h"
 
 #include <string>
+#include <typeinfo>
 
 namespace {
 
@@ -88,6 +90,25 @@ void ButtonWidget::draw(int offsetX, int offsetY, Sprite* target)
         prompt->highlighted = highlighted;
         prompt->draw(offsetX, offsetY, target);
     }
+}
+
+bool ButtonWidget::addLook(WidgetLook& look) const
+{
+    if (typeid(*this) != typeid(ButtonWidget))
+        return false;  // what a derived class draws is its own
+    look.add('B');
+    look.add(visible && enabled);
+    look.add(x);
+    look.add(y);
+    look.add(xs);
+    look.add(ys);
+    look.add(highlighted);
+    look.add(pressed);
+    look.add(pictureOfState());
+    look.add(MenuFont);
+    look.addText(text);
+    // The prompt is drawn in the button's own state.
+    return !prompt || prompt->addLook(look);
 }
 
 int ButtonWidget::keyDown(unsigned key, std::intptr_t)

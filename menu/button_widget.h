@@ -15,6 +15,7 @@ public:
     int keyDown(unsigned key, std::intptr_t lparam) override;
     int keyUp(unsigned key, std::intptr_t lparam) override;
     void setPrompt(const char* caption) override;
+    bool addLook(WidgetLook& look) const override;
     virtual int onPress();
 
     Sprite* picNormal = nullptr;

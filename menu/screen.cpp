@@ -122,6 +122,14 @@ void Screen::draw(int offsetX, int offsetY, Sprite* target)
 {
     if (background && target)
         target->Draw(0, 0, background, OP_ALPHA, 0);
+    // Only the frame itself, without a picture beneath, may take the kept
+    // picture of the controls; such a frame is not cleared before (see
+    // drawsWholeFrame), so it is cleared here when the picture is not taken.
+    if (drawsWholeFrame() && target == BackBuffer && offsetX == 0 && offsetY == 0 && Screens) {
+        if (Screens->keptChildren.draw(*this, target))
+            return;
+        target->FillRect(0, 0, target->nWidth, target->nHeight, FRAME_CLEARED);
+    }
     for (Widget* child = lastChild; child; child = child->prev)
         child->draw(offsetX, offsetY, target);
 }

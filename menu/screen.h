@@ -7,6 +7,8 @@
 
 constexpr int SCREEN_WIDTH = 800;
 constexpr int SCREEN_HEIGHT = 600;
+// The colour of a frame cleared before the screens draw into it.
+constexpr std::uint32_t FRAME_CLEARED = 0xFF000000;
 
 class Screen : public Widget {
 public:
@@ -39,6 +41,14 @@ public:
     bool keyboardHighlight() const { return keyboardHighlight_ && current; }
     // Drops the highlight, as the mouse leaving every control does.
     void clearHighlight() { setCurrent(nullptr); }
+    // Drawn into the frame, the screen covers all of it: the frame need not
+    // be cleared before.
+    bool drawsWholeFrame() const { return keepsStillChildren && !background; }
+
+protected:
+    // The screen's controls are drawn into the frame through the kept
+    // picture while they look the same (menus that stand still).
+    bool keepsStillChildren = false;
 
 private:
     void selectByHit(int px, int py);

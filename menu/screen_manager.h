@@ -3,6 +3,7 @@
 // keeps them, makes one current, passes it the frame and the input, and
 // draws the game's own mouse cursor.
 
+#include "menu/kept_children.h"
 #include "menu/screen.h"
 
 #include <cstdint>
@@ -31,6 +32,8 @@ public:
     virtual Screen* createScreen(const char* screenName);
 
     Screen* currentScreen() const { return static_cast<Screen*>(current); }
+    // The frame needs no clearing: the current screen covers it whole.
+    bool drawsWholeFrame() const { return currentScreen() && currentScreen()->drawsWholeFrame(); }
 
     CursorShape cursors[2];
     std::int32_t mouseX = 0, mouseY = 0;
@@ -48,6 +51,8 @@ public:
     bool customCursor = true;
     // Makes the screen of each name's class; none gives plain screens.
     Screen* (*screenFactory)(const char* screenName) = nullptr;
+    // The picture of the current screen's still controls (see Screen).
+    KeptChildren keptChildren;
 
 private:
     int systemCursorShown = -1;  // the show state last set, -1 before the first

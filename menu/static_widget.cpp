@@ -6,6 +6,9 @@
 #include "graphics/sprite_strip.h"
 #include "menu/sparkle.h"
 #include "menu/ui_fonts.h"
+#include "menu/widget_look.h"
+
+#include <typeinfo>
 
 namespace {
 
@@ -47,6 +50,26 @@ void StaticWidget::draw(int offsetX, int offsetY, Sprite* target)
     }
     if (text[0])
         DrawString(target, fontOr(StaticFont), offsetX + x + xs / 2, offsetY + y + ys / 2, text, 0, xalign, yalign);
+}
+
+bool StaticWidget::addLook(WidgetLook& look) const
+{
+    // What a derived class draws is its own; an animation strip moves by itself.
+    if (typeid(*this) != typeid(StaticWidget) || (image && image->nFrames > 1))
+        return false;
+    look.add('S');
+    look.add(visible && phaseReached());
+    look.add(x);
+    look.add(y);
+    look.add(xs);
+    look.add(ys);
+    look.add(xalign);
+    look.add(yalign);
+    look.add(stretch);
+    look.add(image);
+    look.add(fontOr(StaticFont));
+    look.addText(text);
+    return true;
 }
 
 int StaticWidget::update(int milliseconds)

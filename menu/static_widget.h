@@ -9,6 +9,7 @@ public:
     void load(const char* file, const char* section) override;
     void draw(int offsetX, int offsetY, Sprite* target) override;
     int update(int milliseconds) override;
+    bool addLook(WidgetLook& look) const override;
 
     bool stretch = false;  // the picture's size differs from the widget's
 

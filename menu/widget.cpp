@@ -2,6 +2,7 @@
 
 #include "foundation/ini.h"
 #include "menu/screen.h"
+#include "menu/widget_look.h"
 #include "sound/sound_group.h"
 
 #include <algorithm>
@@ -136,3 +137,5 @@ void Widget::setNumber(int value)
     else
         std::snprintf(text, sizeof text, "%d,%03d,%03d", value / 1000000, value / 1000 % 1000, value % 1000);
 }
+
+bool Widget::addLook(WidgetLook&) const { return false; }

@@ -9,6 +9,7 @@
 
 class Font;
 class Sprite;
+class WidgetLook;
 struct SoundGroup;
 
 constexpr int WIDGET_NAME_SIZE = 48;
@@ -38,6 +39,9 @@ public:
     virtual int charInput(unsigned code, std::intptr_t lparam);
     virtual int mouseMove(std::uintptr_t wparam, std::intptr_t lparam);
     virtual void setPrompt(const char* caption);
+    // Adds what the widget's drawing depends on; false when that cannot be
+    // told (it moves by itself, or its class draws in a way of its own).
+    virtual bool addLook(WidgetLook& look) const;
 
     // The first child from the head whose name matches in any case.
     Widget* findChild(const char* childName) const;

@@ -2,6 +2,7 @@
 
 #include "platform/pixel_expand.h"
 #include "platform/sdl_window.h"
+#include "platform/shown_picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,18 +15,28 @@ namespace {
 
 struct Display {
     Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     BufferFormat format = BufferFormat::Rgb565;
+    // With a GPU: a streaming texture that the renderer scales to the window.
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
     bool wide = false;  // a 32-bit texture, filled by widening the rows here
+    // Without one (no renderer): the window's own surface, written directly
+    // at 1:1, or through a widened copy of the picture that is stretched.
+    SDL_Surface* picture = nullptr;
+    const SDL_Surface* surface = nullptr;  // the window's surface last drawn, and its size
+    int surfaceW = 0, surfaceH = 0;
+    ShownPicture shown;
+    // The window must be drawn whole at the next present: it was exposed,
+    // resized or switched, or the display is new.
+    bool redrawWhole = true;
 };
 
 Display display;
 
 // True when an OpenGL renderer runs on a software rasteriser (no GPU, a
-// virtual display): SDL's own software renderer shows the same picture for
-// a fraction of the work.
+// virtual display): drawing to the window directly does the same for a
+// fraction of the work.
 bool rasterisedInSoftware(SDL_Renderer* renderer)
 {
     SDL_RendererInfo info;
@@ -44,16 +55,21 @@ bool rasterisedInSoftware(SDL_Renderer* renderer)
     return false;
 }
 
+// An accelerated renderer, or none where the window is better written
+// directly: no GPU, or the player chose SDL_RENDER_DRIVER=software. Any
+// other renderer the player chose is kept as it is.
 SDL_Renderer* createRenderer(SDL_Window* window)
 {
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (chosen && SDL_strcasecmp(chosen, "software") == 0)
+        return nullptr;
     // Vsync where the renderer has it: the present then waits for the refresh.
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
-        // A renderer the player chose (SDL_RENDER_DRIVER) is kept as it is.
-        if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !rasterisedInSoftware(renderer))
-            return renderer;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && (chosen || !rasterisedInSoftware(renderer)))
+        return renderer;
+    if (renderer)
         SDL_DestroyRenderer(renderer);
-    }
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return nullptr;
 }
 
 // Where the picture goes in the output: as large as fits with its aspect
@@ -68,29 +84,159 @@ SDL_Rect pictureTarget(int outputW, int outputH)
 }
 
 // Sharp pixels at whole multiples of the picture, smooth between.
-void chooseScaleMode(const SDL_Rect& target)
+bool wholeMultiple(const SDL_Rect& target)
 {
-    const bool whole = target.w % display.width == 0 && target.w / display.width == target.h / display.height &&
-                       target.h % display.height == 0;
-    SDL_SetTextureScaleMode(display.texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return target.w % display.width == 0 && target.h % display.height == 0 &&
+           target.w / display.width == target.h / display.height;
 }
 
-// The back buffer into the texture: widened row by row into a 32-bit one.
-bool fillTexture(const void* pixels, int pitch)
+using ExpandRow = void (*)(const std::uint16_t*, std::uint32_t*, int);
+
+ExpandRow expandRow() { return display.format == BufferFormat::Rgb565 ? expandRow565 : expandRow555; }
+
+// The changed runs, widened into 32-bit pixels whose picture origin is at
+// origin, rows pitch bytes apart.
+void widenRuns(const std::vector<ChangedRun>& runs, const void* pixels, int pitch, void* origin, int targetPitch)
 {
-    if (!display.wide)
-        return SDL_UpdateTexture(display.texture, nullptr, pixels, pitch) == 0;
+    const ExpandRow expand = expandRow();
+    for (const ChangedRun& run : runs)
+        expand(reinterpret_cast<const std::uint16_t*>(static_cast<const unsigned char*>(pixels) +
+                                                      std::ptrdiff_t(run.y) * pitch) + run.x,
+               reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(origin) +
+                                                std::ptrdiff_t(run.y) * targetPitch) + run.x,
+               run.count);
+}
+
+// The rows from the first to the last changed one.
+SDL_Rect changedBand(const std::vector<ChangedRun>& runs)
+{
+    return { 0, runs.front().y, display.width, runs.back().y - runs.front().y + 1 };
+}
+
+// The changed runs into the texture; a 32-bit texture takes them widened.
+bool fillTexture(const void* pixels, int pitch, const std::vector<ChangedRun>& runs)
+{
+    if (!display.wide) {
+        const SDL_Rect band = changedBand(runs);
+        const auto* first = static_cast<const unsigned char*>(pixels) + std::ptrdiff_t(band.y) * pitch;
+        return SDL_UpdateTexture(display.texture, &band, first, pitch) == 0;
+    }
+    // A streaming texture keeps its pixels: what did not change stays.
     void* texels = nullptr;
     int texturePitch = 0;
     if (SDL_LockTexture(display.texture, nullptr, &texels, &texturePitch) != 0)
         return false;
-    const auto expand = display.format == BufferFormat::Rgb565 ? expandRow565 : expandRow555;
-    for (int y = 0; y < display.height; ++y)
-        expand(reinterpret_cast<const std::uint16_t*>(static_cast<const unsigned char*>(pixels) + std::ptrdiff_t(y) * pitch),
-               reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(texels) + std::ptrdiff_t(y) * texturePitch),
-               display.width);
+    widenRuns(runs, pixels, pitch, texels, texturePitch);
     SDL_UnlockTexture(display.texture);
     return true;
+}
+
+bool presentThroughRenderer(const void* pixels, int pitch, const std::vector<ChangedRun>& runs)
+{
+    if (!runs.empty() && !fillTexture(pixels, pitch, runs))
+        return false;
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(display.renderer, &outputW, &outputH);
+    const SDL_Rect target = pictureTarget(outputW, outputH);
+    SDL_SetTextureScaleMode(display.texture, wholeMultiple(target) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // The texture is opaque: where it covers the output, clearing first
+    // would only be painted over.
+    if (target.w != outputW || target.h != outputH) {
+        SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(display.renderer);
+    }
+    SDL_RenderCopy(display.renderer, display.texture, nullptr, &target);
+    SDL_RenderPresent(display.renderer);
+    return true;
+}
+
+bool thirtyTwoBitXrgb(const SDL_Surface* surface)
+{
+    const Uint32 f = surface->format->format;
+    return f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888;
+}
+
+// The widened picture for stretching: of the window's format where that is
+// 32-bit, so the stretch is a plain one.
+SDL_Surface* widenedPicture(const SDL_Surface* window)
+{
+    const Uint32 format = thirtyTwoBitXrgb(window) ? window->format->format : Uint32 { SDL_PIXELFORMAT_ARGB8888 };
+    if (display.picture && display.picture->format->format == format)
+        return display.picture;
+    if (display.picture)
+        SDL_FreeSurface(display.picture);
+    display.picture = SDL_CreateRGBSurfaceWithFormat(0, display.width, display.height, 32, format);
+    if (display.picture)
+        SDL_SetSurfaceBlendMode(display.picture, SDL_BLENDMODE_NONE);
+    return display.picture;
+}
+
+// Changed rows bounded in bands of 16: few rectangles, little outside
+// them. The whole picture when there would be more than fit.
+int bandRects(const std::vector<ChangedRun>& runs, const SDL_Rect& target, SDL_Rect* rects, int most)
+{
+    constexpr int kBand = 16;
+    int count = 0;
+    for (std::size_t i = 0; i < runs.size();) {
+        if (count == most) {
+            rects[0] = target;
+            return 1;
+        }
+        const int band = runs[i].y / kBand, top = runs[i].y;
+        int left = runs[i].x, right = runs[i].x + runs[i].count, bottom = top + 1;
+        for (; i < runs.size() && runs[i].y / kBand == band; ++i) {
+            left = std::min(left, runs[i].x);
+            right = std::max(right, runs[i].x + runs[i].count);
+            bottom = runs[i].y + 1;
+        }
+        rects[count++] = { target.x + left, target.y + top, right - left, bottom - top };
+    }
+    return count;
+}
+
+// True when the window's surface is not the one last drawn (new, or of
+// another size): what it shows is lost.
+bool windowSurfaceChanged()
+{
+    SDL_Surface* out = SDL_GetWindowSurface(sdlWindow(display.window));
+    const bool changed = !out || out != display.surface || out->w != display.surfaceW || out->h != display.surfaceH;
+    display.surface = out;
+    display.surfaceW = out ? out->w : 0;
+    display.surfaceH = out ? out->h : 0;
+    return changed;
+}
+
+bool presentToWindow(const void* pixels, int pitch, const std::vector<ChangedRun>& runs, bool whole)
+{
+    SDL_Window* sdl = sdlWindow(display.window);
+    SDL_Surface* out = sdl ? SDL_GetWindowSurface(sdl) : nullptr;
+    if (!out)
+        return false;
+    const SDL_Rect target = pictureTarget(out->w, out->h);
+    const bool straight = target.w == display.width && target.h == display.height && thirtyTwoBitXrgb(out);
+    if (whole)
+        SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+    if (straight) {
+        if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0)
+            return false;
+        auto* origin = static_cast<unsigned char*>(out->pixels) + std::ptrdiff_t(target.y) * out->pitch + target.x * 4;
+        widenRuns(runs, pixels, pitch, origin, out->pitch);
+        if (SDL_MUSTLOCK(out))
+            SDL_UnlockSurface(out);
+        if (whole)
+            return SDL_UpdateWindowSurface(sdl) == 0;
+        SDL_Rect rects[64];
+        return SDL_UpdateWindowSurfaceRects(sdl, rects, bandRects(runs, target, rects, 64)) == 0;
+    }
+    SDL_Surface* picture = widenedPicture(out);
+    if (!picture)
+        return false;
+    widenRuns(runs, pixels, pitch, picture->pixels, picture->pitch);
+    SDL_Rect to = target;
+    const bool linear = !wholeMultiple(target) && picture->format->format == out->format->format;
+    if ((linear ? SDL_SoftStretchLinear(picture, nullptr, out, &to) : SDL_BlitScaled(picture, nullptr, out, &to)) != 0)
+        return false;
+    return whole ? SDL_UpdateWindowSurface(sdl) == 0 : SDL_UpdateWindowSurfaceRects(sdl, &target, 1) == 0;
 }
 
 SDL_DisplayMode desktopMode()
@@ -109,9 +255,19 @@ bool displayOpen(Window* window, int width, int height, BufferFormat format)
     SDL_Window* sdl = sdlWindow(window);
     if (!sdl)
         return false;
+    display.window = window;
+    display.width = width;
+    display.height = height;
+    display.format = format;
+    display.shown.reset(width, height);
+    display.redrawWhole = true;
     display.renderer = createRenderer(sdl);
-    if (!display.renderer)
+    if (!display.renderer) {
+        if (SDL_GetWindowSurface(sdl))
+            return true;
+        displayClose();
         return false;
+    }
     // A 32-bit texture: the renderers copy it to the window without a
     // conversion of their own, which costs more than widening it here.
     // Where the window is 0xXXRRGGBB itself, its own format: a plain copy.
@@ -127,32 +283,25 @@ bool displayOpen(Window* window, int width, int height, BufferFormat format)
         displayClose();
         return false;
     }
-    display.window = window;
-    display.width = width;
-    display.height = height;
-    display.format = format;
     return true;
 }
 
 bool displayPresent(const void* pixels, int pitch)
 {
-    if (!display.texture || !pixels)
+    if (!display.window || !pixels || (display.renderer && !display.texture))
         return false;
-    if (!fillTexture(pixels, pitch))
-        return false;
-    int outputW = 0, outputH = 0;
-    SDL_GetRendererOutputSize(display.renderer, &outputW, &outputH);
-    const SDL_Rect target = pictureTarget(outputW, outputH);
-    chooseScaleMode(target);
-    // The texture is opaque: where it covers the output, clearing first
-    // would only be painted over.
-    if (target.w != outputW || target.h != outputH) {
-        SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(display.renderer);
-    }
-    SDL_RenderCopy(display.renderer, display.texture, nullptr, &target);
-    SDL_RenderPresent(display.renderer);
-    return true;
+    const bool whole = (!display.renderer && windowSurfaceChanged()) || display.redrawWhole;
+    if (whole)
+        display.shown.reset(display.width, display.height);
+    // A frame that changes nothing is already on the screen.
+    const std::vector<ChangedRun>& runs = display.shown.takeFrame(pixels, pitch);
+    if (runs.empty() && !whole)
+        return true;
+    const bool shown = display.renderer ? presentThroughRenderer(pixels, pitch, runs)
+                                        : presentToWindow(pixels, pitch, runs, whole);
+    // What failed to reach the window is sent whole the next time.
+    display.redrawWhole = !shown;
+    return shown;
 }
 
 int desktopBitsPerPixel()
@@ -173,11 +322,14 @@ unsigned desktopGreenMask()
 
 void displayWindowToPicture(int& x, int& y)
 {
-    if (!display.renderer || !display.window)
+    if (!display.window)
         return;
     int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
     SDL_GetWindowSize(display.window->sdl, &windowW, &windowH);
-    SDL_GetRendererOutputSize(display.renderer, &outputW, &outputH);
+    if (display.renderer)
+        SDL_GetRendererOutputSize(display.renderer, &outputW, &outputH);
+    else
+        SDL_GetWindowSizeInPixels(display.window->sdl, &outputW, &outputH);
     if (windowW <= 0 || windowH <= 0)
         return;
     const SDL_Rect target = pictureTarget(outputW, outputH);
@@ -188,12 +340,16 @@ void displayWindowToPicture(int& x, int& y)
     y = static_cast<int>(std::floor((outY - target.y) * display.height / target.h));
 }
 
+void displayRedrawWhole() { display.redrawWhole = true; }
+
 void displayClose()
 {
     if (display.texture)
         SDL_DestroyTexture(display.texture);
     if (display.renderer)
         SDL_DestroyRenderer(display.renderer);
+    if (display.picture)
+        SDL_FreeSurface(display.picture);
     display = Display {};
 }
 

@@ -15,7 +15,13 @@ enum class BufferFormat { Rgb565, Rgb555 };
 bool displayOpen(Window* window, int width, int height, BufferFormat format);
 
 // Copies the pixels (rows pitch bytes apart) to the window and shows them.
+// Only the rows that changed since the last frame are copied, and a frame
+// that changed nothing is not shown again.
 bool displayPresent(const void* pixels, int pitch);
+
+// The next present draws the whole window: its contents were lost or moved
+// (exposed, resized, switched to or from full screen).
+void displayRedrawWhole();
 
 // The pixel format of the desktop: bits per pixel and green mask (as a
 // display mode reports them); 0 when unknown.

@@ -116,6 +116,8 @@ void translateButton(const SDL_MouseButtonEvent& button, std::deque<Message>& ou
 
 void translateWindowEvent(const SDL_WindowEvent& window, std::deque<Message>& out)
 {
+    // Shown, exposed, resized or moved: what the window showed may be gone.
+    displayRedrawWhole();
     switch (window.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back({ MSG_ACTIVATEAPP, 1, 0 }); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back({ MSG_ACTIVATEAPP, 0, 0 }); break;
@@ -145,6 +147,8 @@ void translateEvent(const SDL_Event& event, std::deque<Message>& out)
     case SDL_MOUSEBUTTONUP: translateButton(event.button, out); break;
     case SDL_WINDOWEVENT: translateWindowEvent(event.window, out); break;
     case SDL_QUIT: out.push_back({ MSG_CLOSE, 0, 0 }); break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: displayRedrawWhole(); break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERBUTTONDOWN:

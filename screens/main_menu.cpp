@@ -22,7 +22,11 @@ bool insideNameArea(int x, int y)
 
 }  // namespace
 
-MainMenu::MainMenu() { time = -MENU_FADE_TIME; }
+MainMenu::MainMenu()
+{
+    time = -MENU_FADE_TIME;
+    keepsStillChildren = true;
+}
 
 void MainMenu::onActivate()
 {

@@ -134,13 +134,13 @@ void gameStartUp(platform::Window* window)
 int gameFrame()
 {
     frameClock.advance();
-    if (BackBuffer)
-        BackBuffer->FillRect(0, 0, kBufferWidth, kBufferHeight, 0xFF000000);
     if (!Screens)
         return 1;
     while (frameClock.takeStep())
         if (Screens->update(UPDATE_STEP))
             return 1;
+    if (BackBuffer && !Screens->drawsWholeFrame())
+        BackBuffer->FillRect(0, 0, kBufferWidth, kBufferHeight, FRAME_CLEARED);
     Screens->draw(0, 0, BackBuffer);
     graphPresent();
     return 0;

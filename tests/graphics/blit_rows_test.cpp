@@ -2,6 +2,7 @@
 #include "graphics/pixel_ops.h"
 #include "graphics_fixture.h"
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -11,6 +12,20 @@ std::uint8_t randomAlpha(std::mt19937& random)
 {
     constexpr std::uint8_t kEdges[] = { 0, 15, 16, 17, 128, 238, 239, 240, 241, 255 };
     return random() % 2 ? kEdges[random() % std::size(kEdges)] : static_cast<std::uint8_t>(random());
+}
+
+// Alpha bytes in runs, as pictures have them: opaque, clear or mixed
+// stretches of 1 to 40 pixels, so that whole vectors of each kind occur.
+void fillAlphaRuns(std::vector<std::uint8_t>& alpha, std::mt19937& random)
+{
+    for (std::size_t i = 0; i < alpha.size();) {
+        const std::size_t end = std::min(alpha.size(), i + 1 + random() % 40);
+        const int kind = static_cast<int>(random() % 3);
+        for (; i < end; ++i)
+            alpha[i] = kind == 0 ? static_cast<std::uint8_t>(240 + random() % 16)
+                     : kind == 1 ? static_cast<std::uint8_t>(random() % 16)
+                                 : randomAlpha(random);
+    }
 }
 
 std::uint16_t randomPixel(std::mt19937& random)
@@ -34,6 +49,8 @@ TEST(BlitRows, EverySetMatchesTheScalarReferenceOnRandomRows)
                     source[i] = randomPixel(random);
                     alpha[i] = randomAlpha(random);
                 }
+                if (trial % 4 == 0)
+                    fillAlphaRuns(alpha, random);
                 // Odd lengths and starts on every alignment, each buffer its own.
                 const int count = static_cast<int>(random() % 120), out = static_cast<int>(random() % 40),
                           in = static_cast<int>(random() % 40), mask = static_cast<int>(random() % 40);

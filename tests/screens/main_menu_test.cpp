@@ -13,7 +13,9 @@
 #include "support/live_screens.h"
 
 #include <cstring>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -230,4 +232,75 @@ TEST_F(MainMenuTest, LeftAndRightMoveAHighlightedSliderByTenths)
     key(27);
     frames(1000);
     EXPECT_EQ(current(), "mainmenu") << "Escape still closes the panel";
+}
+
+// The menu's controls come from the kept picture while they look the same:
+// after every change of their looks the frame equals the menu drawn whole
+// (into a buffer of its own, which never takes the kept picture).
+class KeptMenuTest : public MainMenuTest {
+protected:
+    std::vector<std::uint16_t> pixelsOf(Sprite* target)
+    {
+        target->Lock();
+        std::vector<std::uint16_t> pixels;
+        for (int y = 0; y < target->nHeight; ++y)
+            pixels.insert(pixels.end(), target->row(y), target->row(y) + target->nWidth);
+        return pixels;
+    }
+    std::vector<std::uint16_t> frame(Screen& m)
+    {
+        BackBuffer->FillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0xFF000000);
+        m.draw(0, 0, BackBuffer);
+        return pixelsOf(BackBuffer);
+    }
+    std::vector<std::uint16_t> drawnWhole(Screen& m)
+    {
+        Sprite* whole = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
+        whole->FillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0xFF000000);
+        m.draw(0, 0, whole);
+        std::vector<std::uint16_t> pixels = pixelsOf(whole);
+        graphDeleteSprite(whole);
+        return pixels;
+    }
+    void move(const Widget& control, unsigned message = platform::MSG_MOUSEMOVE)
+    {
+        Screens->handleMessage(message, 0, platform::packMousePosition(control.x + control.xs / 2, control.y + control.ys / 2));
+    }
+};
+
+TEST_F(KeptMenuTest, EveryChangeOfTheControlsShowsAsIfDrawnWhole)
+{
+    MainMenu& m = shownMenu();
+    Widget& quest = *m.findChild("quest");
+    Widget& exit = *m.findChild("exit");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        { "still", [] {} },
+        { "the mouse over a button", [&] { move(quest); } },
+        { "the button held down", [&] { move(quest, platform::MSG_LBUTTONDOWN); } },
+        { "the mouse off it, still held", [&] { Screens->handleMessage(platform::MSG_MOUSEMOVE, 0, platform::packMousePosition(5, 5)); } },
+        { "the player's name changed", [&] { m.findChild("name")->setText("Somebody else"); } },
+        { "a button hidden", [&] { exit.visible = 0; } },
+        { "a button disabled", [&] { exit.visible = 1, exit.enabled = 0; } },
+        { "the highlight moved by Tab", [&] { exit.enabled = 1, key(9); } },
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_EQ(frame(m), drawnWhole(m)) << what;
+    }
+}
+
+TEST_F(KeptMenuTest, AStillMenuIsCopiedNotDrawnAgain)
+{
+    MainMenu& m = shownMenu();
+    const std::vector<std::uint16_t> before = frame(m);
+    // A picture painted over behind the menu's back: its look did not
+    // change, so the kept picture still shows the old one.
+    Sprite* backdrop = m.findChild("background")->image;
+    ASSERT_NE(backdrop, nullptr);
+    backdrop->FillRect(0, 0, backdrop->nWidth, backdrop->nHeight, 0xFF00FF00);
+    EXPECT_EQ(frame(m), before);
+    EXPECT_NE(drawnWhole(m), before);
+    // Any change of a look draws it again.
+    move(*m.findChild("quest"));
+    EXPECT_NE(frame(m), before);
 }
