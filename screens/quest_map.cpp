@@ -52,6 +52,7 @@ QuestMap::QuestMap()
     for (std::size_t i = 0; i < texts_.size(); ++i)
         texts_[i] = iniGetString("data\\language.ini", "game", keys[i]);
     newEpisode_ = LoadSoundGroup(MENU_SOUND_BANK, "new_episode");
+    keepsStillChildren = true;
 }
 
 void QuestMap::label(const char* control, const std::string& text)

@@ -9,7 +9,7 @@ enum class WinKind { Quest, Puzzles };
 
 class WinScreen : public Screen {
 public:
-    explicit WinScreen(WinKind kind) : kind_(kind) {}
+    explicit WinScreen(WinKind kind) : kind_(kind) { keepsStillChildren = true; }
     void onActivate() override;
     int update(int milliseconds) override;
     void draw(int offsetX, int offsetY, Sprite* target) override;

@@ -235,33 +235,9 @@ TEST_F(MainMenuTest, LeftAndRightMoveAHighlightedSliderByTenths)
 }
 
 // The menu's controls come from the kept picture while they look the same:
-// after every change of their looks the frame equals the menu drawn whole
-// (into a buffer of its own, which never takes the kept picture).
+// after every change of their looks the frame equals the menu drawn whole.
 class KeptMenuTest : public MainMenuTest {
 protected:
-    std::vector<std::uint16_t> pixelsOf(Sprite* target)
-    {
-        target->Lock();
-        std::vector<std::uint16_t> pixels;
-        for (int y = 0; y < target->nHeight; ++y)
-            pixels.insert(pixels.end(), target->row(y), target->row(y) + target->nWidth);
-        return pixels;
-    }
-    std::vector<std::uint16_t> frame(Screen& m)
-    {
-        BackBuffer->FillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0xFF000000);
-        m.draw(0, 0, BackBuffer);
-        return pixelsOf(BackBuffer);
-    }
-    std::vector<std::uint16_t> drawnWhole(Screen& m)
-    {
-        Sprite* whole = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
-        whole->FillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0xFF000000);
-        m.draw(0, 0, whole);
-        std::vector<std::uint16_t> pixels = pixelsOf(whole);
-        graphDeleteSprite(whole);
-        return pixels;
-    }
     void move(const Widget& control, unsigned message = platform::MSG_MOUSEMOVE)
     {
         Screens->handleMessage(message, 0, platform::packMousePosition(control.x + control.xs / 2, control.y + control.ys / 2));
@@ -285,22 +261,22 @@ TEST_F(KeptMenuTest, EveryChangeOfTheControlsShowsAsIfDrawnWhole)
     };
     for (const auto& [what, change] : changes) {
         change();
-        EXPECT_EQ(frame(m), drawnWhole(m)) << what;
+        EXPECT_EQ(framePixels(m), wholePixels(m)) << what;
     }
 }
 
 TEST_F(KeptMenuTest, AStillMenuIsCopiedNotDrawnAgain)
 {
     MainMenu& m = shownMenu();
-    const std::vector<std::uint16_t> before = frame(m);
+    const std::vector<std::uint16_t> before = framePixels(m);
     // A picture painted over behind the menu's back: its look did not
     // change, so the kept picture still shows the old one.
     Sprite* backdrop = m.findChild("background")->image;
     ASSERT_NE(backdrop, nullptr);
     backdrop->FillRect(0, 0, backdrop->nWidth, backdrop->nHeight, 0xFF00FF00);
-    EXPECT_EQ(frame(m), before);
-    EXPECT_NE(drawnWhole(m), before);
+    EXPECT_EQ(framePixels(m), before);
+    EXPECT_NE(wholePixels(m), before);
     // Any change of a look draws it again.
     move(*m.findChild("quest"));
-    EXPECT_NE(frame(m), before);
+    EXPECT_NE(framePixels(m), before);
 }

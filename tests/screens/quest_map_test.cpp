@@ -126,4 +126,19 @@ TEST_F(QuestMapTest, TheRevealOfANewEpisodeIgnoresClicks)
     EXPECT_EQ(quest.choice(), 2);
 }
 
+TEST_F(QuestMapTest, TheFramesOfARevealAreTheMapDrawnWhole)
+{
+    saveQuest(6, 6, 5);
+    QuestMap& quest = map();
+    quest.revealEpisode(2);
+    for (int step = 0; step < 30 && quest.revealing(); ++step) {
+        frames(100);
+        ASSERT_EQ(framePixels(quest), wholePixels(quest)) << "after " << (step + 1) * 100 << " ms";
+    }
+    EXPECT_FALSE(quest.revealing());
+    clickControl("episode2");
+    frames(200);
+    EXPECT_EQ(framePixels(quest), wholePixels(quest)) << "fading out";
+}
+
 }  // namespace

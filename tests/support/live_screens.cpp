@@ -84,3 +84,34 @@ void LiveScreensWithPlayer::TearDown()
     CurrentPlayerName[0] = '\0';
     LiveScreens::TearDown();
 }
+
+namespace {
+
+std::vector<std::uint16_t> pixelsOf(Sprite* target)
+{
+    target->Lock();
+    std::vector<std::uint16_t> pixels;
+    for (int y = 0; y < target->nHeight; ++y)
+        pixels.insert(pixels.end(), target->row(y), target->row(y) + target->nWidth);
+    return pixels;
+}
+
+}  // namespace
+
+std::vector<std::uint16_t> LiveScreens::framePixels(Screen& screen)
+{
+    if (!screen.drawsWholeFrame())
+        BackBuffer->FillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, FRAME_CLEARED);
+    screen.draw(0, 0, BackBuffer);
+    return pixelsOf(BackBuffer);
+}
+
+std::vector<std::uint16_t> LiveScreens::wholePixels(Screen& screen)
+{
+    Sprite* whole = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
+    whole->FillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, FRAME_CLEARED);
+    screen.draw(0, 0, whole);
+    std::vector<std::uint16_t> pixels = pixelsOf(whole);
+    graphDeleteSprite(whole);
+    return pixels;
+}

@@ -8,8 +8,10 @@
 #include "graphics/graphics_fixture.h"
 #include "menu/screen_manager.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class LiveScreens : public GraphicsTest {
 protected:
@@ -24,6 +26,11 @@ protected:
     void clickControl(const char* name);
     std::string_view current() const;
     Screen* screen(const char* name) const { return static_cast<Screen*>(Screens->findChild(name)); }
+    // The screen drawn as a frame (into the back buffer, where it may take
+    // the kept picture of its controls), and drawn whole into a buffer of
+    // its own: the two must always be the same.
+    static std::vector<std::uint16_t> framePixels(Screen& screen);
+    static std::vector<std::uint16_t> wholePixels(Screen& screen);
 
     TempFolder folder;
     std::unique_ptr<EffectSystem> effects;
