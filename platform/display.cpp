@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -24,6 +26,7 @@ struct Display {
     // Without one (no renderer): the window's own surface, written directly
     // at 1:1, or through a widened copy of the picture that is stretched.
     SDL_Surface* picture = nullptr;
+    std::vector<std::uint32_t> wideRow;  // a run widened, before it is scaled
     const SDL_Surface* surface = nullptr;  // the window's surface last drawn, and its size
     int surfaceW = 0, surfaceH = 0;
     ShownPicture shown;
@@ -95,16 +98,30 @@ using ExpandRow = void (*)(const std::uint16_t*, std::uint32_t*, int);
 ExpandRow expandRow() { return display.format == BufferFormat::Rgb565 ? expandRow565 : expandRow555; }
 
 // The changed runs, widened into 32-bit pixels whose picture origin is at
-// origin, rows pitch bytes apart.
-void widenRuns(const std::vector<ChangedRun>& runs, const void* pixels, int pitch, void* origin, int targetPitch)
+// origin (rows pitch bytes apart), each pixel a block of scale x scale.
+void widenRuns(const std::vector<ChangedRun>& runs, const void* pixels, int pitch, void* origin, int targetPitch,
+               int scale = 1)
 {
     const ExpandRow expand = expandRow();
-    for (const ChangedRun& run : runs)
-        expand(reinterpret_cast<const std::uint16_t*>(static_cast<const unsigned char*>(pixels) +
-                                                      std::ptrdiff_t(run.y) * pitch) + run.x,
-               reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(origin) +
-                                                std::ptrdiff_t(run.y) * targetPitch) + run.x,
-               run.count);
+    const auto targetRow = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(origin) + std::ptrdiff_t(y) * targetPitch);
+    };
+    for (const ChangedRun& run : runs) {
+        const auto* from = reinterpret_cast<const std::uint16_t*>(static_cast<const unsigned char*>(pixels) +
+                                                                  std::ptrdiff_t(run.y) * pitch) + run.x;
+        std::uint32_t* to = targetRow(run.y * scale) + run.x * scale;
+        if (scale == 1) {
+            expand(from, to, run.count);
+            continue;
+        }
+        display.wideRow.resize(static_cast<std::size_t>(run.count));
+        expand(from, display.wideRow.data(), run.count);
+        for (int i = 0; i < run.count; ++i)
+            std::fill_n(to + i * scale, scale, display.wideRow[static_cast<std::size_t>(i)]);
+        for (int r = 1; r < scale; ++r)
+            std::memcpy(targetRow(run.y * scale + r) + run.x * scale, to,
+                        static_cast<std::size_t>(run.count) * scale * sizeof *to);
+    }
 }
 
 // The rows from the first to the last changed one.
@@ -173,7 +190,7 @@ SDL_Surface* widenedPicture(const SDL_Surface* window)
 
 // Changed rows bounded in bands of 16: few rectangles, little outside
 // them. The whole picture when there would be more than fit.
-int bandRects(const std::vector<ChangedRun>& runs, const SDL_Rect& target, SDL_Rect* rects, int most)
+int bandRects(const std::vector<ChangedRun>& runs, const SDL_Rect& target, int scale, SDL_Rect* rects, int most)
 {
     constexpr int kBand = 16;
     int count = 0;
@@ -189,7 +206,8 @@ int bandRects(const std::vector<ChangedRun>& runs, const SDL_Rect& target, SDL_R
             right = std::max(right, runs[i].x + runs[i].count);
             bottom = runs[i].y + 1;
         }
-        rects[count++] = { target.x + left, target.y + top, right - left, bottom - top };
+        rects[count++] = { target.x + left * scale, target.y + top * scale, (right - left) * scale,
+                           (bottom - top) * scale };
     }
     return count;
 }
@@ -213,25 +231,29 @@ bool presentToWindow(const void* pixels, int pitch, const std::vector<ChangedRun
     if (!out)
         return false;
     const SDL_Rect target = pictureTarget(out->w, out->h);
-    const bool straight = target.w == display.width && target.h == display.height && thirtyTwoBitXrgb(out);
     if (whole)
         SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
-    if (straight) {
+    // Whole multiples on a 32-bit window: the changed runs go straight into
+    // it, each pixel as a block, and only their bands are sent on.
+    if (wholeMultiple(target) && thirtyTwoBitXrgb(out)) {
         if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0)
             return false;
+        const int scale = target.w / display.width;
         auto* origin = static_cast<unsigned char*>(out->pixels) + std::ptrdiff_t(target.y) * out->pitch + target.x * 4;
-        widenRuns(runs, pixels, pitch, origin, out->pitch);
+        widenRuns(runs, pixels, pitch, origin, out->pitch, scale);
         if (SDL_MUSTLOCK(out))
             SDL_UnlockSurface(out);
         if (whole)
             return SDL_UpdateWindowSurface(sdl) == 0;
         SDL_Rect rects[64];
-        return SDL_UpdateWindowSurfaceRects(sdl, rects, bandRects(runs, target, rects, 64)) == 0;
+        return SDL_UpdateWindowSurfaceRects(sdl, rects, bandRects(runs, target, scale, rects, 64)) == 0;
     }
     SDL_Surface* picture = widenedPicture(out);
     if (!picture)
         return false;
     widenRuns(runs, pixels, pitch, picture->pixels, picture->pitch);
+    // Smooth between whole multiples; a window of another format takes the
+    // picture converted (and sharp).
     SDL_Rect to = target;
     const bool linear = !wholeMultiple(target) && picture->format->format == out->format->format;
     if ((linear ? SDL_SoftStretchLinear(picture, nullptr, out, &to) : SDL_BlitScaled(picture, nullptr, out, &to)) != 0)
