@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # CPU share of the game under a virtual X display: at the main menu and in
-# an action game, with SDL's software renderer and with its default one.
+# an action game, with SDL_RENDER_DRIVER=software and with SDL's default
+# renderer on a 1280 x 1024 desktop (a window of 800 x 600), and with the
+# default one on a 2560 x 1440 desktop (the first start's window of
+# 1600 x 1200).
 #   bench/cpu.sh [BUILD_FOLDER] [SECONDS]
-# Prints cpu_menu_percent and cpu_play_percent per renderer: the process's
-# CPU time over SECONDS (default 20) divided by the wall time, and the frames
-# per second it presented. Needs Xvfb and xdotool (Debian packages xvfb and
+# Prints cpu_menu_percent and cpu_play_percent per run: the process's CPU
+# time over SECONDS (default 20) divided by the wall time, and the frames
+# per second it drew. Needs Xvfb and xdotool (Debian packages xvfb and
 # xdotool). The game runs in a scratch folder; the run folder is not touched.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,16 +22,22 @@ work=$(mktemp -d)
 display=":$((90 + RANDOM % 9))$((RANDOM % 10))"
 cleanup() {
   pkill -9 -x -P $$ giftfall 2> /dev/null || true
-  [[ -n ${xvfb:-} ]] && kill "$xvfb" 2> /dev/null || true
+  stop_desktop
   [[ -n ${probe:-} ]] && perf probe -q -d "$probe" > /dev/null 2>&1 || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb=$!
 export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry > /dev/null 2>&1 && break; sleep 0.1; done
+start_desktop() {
+  Xvfb "$display" -screen 0 "$1"x24 -nolisten tcp > /dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do xdotool getdisplaygeometry > /dev/null 2>&1 && break; sleep 0.1; done
+}
+stop_desktop() {
+  [[ -n ${xvfb:-} ]] && kill "$xvfb" 2> /dev/null && wait "$xvfb" 2> /dev/null || true
+  xvfb=""
+}
 
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -57,10 +66,12 @@ measure() {
   echo
 }
 
-# A click at picture coordinates (the window shows the 800 x 600 picture
-# 1:1 on this desktop).
+# A click at picture coordinates: the window shows the 800 x 600 picture
+# at a whole multiple, filling it.
 click() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
+  local WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  xdotool mousemove --window "$window" $(($1 * WIDTH / 800)) $(($2 * HEIGHT / 600)) click 1
   sleep 0.3
 }
 
@@ -100,5 +111,10 @@ one_renderer() {
   wait "$pid" 2> /dev/null || true
 }
 
+start_desktop 1280x1024
 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software one_renderer software
 SDL_AUDIODRIVER=dummy one_renderer default
+stop_desktop
+start_desktop 2560x1440
+SDL_AUDIODRIVER=dummy one_renderer default_2x
+stop_desktop
