@@ -59,20 +59,24 @@ bool rasterisedInSoftware(SDL_Renderer* renderer)
 }
 
 // An accelerated renderer, or none where the window is better written
-// directly: no GPU, or the player chose SDL_RENDER_DRIVER=software. Any
-// other renderer the player chose is kept as it is.
+// directly (its surface is then made): no GPU, or the player chose
+// SDL_RENDER_DRIVER=software. Any other renderer the player chose is kept as
+// it is, and a window without a surface of its own takes any renderer.
 SDL_Renderer* createRenderer(SDL_Window* window)
 {
     const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (chosen && SDL_strcasecmp(chosen, "software") == 0)
+    const bool direct = chosen && SDL_strcasecmp(chosen, "software") == 0;
+    if (!direct) {
+        // Vsync where the renderer has it: the present then waits for the refresh.
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer && (chosen || !rasterisedInSoftware(renderer)))
+            return renderer;
+        if (renderer)
+            SDL_DestroyRenderer(renderer);
+    }
+    if (SDL_GetWindowSurface(window))
         return nullptr;
-    // Vsync where the renderer has it: the present then waits for the refresh.
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer && (chosen || !rasterisedInSoftware(renderer)))
-        return renderer;
-    if (renderer)
-        SDL_DestroyRenderer(renderer);
-    return nullptr;
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
 }
 
 // Where the picture goes in the output: as large as fits with its aspect
@@ -286,7 +290,7 @@ bool displayOpen(Window* window, int width, int height, BufferFormat format)
     display.renderer = createRenderer(sdl);
     if (!display.renderer) {
         if (SDL_GetWindowSurface(sdl))
-            return true;
+            return true;  // written directly
         displayClose();
         return false;
     }
