@@ -131,16 +131,32 @@ void gameStartUp(platform::Window* window)
     Screens->openScreen("splash", true);
 }
 
+namespace {
+
+void clearFrame()
+{
+    if (BackBuffer)
+        BackBuffer->FillRect(0, 0, kBufferWidth, kBufferHeight, FRAME_CLEARED);
+}
+
+}  // namespace
+
 int gameFrame()
 {
     frameClock.advance();
     if (!Screens)
         return 1;
+    // Cleared before the updates (the loading screen draws during them),
+    // unless the screen covers the whole frame; then too when an update
+    // made current a screen that does not.
+    const bool covered = Screens->drawsWholeFrame();
+    if (!covered)
+        clearFrame();
     while (frameClock.takeStep())
         if (Screens->update(UPDATE_STEP))
             return 1;
-    if (BackBuffer && !Screens->drawsWholeFrame())
-        BackBuffer->FillRect(0, 0, kBufferWidth, kBufferHeight, FRAME_CLEARED);
+    if (covered && !Screens->drawsWholeFrame())
+        clearFrame();
     Screens->draw(0, 0, BackBuffer);
     graphPresent();
     return 0;

@@ -94,6 +94,40 @@ TEST_F(FrameTest, APauseAdvancesByFiveStepsAndFastFramesOnlyDraw)
     EXPECT_EQ(gameFrame(), 1);
 }
 
+// Covers the whole frame (its controls through the kept picture); its
+// update may make another screen current.
+class CoveringScreen : public StepScreen {
+public:
+    CoveringScreen() { keepsStillChildren = true; }
+    int update(int milliseconds) override
+    {
+        if (next && Screens)
+            Screens->activateScreen(next);
+        return StepScreen::update(milliseconds);
+    }
+    Screen* next = nullptr;
+};
+
+TEST_F(FrameTest, AFrameIsClearedWhenAnUpdateLeavesAScreenThatCoveredIt)
+{
+    auto* covering = new CoveringScreen;
+    auto* plain = new StepScreen;
+    screens().addChild(covering);
+    screens().addChild(plain);
+    Screens = &screens();
+    const auto frameAfter = [&](Screen* next) {
+        screens().activateScreen(covering);
+        covering->next = next;
+        BackBuffer->FillRect(0, 0, BackBuffer->nWidth, BackBuffer->nHeight, 0xFFFFFFFF);
+        fakeCounter += 20;
+        gameFrame();
+        BackBuffer->Lock();
+        return BackBuffer->row(300)[400];
+    };
+    EXPECT_EQ(frameAfter(nullptr), 0) << "drawn whole by the covering screen";
+    EXPECT_EQ(frameAfter(plain), 0) << "the plain screen draws nothing over a cleared frame";
+}
+
 TEST_F(FrameTest, WithoutScreenManagerTheFrameEnds)
 {
     Screens = nullptr;
