@@ -10,10 +10,17 @@
 namespace {
 
 constexpr const char* kLogName = "gerr.log";
+// The log stays bounded whatever repeats: a run writes at most so many
+// reports, and a log grown past so many bytes is moved aside (replacing
+// the one moved aside before) when the next run opens it.
+constexpr const char* kOldLogName = "gerr.old.log";
+constexpr int kMostReports = 1000;
+constexpr long kMostBytes = 1L << 20;
 
 struct ErrorLog {
     std::mutex lock;  // the main thread and the sound thread both report
     std::FILE* stream = nullptr;
+    int reports = 0;  // since the log was opened
 
     ~ErrorLog()
     {
@@ -30,8 +37,14 @@ struct ErrorLog {
         std::tm local {};
         localtime_r(&now, &local);
         stream = platform::openForAppending(kLogName);
+        if (stream && std::fseek(stream, 0, SEEK_END) == 0 && std::ftell(stream) > kMostBytes) {
+            std::fclose(stream);
+            platform::renameFile(kLogName, kOldLogName);
+            stream = platform::openForAppending(kLogName);
+        }
         if (!stream)
             return false;
+        reports = 0;
         std::fprintf(stream, "------------------- Compilation data: %s time: %s -------------------\n",
                      buildDate, buildTime);
         std::fprintf(stream, "------------------- Run data: %d:%d:%d time: %d:%d:%d -------------------\n",
@@ -40,6 +53,19 @@ struct ErrorLog {
         return true;
     }
 };
+
+// Opens the log when needed and counts the report; false once the run has
+// written its share (the first report past it says so).
+bool admitReport(ErrorLog& log, const char* buildDate, const char* buildTime)
+{
+    if (!log.ensureOpen(buildDate, buildTime) || log.reports > kMostReports)
+        return false;
+    if (++log.reports <= kMostReports)
+        return true;
+    std::fprintf(log.stream, "... more than %d reports: the rest of this run's are left out\n", kMostReports);
+    std::fflush(log.stream);
+    return false;
+}
 
 ErrorLog& errorLog()
 {
@@ -56,7 +82,7 @@ long long gerrCheck(long long value, const char* expression, const char* file, i
         return 0;
     ErrorLog& log = errorLog();
     std::lock_guard guard(log.lock);
-    if (log.ensureOpen(buildDate, buildTime)) {
+    if (admitReport(log, buildDate, buildTime)) {
         std::fprintf(log.stream, "%s line: %d  -  %s = %lld\n", file, line, expression, value);
         std::fflush(log.stream);
     }
@@ -67,7 +93,7 @@ void gerrReport(const char* text, const char* file, int line, const char* buildD
 {
     ErrorLog& log = errorLog();
     std::lock_guard guard(log.lock);
-    if (log.ensureOpen(buildDate, buildTime)) {
+    if (admitReport(log, buildDate, buildTime)) {
         std::fprintf(log.stream, "%s line: %d  -  %s\n", file, line, text);
         std::fflush(log.stream);
     }
@@ -84,7 +110,7 @@ void gerrAppend(const char* text)
 {
     ErrorLog& log = errorLog();
     std::lock_guard guard(log.lock);
-    if (log.stream) {
+    if (log.stream && log.reports <= kMostReports) {
         std::fputs(text, log.stream);
         std::fflush(log.stream);
     }

@@ -85,4 +85,33 @@ TEST_F(ErrorLogTest, ALogThatCannotBeOpenedIsTriedAgain)
     EXPECT_NE(log[2].find("  -  the second failure"), std::string::npos);
 }
 
+TEST_F(ErrorLogTest, AFailureRepeatedEveryFrameWritesAThousandReportsAndOneLineMore)
+{
+    for (int frame = 0; frame < 5000; ++frame) {
+        GERR_CHECK(frame + 1);
+        gerrAppend(" (the frame's detail)\n");
+    }
+    gerrClose();
+    const auto log = lines(folder.read("gerr.log"));
+    ASSERT_EQ(log.size(), 2u + 2 * 1000 + 1);
+    EXPECT_NE(log[log.size() - 3].find("= 1000"), std::string::npos);
+    EXPECT_NE(log.back().find("the rest of this run's are left out"), std::string::npos);
+    GERR_REPORT("the next run");
+    gerrClose();
+    EXPECT_NE(lines(folder.read("gerr.log")).back().find("the next run"), std::string::npos) << "a new share";
+}
+
+TEST_F(ErrorLogTest, ALogGrownPastAMegabyteIsMovedAsideByTheNextRun)
+{
+    const std::string old(1100000, 'x');
+    folder.write("gerr.log", old);
+    folder.write("gerr.old.log", "the log moved aside before");
+    GERR_REPORT("a new run");
+    gerrClose();
+    EXPECT_EQ(folder.read("gerr.old.log"), old);
+    const auto log = lines(folder.read("gerr.log"));
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_NE(log[2].find("a new run"), std::string::npos);
+}
+
 }  // namespace
