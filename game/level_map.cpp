@@ -9,7 +9,6 @@ namespace {
 
 constexpr int MAX_BACKGROUND = 4;
 constexpr int TELEPORT_COLOURS = 8;
-constexpr int MAP_SCREEN_WIDTH = 800, MAP_SCREEN_HEIGHT = 600;
 
 void readBytes(BinaryIn& in, std::uint8_t* out, std::size_t count)
 {

@@ -10,6 +10,9 @@
 #include <vector>
 
 constexpr int MAX_CELLS = 140;  // 14 x 10
+// A board's first cell lies on the screen: a board off it could not be
+// seen or played.
+constexpr int MAP_SCREEN_WIDTH = 800, MAP_SCREEN_HEIGHT = 600;
 constexpr int GIFT_SETTINGS = 10;
 constexpr int BONUS_SETTINGS = 5;
 

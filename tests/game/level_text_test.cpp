@@ -71,6 +71,8 @@ TEST(LevelText, NamesTheLineOfAMistake)
 {
     const BadText cases[] = {
         {"origin 1\n000\n", "line 1: expected 2 numbers"},
+        {"origin 800 0\n000\n", "line 1: the board lies outside the screen"},
+        {"origin 0 600\n000\n", "line 1: the board lies outside the screen"},
         {"GIFTS 1 1 1 1 1 1 1 1 1 300\n000\n", "line 1: expected 10 numbers from 0 to 255"},
         {"time 5 6\n000\n", "line 1: unexpected \"6\""},
         {"000\n500\n", "line 2: background must be 0 to 4"},
