@@ -3,6 +3,7 @@
 #include "game/game_screen.h"
 #include "graphics/graph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -24,7 +25,9 @@ void TimeUpScreen::open()
 {
     if (GameScreen* board = game()) {
         PlayState& play = board->play();
-        --play.lives;
+        // A game over leaves -1 lives, however often its level is lost
+        // again: below that the record's byte would read as many lives.
+        play.lives = std::max(play.lives - 1, -1);
         play.saveLevelEnd();
         if (kind_ == LossKind::GameOver)
             play.enterHighScore();

@@ -1,6 +1,7 @@
 // The time-up and game-over screens: the life taken, the controls that
 // come after the text, and where "yes" and "no" lead.
 #include "screens/flow_fixture.h"
+#include "screens/quest_map.h"
 #include "screens/time_up_screen.h"
 
 namespace {
@@ -72,6 +73,16 @@ TEST_F(TimeUpTest, TheControlsComeAndActOnlyAfterTheTextHasStood)
         frames(500);
         EXPECT_EQ(current(), "mainmenu");
     }
+}
+
+TEST_F(TimeUpTest, ALevelLostAgainAfterAGameOverLeavesTheQuestOver)
+{
+    lost(2, -1);  // "yes" after a game over: the level played again, and lost
+    EXPECT_EQ(board().play().lives, -1);
+    Screens->openScreen("mainmenu", true);
+    auto* map = dynamic_cast<QuestMap*>(Screens->openScreen("questmap", true));
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->offersContinue()) << "the record must not read as 254 lives";
 }
 
 TEST_F(TimeUpTest, AClickWhileFadingOutIsIgnored)

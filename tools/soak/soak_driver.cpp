@@ -183,11 +183,15 @@ void SoakDriver::onGame()
         return;
     }
     if (resuming_) {
-        // The game goes on where it was left.
+        // The game goes on where it was left; a quest left after its game
+        // over (played on with -1 lives) has ended, and a new one begins.
         resuming_ = false;
         ++figures_.restarts;
-        const bool scoreKept = mode_ == "puzzle" || now["score"] == beforeLeave_["score"];
-        if (now["level"] != beforeLeave_["level"] || !scoreKept) {
+        const bool questOver = mode_ == "quest" && number(beforeLeave_["lives"]) < 0;
+        const std::string level = questOver ? "1" : beforeLeave_["level"];
+        const std::string score = questOver ? "0" : beforeLeave_["score"];
+        const bool scoreKept = mode_ == "puzzle" || now["score"] == score;
+        if (now["level"] != level || !scoreKept) {
             ++figures_.resumeMismatches;
             problem("left at level " + beforeLeave_["level"] + " score " + beforeLeave_["score"] +
                     ", continued at level " + now["level"] + " score " + now["score"]);
