@@ -25,6 +25,7 @@ void ScreenManager::showSystemCursor(bool show)
 
 void ScreenManager::draw(int offsetX, int offsetY, Sprite* target)
 {
+    messagedSinceDrawn_ = false;
     if (current)
         current->draw(offsetX, offsetY, target);
     if (!mouseInside)
@@ -62,6 +63,7 @@ int ScreenManager::mouseMove(std::uintptr_t wparam, std::intptr_t lparam)
 std::intptr_t ScreenManager::handleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
 {
     using namespace platform;
+    messagedSinceDrawn_ = true;
     switch (message) {
     case MSG_KEYDOWN:
         if (wparam == KEY_SHIFT)

@@ -34,6 +34,8 @@ public:
     Screen* currentScreen() const { return static_cast<Screen*>(current); }
     // The frame needs no clearing: the current screen covers it whole.
     bool drawsWholeFrame() const { return currentScreen() && currentScreen()->drawsWholeFrame(); }
+    // A message came since the screens were last drawn (or they never were).
+    bool messagedSinceDrawn() const { return messagedSinceDrawn_; }
 
     CursorShape cursors[2];
     std::int32_t mouseX = 0, mouseY = 0;
@@ -55,6 +57,7 @@ public:
     KeptChildren keptChildren;
 
 private:
+    bool messagedSinceDrawn_ = true;
     int systemCursorShown = -1;  // the show state last set, -1 before the first
     void showSystemCursor(bool show);
 };

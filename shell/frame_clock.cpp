@@ -24,7 +24,7 @@ void FrameClock::advance()
 
 bool FrameClock::takeStep()
 {
-    if (accumulator < UPDATE_STEP)
+    if (!stepDue())
         return false;
     accumulator -= UPDATE_STEP;
     return true;

@@ -23,6 +23,8 @@ struct FrameClock {
     void advance();
     // Takes one step from the accumulator when it holds one.
     bool takeStep();
+    // The accumulator holds a step.
+    bool stepDue() const { return accumulator >= UPDATE_STEP; }
 };
 
 extern FrameClock frameClock;

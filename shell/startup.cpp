@@ -146,6 +146,10 @@ int gameFrame()
     frameClock.advance();
     if (!Screens)
         return 1;
+    // Nothing changes between the fixed steps but by a message: without
+    // either, the frame would be the last one again.
+    if (!frameClock.stepDue() && !Screens->messagedSinceDrawn())
+        return 0;
     // Cleared before the updates (the loading screen draws during them),
     // unless the screen covers the whole frame; then too when an update
     // made current a screen that does not.

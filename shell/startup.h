@@ -8,7 +8,9 @@ class Screen;
 // Brings the subsystems up in order and opens the screen "splash".
 void gameStartUp(platform::Window* window);
 // Clears the back buffer, updates the screens in 20 ms steps, draws and
-// presents them; 1 ends the program.
+// presents them; 1 ends the program. A frame without a step due and
+// without a message since the last one would be the same again: it is
+// neither drawn nor presented.
 int gameFrame();
 // Tears everything down in order and hands the two exit files to the shell.
 void gameShutDown();

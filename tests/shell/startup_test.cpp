@@ -39,7 +39,13 @@ public:
         EXPECT_EQ(milliseconds, 20);
         return quit;
     }
+    void draw(int offsetX, int offsetY, Sprite* target) override
+    {
+        ++draws;
+        Screen::draw(offsetX, offsetY, target);
+    }
     int updates = 0;
+    int draws = 0;
     int quit = 0;
 };
 
@@ -126,6 +132,26 @@ TEST_F(FrameTest, AFrameIsClearedWhenAnUpdateLeavesAScreenThatCoveredIt)
     };
     EXPECT_EQ(frameAfter(nullptr), 0) << "drawn whole by the covering screen";
     EXPECT_EQ(frameAfter(plain), 0) << "the plain screen draws nothing over a cleared frame";
+}
+
+TEST_F(FrameTest, AFrameWithoutAStepOrAMessageIsNotDrawnAgain)
+{
+    auto* screen = new StepScreen;
+    screens().addChild(screen);
+    screens().activateScreen(screen);
+    Screens = &screens();
+    const auto frameAfter = [&](int ms) {
+        const int before = screen->draws;
+        fakeCounter += ms;
+        EXPECT_EQ(gameFrame(), 0);
+        return screen->draws - before;
+    };
+    EXPECT_EQ(frameAfter(20), 1) << "a step";
+    EXPECT_EQ(frameAfter(16), 0) << "neither a step nor a message";
+    send(platform::MSG_MOUSEMOVE, 100, 100);
+    EXPECT_EQ(frameAfter(1), 1) << "a message";
+    EXPECT_EQ(frameAfter(1), 0);
+    EXPECT_EQ(frameAfter(3), 1) << "the step the 16 + 1 + 1 + 3 ms make";
 }
 
 TEST_F(FrameTest, WithoutScreenManagerTheFrameEnds)
