@@ -93,7 +93,7 @@ SDL_Rect pictureTarget(int outputW, int outputH)
 // Sharp pixels at whole multiples of the picture, smooth between.
 bool wholeMultiple(const SDL_Rect& target)
 {
-    return target.w % display.width == 0 && target.h % display.height == 0 &&
+    return target.w >= display.width && target.w % display.width == 0 && target.h % display.height == 0 &&
            target.w / display.width == target.h / display.height;
 }
 
