@@ -6,7 +6,8 @@
 # are merged into an empty folder, which takes the corpus's place.
 # Crash, leak and timeout inputs go to the folder CRASHES (by default a
 # new one under /tmp, printed at the end) and never into a corpus: one
-# becomes a seed once its fault is mended.
+# becomes a seed (corpus/NAME/crash-HASH, kept by every merge) once its
+# fault is mended.
 # Prints per target: runs, seconds, coverage (cov, ft), corpus inputs and bytes.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -37,8 +38,9 @@ grow() {
     result="stopped (see $crashes and $dir/fuzz.log)"
   (cd "$dir/run" && "$target" -merge=1 "$dir/merged" "$corpus" "$dir/new" > "$dir/merge.log" 2>&1) ||
     { cat "$dir/merge.log"; echo "$name: the merge failed"; return 1; }
+  # Regression seeds (named crash-*) stay whatever coverage they add.
   if [[ -n $(ls -A "$dir/merged") ]]; then
-    find "$corpus" -type f -delete
+    find "$corpus" -type f ! -name 'crash-*' -delete
     cp "$dir/merged"/* "$corpus"/
   fi
   local runs time coverage inputs bytes
