@@ -7,6 +7,8 @@
 #include <span>
 
 constexpr std::size_t SAVED_RECORD_SIZE = 46;
+// Each mode's level is kept in a byte: the endless modes count no further.
+constexpr int MAX_SAVED_LEVEL = 255;
 
 // The action and cube modes.
 struct EndlessProgress {

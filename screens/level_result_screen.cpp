@@ -2,6 +2,7 @@
 
 #include "game/episodes.h"
 #include "game/game_screen.h"
+#include "game/saved_record.h"
 #include "sound/music_player.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ bool opensEpisode(int questLevel) { return questLevel > 1 && episodeOf(questLeve
 
 void LevelResultScreen::concludeLevel(PlayState& play)
 {
-    ++play.level;
+    play.level = std::min(play.level + 1, MAX_SAVED_LEVEL);
     if (play.field.mode == MODE_QUEST)
         play.highestQuestLevel = std::max(play.highestQuestLevel, play.level);
     play.saveLevelEnd();

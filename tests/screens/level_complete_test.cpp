@@ -1,5 +1,6 @@
 // The level-complete screen: the results, the time bonus and its count,
 // the controls' drop-in, and where "next" and "mainmenu" lead.
+#include "game/saved_record.h"
 #include "menu/progress_widget.h"
 #include "screens/flow_fixture.h"
 #include "screens/level_complete_screen.h"
@@ -107,6 +108,17 @@ TEST_F(LevelCompleteTest, WithoutABonusTheControlsComeRightAfterTheTitle)
     }
     EXPECT_TRUE(dialog.dropIn().begun());
     EXPECT_EQ(screen.play().scorer.score, score);
+}
+
+TEST_F(LevelCompleteTest, AnEndlessGameStaysAtTheLastLevelItsRecordCanHold)
+{
+    GameScreen& screen = game();
+    screen.startCube();
+    ASSERT_TRUE(waitFor("readyintro", 1000));
+    closeIntroduction();
+    screen.play().level = MAX_SAVED_LEVEL;
+    won(screen);
+    EXPECT_EQ(screen.play().level, MAX_SAVED_LEVEL) << "a level 256 would be saved as 255";
 }
 
 TEST_F(LevelCompleteTest, NextLeadsToTheNextLevelOrToTheQuestMapOfANewEpisode)
