@@ -78,6 +78,10 @@ bool PlayState::startPuzzle(int puzzleLevel)
     field.mode = MODE_PUZZLE;
     level = std::max(puzzleLevel, 1);
     clearTipsOnModeEntry();
+    // Past the last puzzle (every one solved, or a damaged record) the
+    // puzzles begin again: the mode is never closed to the player.
+    if (!fileExists(levelMapName(MODE_PUZZLE, level)))
+        level = 1;
     if (!fileExists(levelMapName(MODE_PUZZLE, level))) {
         view_.openScreen("mainmenu");
         return false;

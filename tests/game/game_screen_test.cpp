@@ -149,11 +149,12 @@ TEST_F(GameScreenTest, EachModeShowsItsOwnWidgets)
     EXPECT_STREQ(widget("level")->text, "3-1");
 }
 
-TEST_F(GameScreenTest, APuzzleThatIsNotThereGoesBackToTheMenu)
+TEST_F(GameScreenTest, APuzzlePastTheLastStartsTheFirstAgain)
 {
     GameScreen& screen = game();
     screen.startPuzzle(999);
-    EXPECT_EQ(current(), "mainmenu");
+    EXPECT_EQ(screen.play().level, 1);
+    EXPECT_TRUE(waitFor("readyintro", 1000)) << "not the main menu: the puzzles stay open";
 }
 
 }  // namespace

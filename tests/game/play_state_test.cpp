@@ -120,6 +120,10 @@ TEST_F(PlayStateTest, AMissingOrDamagedMapLeavesForTheMenuWithALogLine)
     EXPECT_NE(rig.folder.read("gerr.log").find("level2.map"), std::string::npos);
 
     rig.events.clear();
+    EXPECT_TRUE(play().startPuzzle(7)) << "past the last puzzle: again from the first";
+    EXPECT_EQ(play().level, 1);
+    rig.folder.write("data/LEVELS/PUZZLE/puzzle1.map", "not a map");
+    rig.events.clear();
     EXPECT_FALSE(play().startPuzzle(7));
     EXPECT_TRUE(rig.has("screen mainmenu"));
 }
