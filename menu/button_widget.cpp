@@ -96,16 +96,7 @@ bool ButtonWidget::addLook(WidgetLook& look) const
 {
     if (typeid(*this) != typeid(ButtonWidget))
         return false;  // what a derived class draws is its own
-    look.add('B');
-    look.add(visible && enabled);
-    look.add(x);
-    look.add(y);
-    look.add(xs);
-    look.add(ys);
-    look.add(highlighted);
-    look.add(pressed);
-    look.add(pictureOfState());
-    look.add(MenuFont);
+    look.add('B', visible && enabled, x, y, xs, ys, highlighted, pressed, pictureOfState(), MenuFont);
     look.addText(text);
     // The prompt is drawn in the button's own state.
     return !prompt || prompt->addLook(look);

@@ -57,17 +57,7 @@ bool StaticWidget::addLook(WidgetLook& look) const
     // What a derived class draws is its own; an animation strip moves by itself.
     if (typeid(*this) != typeid(StaticWidget) || (image && image->nFrames > 1))
         return false;
-    look.add('S');
-    look.add(visible && phaseReached());
-    look.add(x);
-    look.add(y);
-    look.add(xs);
-    look.add(ys);
-    look.add(xalign);
-    look.add(yalign);
-    look.add(stretch);
-    look.add(image);
-    look.add(fontOr(StaticFont));
+    look.add('S', visible && phaseReached(), x, y, xs, ys, xalign, yalign, stretch, image, fontOr(StaticFont));
     look.addText(text);
     return true;
 }

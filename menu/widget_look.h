@@ -10,12 +10,10 @@
 
 class WidgetLook {
 public:
-    template <typename T>
-    void add(const T& value)
+    template <typename... T>
+    void add(const T&... values)
     {
-        static_assert(std::is_trivially_copyable_v<T>);
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
-        bytes_.insert(bytes_.end(), bytes, bytes + sizeof value);
+        (addBytes(values), ...);
     }
     // The text with its end, so that "ab" + "c" differs from "a" + "bc".
     void addText(const char* text)
@@ -26,5 +24,13 @@ public:
     bool operator==(const WidgetLook&) const = default;
 
 private:
+    template <typename T>
+    void addBytes(const T& value)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
+        bytes_.insert(bytes_.end(), bytes, bytes + sizeof value);
+    }
+
     std::vector<std::uint8_t> bytes_;
 };

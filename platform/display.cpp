@@ -218,22 +218,19 @@ int bandRects(const std::vector<ChangedRun>& runs, const SDL_Rect& target, int s
 
 // True when the window's surface is not the one last drawn (new, or of
 // another size): what it shows is lost.
-bool windowSurfaceChanged()
+bool windowSurfaceChanged(SDL_Surface* out)
 {
-    SDL_Surface* out = SDL_GetWindowSurface(sdlWindow(display.window));
-    const bool changed = !out || out != display.surface || out->w != display.surfaceW || out->h != display.surfaceH;
+    const bool changed = out != display.surface || out->w != display.surfaceW || out->h != display.surfaceH;
     display.surface = out;
-    display.surfaceW = out ? out->w : 0;
-    display.surfaceH = out ? out->h : 0;
+    display.surfaceW = out->w;
+    display.surfaceH = out->h;
     return changed;
 }
 
-bool presentToWindow(const void* pixels, int pitch, const std::vector<ChangedRun>& runs, bool whole)
+bool presentToWindow(SDL_Surface* out, const void* pixels, int pitch, const std::vector<ChangedRun>& runs,
+                     bool whole)
 {
     SDL_Window* sdl = sdlWindow(display.window);
-    SDL_Surface* out = sdl ? SDL_GetWindowSurface(sdl) : nullptr;
-    if (!out)
-        return false;
     const SDL_Rect target = pictureTarget(out->w, out->h);
     if (whole)
         SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
@@ -316,7 +313,13 @@ bool displayPresent(const void* pixels, int pitch)
 {
     if (!display.window || !pixels || (display.renderer && !display.texture))
         return false;
-    const bool whole = (!display.renderer && windowSurfaceChanged()) || display.redrawWhole;
+    // Without a renderer the window's own surface; a new one shows nothing yet.
+    SDL_Surface* out = display.renderer ? nullptr : SDL_GetWindowSurface(sdlWindow(display.window));
+    if (!display.renderer && !out) {
+        display.redrawWhole = true;
+        return false;
+    }
+    const bool whole = (!display.renderer && windowSurfaceChanged(out)) || display.redrawWhole;
     if (whole)
         display.shown.reset(display.width, display.height);
     // A frame that changes nothing is already on the screen.
@@ -324,7 +327,7 @@ bool displayPresent(const void* pixels, int pitch)
     if (runs.empty() && !whole)
         return true;
     const bool shown = display.renderer ? presentThroughRenderer(pixels, pitch, runs)
-                                        : presentToWindow(pixels, pitch, runs, whole);
+                                        : presentToWindow(out, pixels, pitch, runs, whole);
     // What failed to reach the window is sent whole the next time.
     display.redrawWhole = !shown;
     return shown;

@@ -15,8 +15,8 @@ enum class BufferFormat { Rgb565, Rgb555 };
 bool displayOpen(Window* window, int width, int height, BufferFormat format);
 
 // Copies the pixels (rows pitch bytes apart) to the window and shows them.
-// Only the rows that changed since the last frame are copied, and a frame
-// that changed nothing is not shown again.
+// Only the pixels that changed since the last frame are copied, and a
+// frame that changed nothing is not shown again.
 bool displayPresent(const void* pixels, int pitch);
 
 // The next present draws the whole window: its contents were lost or moved
