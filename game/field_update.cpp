@@ -1,6 +1,7 @@
 // The field's per-frame step: sounds and time, gift motion, the match
 // search at rest, the level's goal, then resolving, refilling or resting.
 
+#include "foundation/gerr.h"
 #include "game/game_field.h"
 
 void GameField::update(int ms)
@@ -105,6 +106,11 @@ void GameField::refillAfterMove()
     if (mode == MODE_PUZZLE)
         return;
     screen.raiseChain();
+    if (++refillsThisMove > MAX_CASCADE_REFILLS) {
+        GERR_REPORT("the board forms a line after every refill and never comes to rest; the level ends as one without a move");
+        endWithoutMove();
+        return;
+    }
     ensureMove();
 }
 
@@ -116,6 +122,7 @@ void GameField::rest(int ms)
     screen.resetChain();
     removedThisMove = 0;
     scoringSteps = 0;
+    refillsThisMove = 0;
     removedSinceScoring = 0;
     if (mode == MODE_QUEST && timeLeft <= 0) {
         screen.reportFailed();
@@ -130,8 +137,7 @@ void GameField::rest(int ms)
         // A spent rainbow can leave a board without a move and no refill
         // to mend it; the endless modes have no wand to go on with, so the
         // level ends as when a refill cannot give a move.
-        screen.fillGoal();
-        screen.reportWon();
+        endWithoutMove();
         return;
     }
     if (goalMet())

@@ -88,7 +88,7 @@ void GameField::resetPlayState()
     selectedCell = -1;
     teleportSelected = rainbowSelected = false;
     busy = moveMade = buttonHeld = landed = false;
-    removedSinceScoring = removedThisMove = scoringSteps = layersClearedThisFrame = 0;
+    removedSinceScoring = removedThisMove = scoringSteps = refillsThisMove = layersClearedThisFrame = 0;
     hintTimer = 0;
 }
 

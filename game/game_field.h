@@ -52,6 +52,12 @@ constexpr int pairSecond(int pair) { return pair % 1000; }
 
 constexpr int MAX_UNDO = 50;
 constexpr int HINT_DELAY_MS = 10000;
+// Refills one move may bring before the board is taken to be unable to
+// come to rest: on a few cells walled in by holes with no move elsewhere,
+// or with one colour, each refill forms a line again. In play a move
+// brings at most about fifteen (the worst of 354,000 moves over every
+// level), each about a second long.
+constexpr int MAX_CASCADE_REFILLS = 40;
 
 // One undo step of the puzzle mode: per cell the gift's colour (0xff for an
 // empty cell) and its lock count.
@@ -180,6 +186,7 @@ public:
     int removedSinceScoring = 0;
     int removedThisMove = 0;
     int scoringSteps = 0;
+    int refillsThisMove = 0;
     int layersClearedThisFrame = 0;
     bool done = false;
     bool rested = false;  // the last update found the board at rest
@@ -228,6 +235,9 @@ private:
     void resolveBusyBoard(int ms);
     void rest(int ms);
     void refillAfterMove();
+    // Ends the level as one whose board cannot be given a move: the
+    // endless modes fill their goal, and the level is won.
+    void endWithoutMove();
     bool replaceRandomGift();
     void loadPictures();
     void loadTuning();

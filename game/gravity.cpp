@@ -126,13 +126,18 @@ void GameField::ensureMove()
         if (hasLine() || findMove() != 0)
             return;
         if (recolourings == MAX_RECOLOURINGS) {
-            if (mode == MODE_ACTION || mode == MODE_CUBE)
-                screen.fillGoal();
-            screen.reportWon();
+            endWithoutMove();
             return;
         }
         recolourGrowing();
     }
+}
+
+void GameField::endWithoutMove()
+{
+    if (mode == MODE_ACTION || mode == MODE_CUBE)
+        screen.fillGoal();
+    screen.reportWon();
 }
 
 void GameField::recolourGrowing()

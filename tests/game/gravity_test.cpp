@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <ostream>
+
 namespace {
 
 // Rows of empty plain cells.
@@ -138,6 +141,50 @@ TEST(EnsureMove, RecoloursGrowingGiftsUntilAMoveExists)
     // It stops at a move, or at a line the board will resolve itself.
     EXPECT_TRUE(rig.field().findMove() != 0 || rig.field().hasLine());
 }
+
+// Boards on which every refill forms a line again: the cascade has to end
+// all the same, as a board without a move does.
+struct EndlessCascade {
+    const char* name;
+    std::vector<std::string> rows;
+    std::array<std::uint8_t, GIFT_SETTINGS> gifts;
+    int mode;
+};
+
+void PrintTo(const EndlessCascade& board, std::ostream* out) { *out << board.name; }
+
+class CascadeThatNeverRests : public testing::TestWithParam<EndlessCascade> {};
+
+TEST_P(CascadeThatNeverRests, EndsTheLevelAsABoardWithoutAMove)
+{
+    const EndlessCascade& board = GetParam();
+    FieldRig rig;
+    LevelMap map = boardFromText(board.rows);
+    map.gifts = board.gifts;
+    rig.load(map, board.mode);
+    rig.scorer().goal = 1000000;
+    gameRandom.seed(GameRandom::kStartState);
+    rig.settle();
+    EXPECT_TRUE(rig.game.won);
+    EXPECT_LE(rig.field().refillsThisMove, MAX_CASCADE_REFILLS + 1);
+    if (board.mode != MODE_QUEST) {
+        EXPECT_FLOAT_EQ(rig.scorer().progress, 1000000.0f);
+    }
+    EXPECT_NE(rig.folder.read("gerr.log").find("never comes to rest"), std::string::npos);
+}
+
+// Three cells walled in by holes, with a line ready: no swap there can
+// ever make a move, so each refill is recoloured until it forms a line.
+const std::vector<std::string> kWalledStrip = {"#  #  #  #  #  ", "#  010010010#  ", "#  #  #  #  #  "};
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, CascadeThatNeverRests,
+    testing::Values(
+        EndlessCascade{"WalledStripAction", kWalledStrip, {1, 0, 1, 0, 1, 1, 1, 1, 0, 0}, MODE_ACTION},
+        EndlessCascade{"WalledStripQuest", kWalledStrip, {1, 1, 1, 1, 1, 1, 0, 0, 0, 0}, MODE_QUEST},
+        EndlessCascade{"OneColourCube", {"000000000", "000000000", "000000000"}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                       MODE_CUBE}),
+    [](const testing::TestParamInfo<EndlessCascade>& info) { return std::string(info.param.name); });
 
 TEST(PrepareBoard, LeavesNoLineAndAMove)
 {
