@@ -27,7 +27,6 @@ namespace {
 using ScreenMaker = std::unique_ptr<Screen> (*)();
 
 template <class T, auto... Args> std::unique_ptr<Screen> make() { return std::make_unique<T>(Args...); }
-constexpr ScreenMaker plainScreen = make<PlainScreen>;
 
 struct ScreenClass {
     const char* name;
