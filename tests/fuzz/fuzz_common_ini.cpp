@@ -1,6 +1,7 @@
 // Any "data\common.ini" as the board's tuning: a level of the action mode
 // (no time limit ends it) starts, settles and takes a few moves with the
 // board's rules holding every frame.
+#include "fuzz_fresh_state.h"
 #include "effects/field_effects.h"
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
@@ -12,6 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    startFromFreshState();
     static const bool levelWritten = writeFuzzLevel("data/fuzz.map");
     if (!levelWritten || !writeScratchFile("data/common.ini", data, size))
         return 0;

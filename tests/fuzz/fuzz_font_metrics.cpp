@@ -1,5 +1,6 @@
 // Any metric file: the numbers parse, and a font built from them draws
 // and measures without reading outside its image.
+#include "fuzz_fresh_state.h"
 #include "graphics/font.h"
 #include "graphics/graph.h"
 
@@ -10,6 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    startFromFreshState();
     static bool ready = [] {
         graphInit(800, 600, 16, 0, nullptr);
         // A 16 x 16 image with its alpha: 24-bit top-down TGA, all white.

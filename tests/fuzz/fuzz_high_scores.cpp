@@ -1,5 +1,6 @@
 // Any "game.ini" as the high-score table: every name is cut to fit, a new
 // score enters at its rank, and the table written back reads back the same.
+#include "fuzz_fresh_state.h"
 #include "foundation/ini.h"
 #include "fuzz_file_ops.h"
 #include "fuzz_scratch_file.h"
@@ -24,6 +25,7 @@ bool sameTable(const HighScore* a, const HighScore* b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    startFromFreshState();
     static NoSyncFileOps ops;
     static const bool installed = (platform::setFileOps(&ops), true);
     (void)installed;

@@ -1,4 +1,5 @@
 // Reads, lists and writes keys of an arbitrary INI file.
+#include "fuzz_fresh_state.h"
 #include "foundation/ini.h"
 #include "fuzz_scratch_file.h"
 
@@ -7,6 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    startFromFreshState();
     if (!writeScratchFile("fuzz.ini", data, size))
         return 0;
     iniGetString("other.ini", "", "");

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the level map loader and, when they load, saves
 // and reloads the board: the result must read back the same.
+#include "fuzz_fresh_state.h"
 #include "game/game_field.h"
 #include "fuzz_scratch_file.h"
 
@@ -8,9 +9,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static NoFieldMedia media;
-    static NoFieldScreen screen;
-    static GameField field(media, screen);
+    startFromFreshState();
+    NoFieldMedia media;
+    NoFieldScreen screen;
+    GameField field(media, screen);
     if (!writeScratchFile("fuzz.map", data, size))
         return 0;
     if (!field.loadMap("fuzz.map"))

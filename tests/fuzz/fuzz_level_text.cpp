@@ -1,6 +1,7 @@
 // Any text as a level source, as the level compiler reads it: a level it
 // accepts encodes into a map that reads back the same, and its
 // description (what the map viewer prints) compiles to the same map again.
+#include "fuzz_fresh_state.h"
 #include "game/level_map.h"
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    startFromFreshState();
     LevelMap map;
     std::string problem;
     if (!parseLevelText(std::string_view(reinterpret_cast<const char*>(data), size), map, problem)) {

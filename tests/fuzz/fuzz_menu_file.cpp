@@ -1,5 +1,6 @@
 // Loads an arbitrary menu file as a screen, then draws it and feeds it the
 // mouse and the keyboard.
+#include "fuzz_fresh_state.h"
 #include "foundation/ini.h"
 #include "fuzz_scratch_file.h"
 #include "graphics/graph.h"
@@ -11,6 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    startFromFreshState();
     static const bool ready = [] {
         platform::setMessageBoxObserver([](const std::string&, const std::string&) {});
         graphInit(800, 600, 16, 0, nullptr);

@@ -1,5 +1,6 @@
 // Any bytes as an Ogg music file: it opens or is refused, and reads (to
 // its end, then looping) fill every buffer without running on for ever.
+#include "fuzz_fresh_state.h"
 #include "fuzz_scratch_file.h"
 #include "sound/ogg_file.h"
 
@@ -8,6 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    startFromFreshState();
     if (!writeScratchFile("fuzz.ogg", data, size))
         return 0;
     OggFile ogg;

@@ -3,6 +3,7 @@
 // cannot name files becomes usable or current, when a deletion removes
 // any file but the four of the player deleted, or when the rewritten file
 // reads back as another list.
+#include "fuzz_fresh_state.h"
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
 #include "foundation/text_compare.h"
@@ -120,6 +121,7 @@ void deleteOne(PlayerList& players, RecordingFileOps& ops, int victim)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    startFromFreshState();
     static RecordingFileOps ops;
     static const bool installed = (platform::setFileOps(&ops), true);
     (void)installed;

@@ -1,19 +1,22 @@
 // Feeds arbitrary bytes to a player's saved-game record and quest board as
 // the game reads them: what is read must encode and decode back the same,
 // and a board is given only with the record it was saved with.
+#include "fuzz_fresh_state.h"
 #include "game/game_field.h"
 #include "game/player_files.h"
-#include "platform/paths.h"
 #include "fuzz_scratch_file.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool folderMade = platform::writeWholeFile("data/profiles/Fuzzer.sav", "", 0) == 0;
-    if (!folderMade)
-        return 0;
+    startFromFreshState();
+    // A record copied aside by an earlier input would change what this
+    // one does: every input starts with an empty folder.
+    std::filesystem::remove_all("data/profiles");
+    std::filesystem::create_directories("data/profiles");
     // The first bytes (up to a whole record) are the record, the rest the
     // quest board.
     const std::size_t recordSize = size < SAVED_RECORD_SIZE ? size : SAVED_RECORD_SIZE;

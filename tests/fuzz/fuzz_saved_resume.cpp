@@ -3,6 +3,7 @@
 // bytes are the record, the rest the mode's board. The game goes on for a
 // few moves with the board's rules holding every frame, then saves, and
 // the record reads back with the level the game was at.
+#include "fuzz_fresh_state.h"
 #include "effects/field_effects.h"
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
@@ -75,6 +76,7 @@ int savedLevel(const SavedRecord& record, int mode)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    startFromFreshState();
     static NoSyncFileOps ops;
     static const bool ready = (platform::setFileOps(&ops), writeLevels());
     if (!ready || size == 0)

@@ -11,6 +11,6 @@ inline bool writeScratchFile(const char* name, const std::uint8_t* data, std::si
     std::FILE* file = std::fopen(name, "wb");
     if (!file)
         return false;
-    bool ok = std::fwrite(data, 1, size, file) == size;
+    bool ok = size == 0 || std::fwrite(data, 1, size, file) == size;
     return std::fclose(file) == 0 && ok;
 }

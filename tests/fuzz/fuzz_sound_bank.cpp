@@ -1,6 +1,7 @@
 // Any text as the sound bank and the music list: the sounds load with
 // their parameters, every event plays, both tracks start and the mixer
 // runs a few passes, all in bounded time.
+#include "fuzz_fresh_state.h"
 #include "foundation/ini.h"
 #include "fuzz_scratch_file.h"
 #include "platform/audio.h"
@@ -57,6 +58,7 @@ void mixPasses(int count)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    startFromFreshState();
     static const bool ready = writeSounds();
     if (!ready || !writeScratchFile("data/sound/sound.ini", data, size) ||
         !writeScratchFile("data/sound/music.ini", data, size))

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the WAV decoder as a file: the chunk walk, the
 // format read and the data reads must stay inside the file.
+#include "fuzz_fresh_state.h"
 #include "platform/paths.h"
 #include "sound/wave_file.h"
 
@@ -9,6 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    startFromFreshState();
     if (platform::writeWholeFile("fuzz.wav", data, size) != 0)
         return 0;
     WaveFile wave;

@@ -1,6 +1,7 @@
 // Reads the window's placement and the volumes from an arbitrary
 // "game.ini" and brings them into range for a few desktops; a result off
 // the desktop or outside 0..1 is a fault.
+#include "fuzz_fresh_state.h"
 #include "foundation/ini.h"
 #include "fuzz_scratch_file.h"
 #include "shell/window_settings.h"
@@ -25,6 +26,7 @@ void checkPlacement(const WindowPlacement& saved, int desktopW, int desktopH)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    startFromFreshState();
     if (!writeScratchFile("game.ini", data, size))
         return 0;
     iniRelease();

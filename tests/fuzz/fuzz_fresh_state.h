@@ -1,0 +1,30 @@
+#pragma once
+// Puts back what a run of the game leaves behind in the process, so that
+// every input starts as in a fresh process whatever ran before it: the
+// random generators, the current player, the tips flag, the high scores,
+// the cached INI files, the cached directory listings and the error log.
+// Each target calls it first.
+
+#include "foundation/game_random.h"
+#include "foundation/gerr.h"
+#include "foundation/ini.h"
+#include "game/program_state.h"
+#include "game/tips_setting.h"
+#include "platform/paths.h"
+#include "sound/sound_group.h"
+
+#include <algorithm>
+#include <iterator>
+
+inline void startFromFreshState()
+{
+    gameRandom.seed(GameRandom::kStartState);
+    sndRandom.seed(GameRandom::kStartState);
+    CurrentPlayer = -1;
+    CurrentPlayerName[0] = 0;
+    ShowTips = true;
+    std::fill(std::begin(HighScores), std::end(HighScores), HighScore {});
+    iniRelease();
+    platform::forgetDirectoryListings();
+    gerrClose();
+}
