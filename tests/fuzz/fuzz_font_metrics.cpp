@@ -13,7 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     startFromFreshState();
     static bool ready = [] {
-        graphInit(800, 600, 16, 0, nullptr);
         // A 16 x 16 image with its alpha: 24-bit top-down TGA, all white.
         std::vector<unsigned char> tga(18, 0);
         tga[12] = 16;
@@ -26,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)ready;
+    // A display of its own: no font an earlier input loaded is cached.
+    graphInit(800, 600, 16, 0, nullptr);
     parseMetricNumbers(std::string_view(reinterpret_cast<const char*>(data), size));
     platform::writeWholeFile("fuzzfont.fh", data, size);
     Font* font = graphLoadFont("fuzzfont.tga");
@@ -39,5 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DrawStringMask(mask, font, 0, 0, text.c_str());
     graphDeleteSprite(mask);
     graphDeleteFont(font);
+    graphClose();
     return 0;
 }

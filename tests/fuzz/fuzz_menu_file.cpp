@@ -13,15 +13,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     startFromFreshState();
-    static const bool ready = [] {
-        platform::setMessageBoxObserver([](const std::string&, const std::string&) {});
-        graphInit(800, 600, 16, 0, nullptr);
-        return true;
-    }();
-    (void)ready;
+    static const bool quiet = (platform::setMessageBoxObserver([](const std::string&, const std::string&) {}), true);
+    (void)quiet;
     if (!writeScratchFile("fuzz_menu.ini", data, size))
         return 0;
-    iniRelease();
+    // A display of its own: no picture an earlier input loaded is cached.
+    graphInit(800, 600, 16, 0, nullptr);
     {
         ScreenManager screens;
         screens.cursorInWindow = nullptr;
@@ -41,5 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         screens.draw(0, 0, BackBuffer);
         screen->renderStatic(1);
     }
+    graphClose();
     return 0;
 }
