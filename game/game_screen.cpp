@@ -157,23 +157,25 @@ void GameScreen::refreshTimeBar()
     }
 }
 
-// The level's end, once its effects and message have settled.
+// The level's end, once its effects and message have settled: the play
+// state concludes it, and the screen that shows it opens over the board.
+// A loss shows the lives it left; a win keeps the score without its bonus
+// until the level-complete screen has counted it.
 void GameScreen::finishLevel()
 {
-    const bool won = play_.won;
-    play_.won = play_.failed = false;
-    play_.field.done = false;
+    const LevelEnd end = play_.concludeLevel();
+    const bool lost = end == LevelEnd::TimeUp || end == LevelEnd::GameOver;
     leaving_ = false;
     leaveTimer_ = 0;
+    if (lost) {
+        stopMusic();
+        showNumbers();
+    }
     rebuildBoardImage(true);
     levelEndOpen_ = true;
-    if (won) {
-        openDialog(play_.field.mode == MODE_PUZZLE ? "puzzlesolved" : "levelcomplete");
-        return;
-    }
-    stopMusic();
-    openDialog(play_.lives <= 0 ? "gameover" : "timeup");
-    playSound("timeup");
+    openDialog(levelEndScreen(end));
+    if (lost)
+        playSound("timeup");
 }
 
 void GameScreen::draw(int, int, Sprite* target)

@@ -174,7 +174,7 @@ void GameScreen::showModeWidgets(int mode)
 void GameScreen::showNumbers()
 {
     if (Widget* w = widget("level"))
-        w->setText(levelLabel(play_.field.mode, play_.level).c_str());
+        w->setText(levelLabel(play_.field.mode, play_.boardLevel()).c_str());
     if (Widget* w = widget("lifes"))
         w->setNumber(play_.lives);
     if (Widget* w = widget("score"))

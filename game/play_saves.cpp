@@ -92,18 +92,17 @@ void PlayState::storeProgress(SavedRecord& record)
     }
 }
 
-bool PlayState::loadGame(const SavedRecord& record)
+PlayState::Resumed PlayState::loadGame(const SavedRecord& record)
 {
     won = failed = false;
     ShowTips = !record.tipsOff;
-    if (!restoreProgress(record))
-        return loadNextMap();
+    const bool keepsBoards = restoreProgress(record);
     auto files = currentFiles();
-    const std::optional<LevelMap> board = files ? files->loadBoard(field.mode) : std::nullopt;
+    const std::optional<LevelMap> board = keepsBoards && files ? files->loadBoard(field.mode) : std::nullopt;
     if (!board)
-        return loadNextMap();
+        return loadNextMap() ? Resumed::LevelAnew : Resumed::Failed;
     restoreBoard(*board);
-    return true;
+    return Resumed::Board;
 }
 
 // The mode's fields of the record; false when the mode keeps no more than

@@ -48,11 +48,16 @@ void PlayState::newGame(int mode, int levelNumber)
     scorer.bonusLivesGiven = 0;
 }
 
-bool PlayState::startQuest(int questLevel)
+bool PlayState::startQuest(int questLevel) { return startNewQuest(questLevel, savedRecord()); }
+
+// The highest level reached is the current player's, from their record:
+// nothing of another player's quest carries over.
+bool PlayState::startNewQuest(int questLevel, const std::optional<SavedRecord>& record)
 {
     newGame(MODE_QUEST, std::clamp(questLevel, 1, QUEST_LEVELS));
     lives = START_LIVES;
     wands = START_WANDS;
+    highestQuestLevel = record ? record->quest.highestLevel : 0;
     const bool loaded = loadNextMap();
     clearTipsForNewGame();
     return loaded;
@@ -60,16 +65,18 @@ bool PlayState::startQuest(int questLevel)
 
 // A quest in progress goes on from the record (from its saved board, or
 // its level anew with the lives and score it had); after a game over, or
-// without a record, a new quest starts.
+// without a record, a new quest starts. The tips are cleared once the
+// level of the game that goes on is known.
 bool PlayState::continueQuest(int questLevel)
 {
-    clearTipsOnModeEntry();
     const std::optional<SavedRecord> record = savedRecord();
     if (!record || !questGoesOn(record->quest))
-        return startQuest(questLevel);
+        return startNewQuest(questLevel, record);
     view_.showModeWidgets(MODE_QUEST);
     field.mode = MODE_QUEST;
-    return loadGame(*record);
+    const Resumed resumed = loadGame(*record);
+    clearTipsOnModeEntry();
+    return resumed != Resumed::Failed;
 }
 
 bool PlayState::startPuzzle(int puzzleLevel)
@@ -94,15 +101,20 @@ bool PlayState::startAction() { return startEndless(MODE_ACTION); }
 bool PlayState::startCube() { return startEndless(MODE_CUBE); }
 
 // The endless modes go on from the player's record; a player without one
-// begins a new game.
+// begins a new game. Without a saved board of the mode the game is new to
+// the tips, whatever the player has played in the other modes.
 bool PlayState::startEndless(int mode)
 {
-    clearTipsOnModeEntry();
     // The record is read once: reading a damaged one may move it aside.
     if (const std::optional<SavedRecord> record = savedRecord()) {
         view_.showModeWidgets(mode);
         field.mode = mode;
-        return loadGame(*record);
+        const Resumed resumed = loadGame(*record);
+        if (resumed == Resumed::Board)
+            clearTipsOnModeEntry();
+        else
+            clearTipsForNewGame();
+        return resumed != Resumed::Failed;
     }
     newGame(mode, 1);
     const bool loaded = loadNextMap();
@@ -169,6 +181,7 @@ void PlayState::playMap(const LevelMap& map, int mode, int levelNumber, bool sta
 
 void PlayState::beginScoring()
 {
+    boardLevel_ = level;
     scorer.beginLevel(level);
     stats = {};
 }
@@ -210,15 +223,6 @@ void PlayState::prepareGeneratedLevel()
 
 bool PlayState::restartLevel() { return loadNextMap(); }
 
-bool PlayState::nextLevel()
-{
-    if (field.mode == MODE_QUEST && level >= QUEST_COMPLETED) {
-        view_.openScreen("winquest");
-        return false;
-    }
-    return loadNextMap();
-}
-
 void PlayState::moveGoalBar()
 {
     if (!endless())
@@ -252,11 +256,6 @@ void PlayState::clearTipsForNewGame()
     tipShown.fill(false);
     tipShown[0] = tipShown[2] = level > 1;
     tipShown[kTimeRunningLowTip] = level > 10;
-}
-
-int PlayState::timeBonus() const
-{
-    return field.mode == MODE_QUEST ? std::max(field.timeLeft, 0) / 1000 * 50 + 500 : 0;
 }
 
 int PlayState::playingSeconds() const

@@ -6,6 +6,7 @@
 // tests runs the same rules without a window.
 
 #include "effects/effects_game.h"
+#include "game/episodes.h"
 #include "game/field_screen.h"
 #include "game/game_field.h"
 #include "game/play_view.h"
@@ -22,6 +23,15 @@ struct LevelMap;
 constexpr int START_LIVES = 5;
 constexpr int START_WANDS = 5;
 constexpr int TIPS = 9;
+// The quest's time bonus: a base and so much per whole second left.
+constexpr int TIME_BONUS_BASE = 500;
+constexpr int TIME_BONUS_PER_SECOND = 50;
+
+// What a level's end came to, and so the screen that shows it.
+enum class LevelEnd { Complete, PuzzleSolved, TimeUp, GameOver };
+
+// The screen that shows a level's end ("levelcomplete"...).
+const char* levelEndScreen(LevelEnd end);
 
 // A saved quest that can go on: lives left (not the game over's) and a
 // level of the quest.
@@ -57,8 +67,23 @@ public:
     void beginLevel();
     // The same level again, from its file.
     bool restartLevel();
-    // The level after the one won (the number was raised already).
+    // The level after the one won (the number was raised already); at the
+    // end of the quest the "winquest" screen instead.
     bool nextLevel();
+    // Everything a level's end does to the game, once the board has
+    // settled: a won level adds its time bonus to the score, raises the
+    // level (and the quest's highest level) and stops the music; a lost
+    // one costs a life. Either is saved without its board, so that going on
+    // begins the next level, or the same one, from its own map. The end of
+    // the quest and a game over enter the score into the high scores.
+    LevelEnd concludeLevel();
+    // The time bonus the last won level added to the score.
+    int lastBonus() const { return lastBonus_; }
+    // The quest's last level was won.
+    bool questCompleted() const { return field.mode == MODE_QUEST && level >= QUEST_COMPLETED; }
+    // The level whose board is on the field: after a win it stays the one
+    // won until the next begins.
+    int boardLevel() const { return boardLevel_; }
     // Plays a map already read as a level of a mode: with start the mode's
     // level start runs, otherwise only the map's locks are applied.
     void playMap(const LevelMap& map, int mode, int levelNumber, bool start);
@@ -79,10 +104,6 @@ public:
     // The current player's saved game (nothing for a player whose name
     // cannot name files): the mode's progress and board.
     void saveGame();
-    // Restores the mode's game from the player's record (read once by the
-    // caller) and saved board; without a saved board the saved level
-    // begins from its own map.
-    bool loadGame(const SavedRecord& record);
     // The player's record, none without one (or without a usable name).
     std::optional<SavedRecord> savedRecord() const;
     // A level ended (won, or lost with the life it cost): the progress is
@@ -95,7 +116,7 @@ public:
     // Enters the score into the high-score table.
     void enterHighScore();
 
-    // Quest: 500 + 50 per whole second left; other modes 0.
+    // Quest: the base and so much per whole second left; other modes 0.
     int timeBonus() const;
     // Seconds the level was played.
     int playingSeconds() const;
@@ -150,6 +171,14 @@ public:
     LevelStats stats;
 
 private:
+    // How a saved game went on: from its board, or its level anew from
+    // the level's own map (no board saved), or not at all (no map).
+    enum class Resumed { Board, LevelAnew, Failed };
+
+    // Restores the mode's game from the player's record (read once by the
+    // caller) and saved board.
+    Resumed loadGame(const SavedRecord& record);
+    bool startNewQuest(int questLevel, const std::optional<SavedRecord>& record);
     // The scorer's level start, and the level's counters from 0.
     void beginScoring();
     bool loadLevel();
@@ -158,7 +187,11 @@ private:
     void storeProgress(SavedRecord& record);
     bool restoreProgress(const SavedRecord& record);
     void restoreBoard(const LevelMap& board);
+    LevelEnd concludeWin();
+    LevelEnd concludeLoss();
     int savedTimeLeft_ = 0;  // seconds, of the quest game loaded
+    int lastBonus_ = 0;
+    int boardLevel_ = 0;
     bool saveFailureTold_ = false;  // the player learns of failed saves once
     void newGame(int mode, int levelNumber);
     void prepareGeneratedLevel();

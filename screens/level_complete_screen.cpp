@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kTitleX = 40;
 constexpr int kTitleDuration = 1500;
-constexpr int kBonusPerSecond = 50;
 
 // "1 : 05", "2 : 30".
 std::string playingTime(int seconds)
@@ -43,13 +42,11 @@ void LevelCompleteScreen::open()
     playSound(complete_);
     bonus_ = 0;
     bool questEnded = false;
-    if (GameScreen* board = game()) {
-        PlayState& play = board->play();
-        bonus_ = play.timeBonus();
-        play.scorer.score += bonus_;  // shown when the count is done
+    if (const GameScreen* board = game()) {
+        const PlayState& play = board->play();
+        bonus_ = play.lastBonus();  // in the score already, shown when the count is done
         showResults(play, bonus_);
-        concludeLevel(play);
-        questEnded = play.field.mode == MODE_QUEST && play.level == QUEST_COMPLETED;
+        questEnded = play.questCompleted();
     }
     if (Widget* mainMenu = findChild("mainmenu"))
         mainMenu->visible = questEnded ? 0 : 1;
@@ -122,7 +119,7 @@ void LevelCompleteScreen::drainTimeBar() const
     const int limitSeconds = board ? board->play().field.timeLimit / 1000 : 0;
     if (bar && limitSeconds > 0 && count_.counter() > 0)
         bar->setValue(static_cast<float>(bonus_ - count_.counter()) /
-                      static_cast<float>(limitSeconds * kBonusPerSecond));
+                      static_cast<float>(limitSeconds * TIME_BONUS_PER_SECOND));
 }
 
 void LevelCompleteScreen::showControls()

@@ -1,11 +1,13 @@
 #pragma once
 // "levelcomplete": a quest, action or cube level won. It shows the level's
-// results, adds the time bonus to the score and counts it up while the
-// game's time bar drains, then its controls drop in: "next" goes on,
-// "mainmenu" leaves for the main menu.
+// results and counts up the time bonus (added to the score as the level
+// was concluded) while the game's time bar drains, then its controls
+// drop in: "next" goes on, "mainmenu" leaves for the main menu.
 
 #include "screens/bonus_count.h"
 #include "screens/level_result_screen.h"
+
+class PlayState;
 
 class LevelCompleteScreen final : public LevelResultScreen {
 public:

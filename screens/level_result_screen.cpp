@@ -2,10 +2,6 @@
 
 #include "game/episodes.h"
 #include "game/game_screen.h"
-#include "game/saved_record.h"
-#include "sound/music_player.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -14,16 +10,6 @@ constexpr int kTitleY = 300;
 }  // namespace
 
 bool opensEpisode(int questLevel) { return questLevel > 1 && episodeOf(questLevel).firstLevel == questLevel; }
-
-void LevelResultScreen::concludeLevel(PlayState& play)
-{
-    play.level = std::min(play.level + 1, MAX_SAVED_LEVEL);
-    if (play.field.mode == MODE_QUEST)
-        play.highestQuestLevel = std::max(play.highestQuestLevel, play.level);
-    play.saveLevelEnd();
-    if (MusicPlayer* music = GetMusicPlayer())
-        music->Stop();
-}
 
 void LevelResultScreen::showTitle(const char* textKey, int x, int duration)
 {

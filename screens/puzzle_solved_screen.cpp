@@ -1,6 +1,5 @@
 #include "screens/puzzle_solved_screen.h"
 
-#include "game/game_screen.h"
 #include "graphics/font.h"
 #include "menu/ui_fonts.h"
 
@@ -22,8 +21,6 @@ void PuzzleSolvedScreen::load(const char* file, const char* section)
 
 void PuzzleSolvedScreen::open()
 {
-    if (GameScreen* board = game())
-        concludeLevel(board->play());
     playSound(solved_);
     showTitle("puzzlesolved", kTitleX, 0);
     openTime_ = 0;

@@ -1,9 +1,7 @@
 #include "screens/time_up_screen.h"
 
-#include "game/game_screen.h"
 #include "graphics/graph.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -21,19 +19,7 @@ void TimeUpScreen::load(const char* file, const char* section)
     word_.make(gameText("timeup").c_str());
 }
 
-void TimeUpScreen::open()
-{
-    if (GameScreen* board = game()) {
-        PlayState& play = board->play();
-        // A game over leaves -1 lives, however often its level is lost
-        // again: below that the record's byte would read as many lives.
-        play.lives = std::max(play.lives - 1, -1);
-        play.saveLevelEnd();
-        if (kind_ == LossKind::GameOver)
-            play.enterHighScore();
-    }
-    word_.restart();
-}
+void TimeUpScreen::open() { word_.restart(); }
 
 void TimeUpScreen::step(int ms)
 {

@@ -1,18 +1,15 @@
 #pragma once
-// "timeup" and "gameover": a quest level lost. A life is taken and the
-// game saved; "TIME UP!" widens, and 2300 ms after it stands the controls
-// drop in over a darkening board: "yes" plays the level again from its
-// own map, "no" leaves for the main menu. The game-over screen also
-// enters the score into the high-score table.
+// "timeup" and "gameover": a quest level lost (the play state has taken
+// the life, saved, and at a game over entered the score). "TIME UP!"
+// widens, and 2300 ms after it stands the controls drop in over a
+// darkening board: "yes" plays the level again from its own map, "no"
+// leaves for the main menu.
 
 #include "screens/game_flow_screen.h"
 #include "screens/growing_word.h"
 
-enum class LossKind { TimeUp, GameOver };
-
 class TimeUpScreen final : public GameFlowScreen {
 public:
-    explicit TimeUpScreen(LossKind kind) : kind_(kind) {}
     void load(const char* file, const char* section) override;
     int onCommand(Widget* child) override;
 
@@ -22,6 +19,5 @@ protected:
     void paint(Sprite* target) override;
 
 private:
-    LossKind kind_;
     GrowingWord word_;
 };

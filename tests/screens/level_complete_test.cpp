@@ -166,6 +166,23 @@ TEST_F(LevelCompleteTest, TheLevelsCountersShowAndTheKeysReachNext)
     EXPECT_EQ(board().play().stats.moves, 0) << "counted afresh";
 }
 
+// The side panel beneath shows the level just won, with the score before
+// its bonus, until the count is done and "next" begins the next level.
+TEST_F(LevelCompleteTest, ThePanelBeneathShowsTheLevelWonUntilNext)
+{
+    GameScreen& playing = playingQuest(2);
+    const std::string scoreBefore = widget("score")->text;
+    won(playing);
+    EXPECT_STREQ(widget("level")->text, "1-2");
+    EXPECT_EQ(widget("score")->text, scoreBefore);
+    waitForControls();
+    EXPECT_STREQ(widget("level")->text, "1-2") << "the count's refresh names no other level";
+    EXPECT_EQ(widget("score")->text, shown(playing.play().scorer.score));
+    clickOn("next");
+    frames(500);
+    EXPECT_STREQ(widget("level")->text, "1-3");
+}
+
 TEST_F(LevelCompleteTest, AClickWhileFadingOutIsIgnored)
 {
     wonQuest(2, 30000);

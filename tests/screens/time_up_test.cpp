@@ -85,6 +85,15 @@ TEST_F(TimeUpTest, ALevelLostAgainAfterAGameOverLeavesTheQuestOver)
     EXPECT_FALSE(map->offersContinue()) << "the record must not read as 254 lives";
 }
 
+TEST_F(TimeUpTest, ThePanelBeneathShowsTheLivesLeftAfterTheLoss)
+{
+    for (const int lives : { 3, 0 }) {
+        lost(2, lives);
+        EXPECT_STREQ(widget("lifes")->text, std::to_string(lives - 1).c_str());
+        Screens->openScreen("mainmenu", true);
+    }
+}
+
 TEST_F(TimeUpTest, AClickWhileFadingOutIsIgnored)
 {
     lost(2, 3);

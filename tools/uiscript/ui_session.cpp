@@ -226,7 +226,10 @@ bool UiSession::waitForScreen(const std::string& name, std::istream& in)
 // when it does not (a dialog, another screen).
 bool UiSession::waitForRestingBoard()
 {
+    // One frame first: the board's rest is known only once it has been
+    // stepped since the last input (a tip may open at its first rest).
     for (int waited = 0; waited < kMoveWait && !ended_; waited += frameLength_) {
+        frames(frameLength_);
         const GameScreen* screen = game();
         const PlayState& play = screen->play();
         if (Screens->currentScreen() != screen)
@@ -235,7 +238,6 @@ bool UiSession::waitForRestingBoard()
             clickAt(kAsideX, kAsideY);
         else if (screen->isActive() && play.field.rested && !play.field.busy && !play.won && !play.failed)
             return true;
-        frames(frameLength_);
     }
     return false;
 }

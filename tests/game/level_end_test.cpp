@@ -1,0 +1,192 @@
+// What a level's end does to the game, decided by the play state alone:
+// the bonus, the level advance and the highest quest level, the life lost,
+// the save, the high scores at the end of the quest and at a game over;
+// and what a mode's entry takes from the current player's record only.
+#include "game/episodes.h"
+#include "game/play_state.h"
+#include "game/player_files.h"
+#include "game/program_state.h"
+#include "menu/widget.h"
+#include "support/field_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+class LevelEndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::fill(std::begin(HighScores), std::end(HighScores), HighScore {});
+        playAs("Dee");
+        const LevelMap board = boardFromText({ "110120130140", "120130140110", "130140110120" });
+        for (int level : { 1, 2, 3, 15, 20, QUEST_LEVELS })
+            writeLevelMap(levelMapName(MODE_QUEST, level), board);
+        writeLevelMap(levelMapName(MODE_PUZZLE, 1), board);
+        writeLevelMap(levelMapName(MODE_ACTION, 1), board);
+        writeLevelMap(levelMapName(MODE_CUBE, 1), board);
+    }
+    void TearDown() override
+    {
+        CurrentPlayerName[0] = 0;
+        std::fill(std::begin(HighScores), std::end(HighScores), HighScore {});
+    }
+    static void playAs(const char* name) { copyText(CurrentPlayerName, name); }
+    static SavedRecord recordOf(const char* name) { return PlayerFiles(name).readRecord(); }
+    static void writeRecord(const char* name, const SavedRecord& record)
+    {
+        ASSERT_TRUE(PlayerFiles(name).save(record, MODE_PUZZLE, nullptr));
+    }
+    LevelEnd win()
+    {
+        game().reportWon();
+        return game().concludeLevel();
+    }
+    LevelEnd lose()
+    {
+        game().reportFailed();
+        return game().concludeLevel();
+    }
+    HeadlessGame& game() { return rig.game; }
+    FieldRig rig;
+};
+
+TEST_F(LevelEndTest, AWonQuestLevelAddsItsBonusAdvancesAndSavesWithoutItsBoard)
+{
+    ASSERT_TRUE(game().startQuest(2));
+    game().scorer.score = 1000;
+    game().field.timeLeft = 12900;
+    game().saveGame();
+    ASSERT_TRUE(rig.folder.exists("data/profiles/Deequest.map"));
+    EXPECT_EQ(win(), LevelEnd::Complete);
+    EXPECT_EQ(game().lastBonus(), TIME_BONUS_BASE + 12 * TIME_BONUS_PER_SECOND);
+    EXPECT_EQ(game().scorer.score, 1000 + game().lastBonus());
+    EXPECT_EQ(game().level, 3);
+    EXPECT_EQ(game().boardLevel(), 2) << "the board is the won level's until the next begins";
+    EXPECT_FALSE(game().won);
+    const SavedRecord record = recordOf("Dee");
+    EXPECT_EQ(record.quest.level, 3);
+    EXPECT_EQ(record.quest.highestLevel, 3);
+    EXPECT_EQ(record.quest.score, game().scorer.score);
+    EXPECT_FALSE(rig.folder.exists("data/profiles/Deequest.map"));
+    ASSERT_TRUE(game().nextLevel());
+    EXPECT_EQ(game().boardLevel(), 3);
+}
+
+TEST_F(LevelEndTest, WinningTheLastQuestLevelEntersTheResultIntoTheHighScores)
+{
+    ASSERT_TRUE(game().startQuest(QUEST_LEVELS));
+    game().scorer.score = 123456;
+    game().field.timeLeft = 0;
+    EXPECT_EQ(win(), LevelEnd::Complete);
+    EXPECT_TRUE(game().questCompleted());
+    EXPECT_STREQ(HighScores[0].name, "Dee");
+    EXPECT_EQ(HighScores[0].score, 123456 + TIME_BONUS_BASE);
+    EXPECT_NE(rig.folder.read("game.ini").find("name0=Dee"), std::string::npos) << "written at once";
+    EXPECT_EQ(recordOf("Dee").quest.level, QUEST_COMPLETED);
+
+    EXPECT_FALSE(game().nextLevel());
+    EXPECT_TRUE(rig.has("screen winquest"));
+    EXPECT_EQ(HighScores[1].score, 0) << "entered once";
+}
+
+TEST_F(LevelEndTest, ALostLevelCostsALifeAndTheLastOneEntersTheScoreOnce)
+{
+    struct Case {
+        int lives;
+        LevelEnd end;
+        int livesAfter;
+        bool entered;
+    };
+    const Case cases[] = {
+        { 3, LevelEnd::TimeUp, 2, false },
+        { 1, LevelEnd::TimeUp, 0, false },
+        { 0, LevelEnd::GameOver, -1, true },
+        { -1, LevelEnd::GameOver, -1, false },  // lost again after "yes" at the game over
+    };
+    for (const Case& c : cases) {
+        HighScores[0] = {};
+        ASSERT_TRUE(game().startQuest(2));
+        game().lives = c.lives;
+        game().scorer.score = 4000;
+        game().saveGame();
+        EXPECT_EQ(lose(), c.end) << c.lives;
+        EXPECT_EQ(game().lives, c.livesAfter) << c.lives;
+        EXPECT_EQ(HighScores[0].score == 4000, c.entered) << c.lives;
+        EXPECT_EQ(recordOf("Dee").quest.lives, c.livesAfter < 0 ? 255 : c.livesAfter) << c.lives;
+        EXPECT_FALSE(rig.folder.exists("data/profiles/Deequest.map")) << c.lives;
+    }
+}
+
+TEST_F(LevelEndTest, AGameOverNamesItsScreenAndAPuzzleItsOwn)
+{
+    EXPECT_STREQ(levelEndScreen(LevelEnd::Complete), "levelcomplete");
+    EXPECT_STREQ(levelEndScreen(LevelEnd::GameOver), "gameover");
+    ASSERT_TRUE(game().startPuzzle(1));
+    EXPECT_EQ(win(), LevelEnd::PuzzleSolved);
+    EXPECT_EQ(recordOf("Dee").puzzleLevel, 2);
+    EXPECT_EQ(game().lastBonus(), 0);
+}
+
+// One player's quest never reaches another's record or map.
+TEST_F(LevelEndTest, TheHighestQuestLevelIsTheCurrentPlayersAlone)
+{
+    ASSERT_TRUE(game().startQuest(20));
+    win();
+    EXPECT_EQ(recordOf("Dee").quest.highestLevel, 21);
+
+    playAs("Kit");
+    ASSERT_TRUE(game().startQuest(1));
+    game().saveGame();
+    EXPECT_LT(recordOf("Kit").quest.highestLevel, 2);
+    win();
+    EXPECT_EQ(recordOf("Kit").quest.highestLevel, 2);
+
+    playAs("Dee");
+    ASSERT_TRUE(game().startQuest(1));
+    game().saveGame();
+    EXPECT_EQ(recordOf("Dee").quest.highestLevel, 21) << "kept when a player replays an episode";
+}
+
+// Entering action or cube without a board of the mode is a new game for
+// the tips, whatever the player has played elsewhere; with a board the
+// game goes on and the first tips stay shown.
+TEST_F(LevelEndTest, TheEndlessModesShowTheirFirstTipsToAPlayerNewToThem)
+{
+    ASSERT_TRUE(game().startQuest(1));
+    game().saveGame();  // a record of the quest only
+    for (int mode : { MODE_ACTION, MODE_CUBE }) {
+        ASSERT_TRUE(mode == MODE_ACTION ? game().startAction() : game().startCube());
+        EXPECT_EQ(game().level, 1);
+        EXPECT_FALSE(game().tipShown[0]) << mode;
+        EXPECT_FALSE(game().tipShown[2]) << mode;
+        game().saveGame();  // now with a board of the mode
+        ASSERT_TRUE(mode == MODE_ACTION ? game().startAction() : game().startCube());
+        EXPECT_TRUE(game().tipShown[0] && game().tipShown[2]) << mode << " goes on";
+    }
+}
+
+// The tip of the time running low is judged against the level that goes
+// on, not the one the game last played.
+TEST_F(LevelEndTest, ContinuingTheQuestClearsTheTipsForTheLevelItContinues)
+{
+    struct Case {
+        int played, saved;
+        bool lowTimeTipShown;
+    };
+    for (const Case& c : { Case { 1, 15, true }, Case { 20, 3, false } }) {
+        ASSERT_TRUE(game().startQuest(c.played));
+        SavedRecord record;
+        record.quest.level = c.saved;
+        record.quest.lives = 3;
+        writeRecord("Dee", record);
+        ASSERT_TRUE(game().continueQuest(1));
+        EXPECT_EQ(game().level, c.saved);
+        EXPECT_EQ(game().tipShown[1], c.lowTimeTipShown) << c.saved;
+    }
+}
+
+}  // namespace
