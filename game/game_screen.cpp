@@ -56,6 +56,11 @@ void GameScreen::load(const char* file, const char* section)
     Screen::load(file, section);
     timeBar_ = dynamic_cast<ProgressWidget*>(widget("timebar"));
     magic_ = dynamic_cast<CheckboxWidget*>(widget("magic"));
+    // The time bar and the score change while the board rests: they are
+    // drawn in every frame over the cached board image, not into it.
+    for (const char* liveWidget : { "timebar", "score" })
+        if (Widget* w = widget(liveWidget))
+            w->bnotstatic = 1;
     if (Widget* back = widget("back")) {
         baseBackground_ = back->image;
         back->image = levelBackground_;
@@ -210,13 +215,14 @@ void GameScreen::draw(int, int, Sprite* target)
 
 void GameScreen::drawFading(Sprite* target)
 {
+    if (!timeBarShown_ && timeBar_)
+        timeBar_->setValue(0.0f);
     target->Draw(0, 0, boardImage_, 0, 0);
+    drawDynamic(0, 0, target);
     if (fadeTimer_ < 0 && episodeVisible_ && episodePicture_)
         target->Draw(episodeX_, episodeY_, episodePicture_, OP_ALPHA, 0);
     const int amount = leaving_ ? leaveTimer_ * 255 / FADE_TIME : std::abs(fadeTimer_) * 255 / FADE_TIME;
     target->Darken(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, std::min(amount, 255));
-    if (!timeBarShown_ && timeBar_)
-        timeBar_->setValue(0.0f);
 }
 
 void GameScreen::rebuildBoardImage(bool all)

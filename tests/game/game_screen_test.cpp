@@ -29,6 +29,25 @@ TEST_F(GameScreenTest, ALevelFadesInThenOpensItsIntroductionAndPlays)
     EXPECT_EQ(screen.play().field.timeLeft, time - 200) << "the clock runs once the level plays";
 }
 
+// Nothing on the board moves, yet the time bar shows the time left in
+// every frame rather than when the board is next drawn anew.
+TEST_F(GameScreenTest, TheTimeBarRunsDownWhileTheBoardRests)
+{
+    GameScreen& screen = playingQuest(2);
+    ASSERT_TRUE(waitUntil([&] { return screen.play().field.rested; }));
+    const Widget& bar = *widget("timebar");
+    auto barRow = [&] {
+        std::vector<std::uint16_t> row;
+        for (int x = bar.x; x < bar.x + bar.xs; ++x)
+            row.push_back(pixel(BackBuffer, x, bar.y + bar.ys / 2));
+        return row;
+    };
+    const std::vector<std::uint16_t> before = barRow();
+    frames(6000);
+    ASSERT_TRUE(screen.play().field.rested);
+    EXPECT_NE(barRow(), before);
+}
+
 TEST_F(GameScreenTest, EscapeDuringATipClosesItAndOpensNoMenu)
 {
     GameScreen& screen = playingQuest(1);
