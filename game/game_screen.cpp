@@ -75,8 +75,12 @@ void GameScreen::onActivate()
         leaveToMenu();
     }
     showNumbers();
-    if (Effects)
+    if (Effects) {
+        // A gem still on its way to the collector pays its points now, as
+        // at a save, rather than vanish with the other effects.
+        Effects->creditGemsInFlight();
         Effects->Clear();
+    }
     play_.field.hoverCell = -1;
     play_.failed = false;
     if (magic_) {

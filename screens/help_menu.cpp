@@ -18,9 +18,11 @@ void HelpMenu::load(const char* file, const char* section)
     PanelScreen::load(file, section);
 }
 
+// The help opens, and closes by "ok", without the panel's sound.
 void HelpMenu::onActivate()
 {
-    PanelScreen::onActivate();
+    Screen::onActivate();
+    slideIn();
     page_ = 0;
 }
 
@@ -64,6 +66,6 @@ int HelpMenu::onCommand(Widget* child)
     else if (control == "next" && hasPage(page_ + 1))
         ++page_;
     else if (control == "ok")
-        slideOut();
+        slideOutQuietly();
     return 0;
 }

@@ -75,6 +75,8 @@ int PanelScreen::update(int milliseconds)
     if (closed_) {
         closed_ = false;
         direction_ = 0;
+        if (effects_ == PanelEffects::ClearedOnClose && Effects)
+            Effects->Clear();
         closeDialog();
         return 0;
     }
@@ -114,7 +116,7 @@ int PanelScreen::keyDown(unsigned key, std::intptr_t lparam)
 
 void PanelScreen::slideOut()
 {
-    direction_ = 1;
+    slideOutQuietly();
     PlaySoundGroup(sound_, 10, 10, 10, 10);
 }
 

@@ -11,8 +11,13 @@ struct SoundGroup;
 constexpr float PANEL_START_OFFSET = 650.0f;
 constexpr float PANEL_GONE_OFFSET = 550.0f;
 
+// Whether a panel's closing ends every effect (the options do, and with
+// them the main menu's confetti).
+enum class PanelEffects { Kept, ClearedOnClose };
+
 class PanelScreen : public Screen {
 public:
+    explicit PanelScreen(PanelEffects effects = PanelEffects::Kept) : effects_(effects) {}
     void load(const char* file, const char* section) override;
     void onActivate() override;
     int update(int milliseconds) override;
@@ -33,11 +38,14 @@ public:
 
 protected:
     void slideIn();
+    // Slides out with the panel's sound.
     void slideOut();
+    void slideOutQuietly() { direction_ = 1; }
 
 private:
     void switchFullScreen(Widget& box);
 
+    PanelEffects effects_;
     const SoundGroup* sound_ = nullptr;
     float offset_ = 0.0f;
     int direction_ = 0;  // -1 sliding in, +1 sliding out, 0 at rest

@@ -43,7 +43,7 @@ constexpr ScreenClass kScreenClasses[] = {
     { "puzzlesolved", make<PuzzleSolvedScreen> },
     { "readyintro", make<ReadyIntroScreen> },
     { "mainmenu", make<MainMenu> },
-    { "options", make<PanelScreen> },
+    { "options", make<PanelScreen, PanelEffects::ClearedOnClose> },
     { "resumemenu", make<PanelScreen> },
     { "highscores", make<HighScoresScreen> },
     { "helpmenu", make<HelpMenu> },

@@ -48,6 +48,20 @@ TEST_F(GameScreenTest, TheTimeBarRunsDownWhileTheBoardRests)
     EXPECT_NE(barRow(), before);
 }
 
+// The pause menu goes as soon as it came: the gem is still flying when the
+// board comes back.
+TEST_F(GameScreenTest, AGemOnItsWayIsPaidWhenThePlayerPauses)
+{
+    GameScreen& screen = playingQuest(2);
+    const int score = screen.play().scorer.score;
+    Effects->SpawnGem(410, 300, 1);
+    key(27);
+    ASSERT_EQ(current(), "resumemenu");
+    key(27);
+    ASSERT_TRUE(waitFor("game", 2000));
+    EXPECT_GT(screen.play().scorer.score, score);
+}
+
 TEST_F(GameScreenTest, EscapeDuringATipClosesItAndOpensNoMenu)
 {
     GameScreen& screen = playingQuest(1);

@@ -1,11 +1,18 @@
 // The help pages, the tip dialogs and the confirmations, over the run
 // folder's data.
 #include "game/game_screen.h"
+#include "foundation/text_compare.h"
 #include "game/tips_setting.h"
 #include "menu/checkbox_widget.h"
 #include "screens/confirm_dialog.h"
 #include "screens/help_menu.h"
 #include "game/game_screen_fixture.h"
+#include "platform/audio.h"
+#include "sound/bank_sound.h"
+#include "sound/sound.h"
+#include "sound/sound_engine.h"
+#include "sound/sound_group.h"
+#include "sound/sound_registry.h"
 
 namespace {
 
@@ -44,6 +51,35 @@ TEST_F(DialogsTest, TheHelpShowsPrevAndNextOnlyWhereThereIsAPage)
     EXPECT_EQ(help.page(), last) << "no page past the last";
     clickControl("prev");
     EXPECT_EQ(help.page(), last - 1);
+}
+
+// The panels' sound plays for the options, never for the help's opening
+// or its "ok" (sound on the offline output; the screens made after it).
+TEST_F(DialogsTest, TheHelpOpensAndClosesWithoutThePanelsSound)
+{
+    SoundInit(nullptr, platform::AudioOutput::Offline, SoundService::Manual);
+    LoadSoundBank(MENU_SOUND_BANK);
+    SetSoundVolume(1.0f, SND_MODE_EFFECTS);
+    const SoundGroup* panel = LoadSoundGroup(MENU_SOUND_BANK, "options");
+    ASSERT_NE(panel, nullptr);
+    auto panelSoundPlays = [panel] {
+        for (std::size_t i = 0; i < sndList.count(); ++i)
+            if (Sound* sound = sndList.at(i); sound && sound->IsPlaying())
+                for (const std::string& name : panel->names)
+                    if (sameTextIgnoringCase(sound->name, name))
+                        return true;
+        return false;
+    };
+    Screens->openScreen("mainmenu", true);
+    Screens->openDialog("helpmenu");
+    EXPECT_FALSE(panelSoundPlays()) << "opened";
+    frames(1000);
+    clickControl("ok");
+    EXPECT_FALSE(panelSoundPlays()) << "closed by ok";
+    frames(1000);
+    Screens->openDialog("options");
+    EXPECT_TRUE(panelSoundPlays()) << "the options' own sound";
+    SoundDone();
 }
 
 TEST_F(DialogsTest, TheHelpOfAPuzzleGameOpensAtItsPageAndEscapeSlidesItOut)

@@ -84,6 +84,19 @@ TEST_F(MainMenuTest, AModeStartsAfterTheFadeAndASecondClickChangesNothing)
     EXPECT_EQ(dynamic_cast<GameScreen*>(Screens->currentScreen())->play().field.mode, MODE_ACTION);
 }
 
+TEST_F(MainMenuTest, ClosingTheOptionsEndsTheConfetti)
+{
+    shownMenu();
+    ASSERT_EQ(effects->freeEmitterSlots(), 0);
+    Screens->openDialog("options");
+    frames(1000);
+    EXPECT_EQ(effects->freeEmitterSlots(), 0) << "falling behind the panel";
+    key(27);
+    frames(1000);
+    EXPECT_EQ(current(), "mainmenu");
+    EXPECT_EQ(effects->freeEmitterSlots(), EMITTER_SLOTS);
+}
+
 TEST_F(MainMenuTest, ConfettiFallsOnTheFirstShowingAndAfterEachGame)
 {
     MainMenu& m = shownMenu();
