@@ -21,7 +21,7 @@ namespace {
 // file (such a player plays without saves).
 std::optional<PlayerFiles> currentFiles()
 {
-    if (!isSafePlayerName(CurrentPlayerName))
+    if (!isValidPlayerName(CurrentPlayerName))
         return std::nullopt;
     return PlayerFiles(CurrentPlayerName);
 }

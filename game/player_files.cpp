@@ -2,6 +2,7 @@
 
 #include "foundation/gerr.h"
 #include "game/game_field.h"
+#include "game/player_names.h"
 #include "platform/paths.h"
 
 #include <vector>
@@ -46,7 +47,7 @@ bool unreadable(const std::string& path)
 
 bool modeHasBoard(int mode) { return boardSuffix(mode) != nullptr; }
 
-PlayerFiles::PlayerFiles(std::string player) : player_(std::move(player)) {}
+PlayerFiles::PlayerFiles(std::string_view player) : player_(playerFileName(player)) {}
 
 std::string PlayerFiles::recordPath() const { return kFolder + player_ + ".sav"; }
 

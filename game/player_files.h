@@ -20,8 +20,9 @@
 
 class PlayerFiles {
 public:
-    // The files of the player of that name ("data\profiles\NAME.sav"...).
-    explicit PlayerFiles(std::string player);
+    // The files of the player of that name ("data\profiles\NAME.sav"...,
+    // NAME the name's file name).
+    explicit PlayerFiles(std::string_view player);
 
     bool hasRecord() const;
     // The record; a missing one gives the defaults. A record cut short (or

@@ -44,7 +44,7 @@ void PlayerList::markUsable()
 {
     std::unordered_set<std::string> seen;
     for (Player& player : players_)
-        player.usable = seen.insert(foldedText(player.name)).second && isSafePlayerName(player.name);
+        player.usable = seen.insert(foldedText(player.name)).second && isValidPlayerName(player.name);
 }
 
 void PlayerList::reportUnusable() const
@@ -88,7 +88,7 @@ bool PlayerList::choose(int player)
 
 int PlayerList::add(std::string_view wanted)
 {
-    if (!isSafePlayerName(wanted))
+    if (!isValidPlayerName(wanted))
         return -1;
     if (const int listed = find(wanted); listed >= 0)
         return choose(listed) ? listed : -1;

@@ -4,7 +4,7 @@
 // player (-1 for none). Choosing, adding and deleting a player change the
 // program-wide current player and the file at once.
 //
-// A name from the file that cannot name files (see isSafePlayerName), or
+// A name from the file that is no valid name (see isValidPlayerName), or
 // that repeats an earlier name in another case (two such names are one
 // player), stays listed so that the file keeps it, but it is unusable: it
 // is never chosen, and deleting it removes only the entry, no file.

@@ -14,7 +14,7 @@ void NameEntry::onActivate()
 int NameEntry::charInput(unsigned code, std::intptr_t lparam)
 {
     Widget* edit = field();
-    if (!edit || code > 0xFF || !isSafePlayerNameChar(static_cast<unsigned char>(code)))
+    if (!edit || code > 0xFF || !isPlayerNameChar(static_cast<unsigned char>(code)))
         return 0;
     return edit->charInput(code, lparam);
 }

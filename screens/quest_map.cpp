@@ -29,7 +29,7 @@ constexpr int kLastLevels[EPISODES] = { 5, 11, 17, 24, 32, QUEST_LEVELS };
 
 std::optional<SavedRecord> playersRecord()
 {
-    if (!isSafePlayerName(CurrentPlayerName))
+    if (!isValidPlayerName(CurrentPlayerName))
         return std::nullopt;
     PlayerFiles files(CurrentPlayerName);
     if (!files.hasRecord())
@@ -39,7 +39,7 @@ std::optional<SavedRecord> playersRecord()
 
 bool questBoardSaved()
 {
-    return isSafePlayerName(CurrentPlayerName) && PlayerFiles(CurrentPlayerName).loadBoard(MODE_QUEST).has_value();
+    return isValidPlayerName(CurrentPlayerName) && PlayerFiles(CurrentPlayerName).loadBoard(MODE_QUEST).has_value();
 }
 
 std::string episodeName(int episode) { return "episode" + std::to_string(episode); }

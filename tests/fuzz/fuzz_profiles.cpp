@@ -50,14 +50,14 @@ bool currentNameIsUsable(const PlayerList& players)
     if (!CurrentPlayerName[0])
         return true;
     const int listed = players.find(CurrentPlayerName);
-    return isSafePlayerName(CurrentPlayerName) && players.usable(listed) && players.name(listed) == CurrentPlayerName;
+    return isValidPlayerName(CurrentPlayerName) && players.usable(listed) && players.name(listed) == CurrentPlayerName;
 }
 
 void checkList(const PlayerList& players)
 {
     for (int i = 0; i < players.count(); ++i) {
         check(!players.name(i).empty());
-        check(!players.usable(i) || (isSafePlayerName(players.name(i)) && players.find(players.name(i)) == i));
+        check(!players.usable(i) || (isValidPlayerName(players.name(i)) && players.find(players.name(i)) == i));
     }
     check(currentNameIsUsable(players));
 }
@@ -146,9 +146,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string wanted(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 9));
     const int before = players.count();
     const int added = players.add(wanted);
-    check(added < 0 || (isSafePlayerName(wanted) && sameTextIgnoringCase(players.name(added), wanted) &&
+    check(added < 0 || (isValidPlayerName(wanted) && sameTextIgnoringCase(players.name(added), wanted) &&
                         players.name(added) == CurrentPlayerName));
-    check(added >= 0 || !isSafePlayerName(wanted) || before >= MAX_PLAYERS);
+    check(added >= 0 || !isValidPlayerName(wanted) || before >= MAX_PLAYERS);
     check(added < 0 || sameList(players, reread()));
     checkList(players);
 

@@ -64,23 +64,23 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(PlayerListTest, NamesThatCannotNameFilesAreListedButUnusable)
+TEST_F(PlayerListTest, NamesThatAreNoValidNamesAreListedButUnusable)
 {
     const PlayerList players =
         listOf("[users]\n0=Ann\n1=../../evil\n2=ANN\n3=\x01" "bell\n4=Bob\n5=a\\b\n6=\n7=Cid\n");
     EXPECT_EQ(names(players), (std::vector<std::string> { "Ann", "../../evil", "ANN", "\x01" "bell", "Bob", "a\\b" }))
         << "the list ends at the first empty name";
-    const bool usable[] = { true, false, false, false, true, false };
+    const bool usable[] = { true, true, false, false, true, true };
     for (int i = 0; i < players.count(); ++i)
         EXPECT_EQ(players.usable(i), usable[i]) << i;
 
     players.reportUnusable();
     gerrClose();
     const std::string written = log();
-    for (const char* line : { "player 1 ", "player 2 ", "player 3 ", "player 5 " })
+    for (const char* line : { "player 2 ", "player 3 " })
         EXPECT_NE(written.find(line), std::string::npos) << line;
-    EXPECT_EQ(written.find("player 0 "), std::string::npos);
-    EXPECT_EQ(written.find("evil"), std::string::npos) << "the log names the key, not the name";
+    EXPECT_EQ(written.find("player 1 "), std::string::npos);
+    EXPECT_EQ(written.find("bell"), std::string::npos) << "the log names the key, not the name";
 }
 
 // A list of tens of thousands of names (a damaged or hand-made file) reads
@@ -145,21 +145,22 @@ TEST_F(PlayerListTest, DeletingAPlayerRemovesExactlyItsFourFiles)
     EXPECT_EQ(log(), "") << "nothing failed";
 }
 
-TEST_F(PlayerListTest, AnUnusableNameNeverDeletesAFile)
+// A name of separators and dots is a player of its own whose files are
+// spelled out inside the profiles folder; a repeated name is no player.
+// Deleting either never reaches another file.
+TEST_F(PlayerListTest, DeletingAPlayerNeverReachesAnotherFile)
 {
     folder.write("important.sav", "x");
     folder.write("importantquest.map", "x");
     folder.write("data/victim.sav", "x");
     folder.write("data/profiles/ANN.sav", "Ann's");
-    for (const char* unusable : { "../../important", "..\\..\\important", "../victim", "ANN" }) {
-        PlayerList players =
-            listOf(std::string("[main]\ncurrent=-1\n[users]\n0=Ann\n1=") + unusable + "\n");
-        ASSERT_FALSE(players.usable(1)) << unusable;
-        EXPECT_FALSE(players.choose(1)) << unusable;
+    for (const char* name : { "../../important", "..\\..\\important", "../victim", "ANN" }) {
+        PlayerList players = listOf(std::string("[main]\ncurrent=-1\n[users]\n0=Ann\n1=") + name + "\n");
+        EXPECT_EQ(players.choose(1), std::string_view(name) != "ANN") << name;
         players.remove(1);
-        EXPECT_EQ(names(players), std::vector<std::string> { "Ann" }) << unusable;
+        EXPECT_EQ(names(players), std::vector<std::string> { "Ann" }) << name;
         for (const char* kept : { "important.sav", "importantquest.map", "data/victim.sav", "data/profiles/ANN.sav" })
-            EXPECT_TRUE(folder.exists(kept)) << unusable << ": " << kept;
+            EXPECT_TRUE(folder.exists(kept)) << name << ": " << kept;
     }
 }
 
@@ -201,11 +202,11 @@ TEST_F(PlayerListTest, AMissingFileGetsItsFirstPlayer)
     EXPECT_EQ(folder.read("profiles.ini"), "[main]\r\ncurrent=0\r\n[users]\r\n0=Ann\r\n");
 }
 
-TEST_F(PlayerListTest, UnsafeNamesAndAFullListAreRefused)
+TEST_F(PlayerListTest, InvalidNamesAndAFullListAreRefused)
 {
     PlayerList players = threePlayers();
     const std::string before = folder.read("profiles.ini");
-    for (const char* refused : { "", "../x", "a.b", " Ann", "x\ty" })
+    for (const char* refused : { "", " Ann", "=Ann", "x\ty" })
         EXPECT_EQ(players.add(refused), -1) << refused;
     EXPECT_EQ(players.count(), 3);
     EXPECT_EQ(folder.read("profiles.ini"), before);
@@ -248,7 +249,7 @@ TEST_F(PlayerListTest, DeletingAnEarlierPlayerKeepsTheCurrentOne)
     }
 }
 
-TEST_F(PlayerListTest, TheStartUpRefusesACurrentPlayerThatCannotNameFiles)
+TEST_F(PlayerListTest, TheStartUpRefusesACurrentPlayerWhoseNameIsNoName)
 {
     struct Case {
         const char* profiles;
@@ -257,7 +258,8 @@ TEST_F(PlayerListTest, TheStartUpRefusesACurrentPlayerThatCannotNameFiles)
     };
     const Case cases[] = {
         { "[main]\ncurrent=1\n[users]\n0=Ann\n1=Bob\n", "Bob", false },
-        { "[main]\ncurrent=1\n[users]\n0=Ann\n1=../Bob\n", "", true },
+        { "[main]\ncurrent=1\n[users]\n0=Ann\n1=../Bob\n", "../Bob", false },
+        { "[main]\ncurrent=1\n[users]\n0=Ann\n1=\x01" "Bob\n", "", true },
         { "[main]\ncurrent=1\n[users]\n0=Ann\n1=aNN\n", "", true },
         { "[main]\ncurrent=5\n[users]\n0=Ann\n", "", false },
         { "[main]\ncurrent=-1\n[users]\n0=Ann\n", "", false },

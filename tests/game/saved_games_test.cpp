@@ -375,13 +375,29 @@ TEST_F(SavedPlay, ARecordMovedAsideWhileReadGivesANewGameThatSaves)
     EXPECT_TRUE(rig.folder.exists("data/profiles/Dee.sav.damaged"));
 }
 
-TEST_F(SavedPlay, APlayerWhoseNameCannotNameAFilePlaysWithoutSaves)
+// A name of signs saves in the profiles folder under its spelled-out file
+// name, never beside it.
+TEST_F(SavedPlay, APlayerNamedWithSignsSavesUnderASpelledOutFileName)
 {
     std::strcpy(CurrentPlayerName, "../Dee");
     rig.game.startQuest(1);
     rig.game.saveGame();
-    EXPECT_FALSE(rig.folder.exists("data/profiles"));
+    EXPECT_EQ(rig.folder.list("data/profiles"),
+              (std::vector<std::string> { "%2E%2E%2FDee.sav", "%2E%2E%2FDeequest.map" }));
     EXPECT_FALSE(rig.folder.exists("Dee.sav"));
+    EXPECT_FALSE(rig.folder.exists("data/Dee.sav"));
+
+    HeadlessGame again(rig.media, rig.effects);
+    ASSERT_TRUE(again.continueQuest(1));
+    EXPECT_TRUE(again.saved || again.level == 1);
+}
+
+TEST_F(SavedPlay, APlayerWhoseNameIsNoNamePlaysWithoutSaves)
+{
+    std::strcpy(CurrentPlayerName, "tab\there");
+    rig.game.startQuest(1);
+    rig.game.saveGame();
+    EXPECT_FALSE(rig.folder.exists("data/profiles"));
 }
 
 }  // namespace

@@ -212,15 +212,18 @@ TEST_F(PlayerScreensTest, ANameTypedInAnotherCaseSelectsTheListedPlayer)
     EXPECT_STREQ(CurrentPlayerName, "Dee");
 }
 
-TEST_F(PlayerScreensTest, TheNameEntryTakesOnlyCharactersSafeInFileNames)
+// Every character the fonts show is kept, up to the entry's nine; only
+// the files named after the player spell the signs out.
+TEST_F(PlayerScreensTest, TheNameEntryTakesEveryCharacterTheFontsShow)
 {
     struct Case {
         std::string typed;
         const char* text;
     };
     const Case cases[] = {
-        { "A/b\\c", "Abc" },          { "../x", "x" },         { "Jo:*?<>|\"", "Jo" }, { "a\tb\x1b", "ab" },
-        { "\xC9va \xD7\xF7", "\xC9va " }, { "Mary-Jo_2", "Mary-Jo_2" }, { "abcdefghijk", "abcdefghi" },
+        { "J.R. O'Ne", "J.R. O'Ne" }, { "A/b\\c", "A/b\\c" },   { "Jo:*?<>|\"", "Jo:*?<>|\"" },
+        { "a\tb\x1b\x85", "ab" },     { "\xC9va \xD7\xF7", "\xC9va \xD7\xF7" }, { "Mary-Jo_2", "Mary-Jo_2" },
+        { "abcdefghijk", "abcdefghi" },
     };
     givePlayers({ "Ann" }, 0);
     openPlayers();
@@ -233,6 +236,11 @@ TEST_F(PlayerScreensTest, TheNameEntryTakesOnlyCharactersSafeInFileNames)
     control("edit").setText("   ");
     key(KEY_RETURN);
     EXPECT_EQ(current(), "editname") << "only spaces: no name";
+    control("edit").setText("");
+    type("J.R. O'Ne");
+    key(KEY_RETURN);
+    EXPECT_STREQ(CurrentPlayerName, "J.R. O'Ne");
+    EXPECT_NE(folder.read("profiles.ini").find("1=J.R. O'Ne\r\n"), std::string::npos);
 }
 
 TEST_F(PlayerScreensTest, DeletingTheCurrentPlayerMakesTheMenuAskForANameThatCannotBeCancelled)
@@ -270,10 +278,10 @@ TEST_F(PlayerScreensTest, DeletingTheCurrentPlayerMakesTheMenuAskForANameThatCan
 
 TEST_F(PlayerScreensTest, AnUnusableNameIsListedButNeverChosen)
 {
-    givePlayers({ "Ann", "../Bob" }, 0);
+    givePlayers({ "Ann", "\x01" "Bob" }, 0);
     folder.write("data/Bob.sav", "not a player's file");
     ProfileMenu& players = openPlayers();
-    EXPECT_EQ(captions(players), (std::vector<std::string> { "Ann", "../Bob" }));
+    EXPECT_EQ(captions(players), (std::vector<std::string> { "Ann", "\x01" "Bob" }));
     doubleClickRow(2);
     EXPECT_STREQ(CurrentPlayerName, "Ann");
     EXPECT_EQ(players.direction(), 0) << "the panel stays";
