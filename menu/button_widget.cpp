@@ -3,11 +3,13 @@
 #include "foundation/ini.h"
 #include "graphics/font.h"
 #include "graphics/graph.h"
+#include "menu/plain_control.h"
 #include "menu/ui_fonts.h"
 #include "menu/widget_look.h"
 #include "platform/messages.h"
 #include "sound/sound_group.h"
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 
@@ -17,6 +19,8 @@ namespace {
 // sections naming themselves or each other end.
 constexpr int kPromptDepth = 4;
 int promptDepth = 0;
+
+constexpr int kPlainMargin = 24;  // beside a plain button's caption
 
 }  // namespace
 
@@ -44,12 +48,20 @@ void ButtonWidget::loadButtonParts(const char* file, const char* section)
     if (!picPressed)
         picPressed = picActive;
     picDisabled = loadKeyedPicture(file, section, "path_d");
-    const Sprite* sizing = picNormal ? picNormal : picActive;
+    const Sprite* sizing = drawablePicture(picNormal) ? picNormal : drawablePicture(picActive) ? picActive : nullptr;
+    // Pictures named but missing or unreadable: a plain button of the size
+    // of the game's own, wide enough for its caption.
+    plain = !sizing && iniGetString(file, section, "path")[0] != 0;
     if (sizing) {
         if (xs == 0)
             xs = sizing->nWidth;
         if (ys == 0)
             ys = sizing->nHeight;
+    } else if (plain) {
+        if (xs == 0)
+            xs = std::max(PLAIN_BUTTON_WIDTH, (MenuFont ? TextWidth(MenuFont, text, 0x0FFFFFFF) : 0) + kPlainMargin);
+        if (ys == 0)
+            ys = PLAIN_BUTTON_HEIGHT;
     } else if (text[0] && MenuFont) {
         if (xs == 0)
             xs = TextWidth(MenuFont, text, 0x0FFFFFFF);
@@ -78,10 +90,13 @@ void ButtonWidget::draw(int offsetX, int offsetY, Sprite* target)
     if (!visible || !enabled || !target)
         return;
     Sprite* picture = pictureOfState();
-    if (picture)
+    if (plain)
+        drawPlainControl(*target, offsetX + x, offsetY + y, xs, ys, highlighted, pressed && highlighted);
+    else if (picture)
         target->Draw(offsetX + x, offsetY + y, picture, OP_ALPHA, 0);
+    const bool framed = plain || picture;
     if (text[0])
-        DrawString(target, MenuFont, offsetX + x + xs / 2, offsetY + y + ys / 2 + (picture ? pressed + 4 : 0), text,
+        DrawString(target, MenuFont, offsetX + x + xs / 2, offsetY + y + ys / 2 + (framed ? pressed + 4 : 0), text,
                    state() + 1, 0, 0);
     if (prompt) {
         prompt->enabled = enabled;

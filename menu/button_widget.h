@@ -24,6 +24,8 @@ public:
     Sprite* picDisabled = nullptr;
     std::unique_ptr<ButtonWidget> prompt;
     SoundGroup* clickSound = nullptr;
+    // Its pictures are named but cannot be drawn: it is drawn plainly.
+    bool plain = false;
 
 protected:
     // The common keys, the prompt label and the four pictures.

@@ -3,6 +3,7 @@
 #include "foundation/ini.h"
 #include "graphics/graph.h"
 #include "menu/focus_frame.h"
+#include "menu/plain_control.h"
 #include "platform/messages.h"
 
 void CheckboxWidget::load(const char* file, const char* section)
@@ -11,11 +12,12 @@ void CheckboxWidget::load(const char* file, const char* section)
     const int givenYs = iniGetIntIn(file, section, "ys", 0, INI_MAX_COORDINATE);
     ButtonWidget::load(file, section);
     checked = iniGetInt(file, section, "value") ? 1 : 0;
-    if (picPressed) {
+    const bool sized = drawablePicture(picPressed);
+    if (sized || plain) {
         if (givenXs == 0)
-            xs = picPressed->nWidth;
+            xs = sized ? picPressed->nWidth : PLAIN_CHECKBOX_SIZE;
         if (givenYs == 0)
-            ys = picPressed->nHeight;
+            ys = sized ? picPressed->nHeight : PLAIN_CHECKBOX_SIZE;
     }
 }
 
@@ -24,7 +26,9 @@ void CheckboxWidget::draw(int offsetX, int offsetY, Sprite* target)
     if (!visible || !target)
         return;
     Sprite* picture = !enabled ? picDisabled : checked ? picPressed : highlighted ? picActive : picNormal;
-    if (picture)
+    if (plain)
+        drawPlainControl(*target, offsetX + x, offsetY + y, xs, ys, checked || highlighted, false);
+    else if (picture)
         target->Draw(offsetX + x, offsetY + y, picture, OP_ALPHA, 0);
     // Checked, the box has no picture of its own for the highlight.
     if (checked && highlighted && enabled)

@@ -2,6 +2,7 @@
 #include "menu/checkbox_widget.h"
 #include "menu/edit_widget.h"
 #include "menu/menu_fixture.h"
+#include "menu/plain_control.h"
 #include "menu/progress_widget.h"
 #include "menu/sparkle.h"
 #include "menu/ui_fonts.h"
@@ -73,6 +74,32 @@ TEST_F(Controls, AClickNeedsPressAndReleaseOnTheSameButton)
     send(MSG_LBUTTONUP, 300, 300);
     EXPECT_EQ(screen->commands, 1) << "released elsewhere";
     EXPECT_EQ(button->pressed, 0);
+}
+
+// Pictures missing or unreadable: the controls keep the size of the game's
+// own pictures, are drawn plainly and still take the mouse and the keys.
+TEST_F(Controls, ControlsWhosePicturesCannotBeReadStayControls)
+{
+    folder.write("data/menu/n.tga", "not a picture");
+    CountingScreen* screen = load("[main]\n0=b\n1=c\n"
+                                  "[b]\ntype=button\nx=100\ny=100\nname=Start\npath=data\\menu\\n.tga\n"
+                                  "[c]\ntype=checkbox\nx=100\ny=300\npath=data\\menu\\gone.tga\n");
+    Widget* button = screen->findChild("b");
+    auto* box = dynamic_cast<CheckboxWidget*>(screen->findChild("c"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(button->xs, PLAIN_BUTTON_WIDTH);
+    EXPECT_EQ(button->ys, PLAIN_BUTTON_HEIGHT);
+    EXPECT_EQ(box->xs, PLAIN_CHECKBOX_SIZE);
+    EXPECT_NE(drawnAt(screen, 102, 102), 0) << "drawn";
+    EXPECT_NE(drawnAt(screen, 102, 302), 0) << "drawn";
+    click(280, 140);
+    EXPECT_EQ(screen->commands, 1);
+    EXPECT_EQ(screen->last, button);
+    click(110, 310);
+    EXPECT_EQ(box->checked, 1);
+    screens().handleMessage(MSG_KEYDOWN, KEY_TAB, 1);
+    EXPECT_TRUE(button->highlighted || box->highlighted) << "reached by the keyboard";
 }
 
 TEST_F(Controls, ATabStopOfZeroMakesAButtonIgnoreTheMouse)
