@@ -43,6 +43,7 @@ void GameField::loadPictures()
 
 void GameField::loadTuning()
 {
+    constexpr float kSlowestSpeed = static_cast<float>(CELL_SIZE) / 5000.0f;
     constexpr const char* common = "data\\common.ini";
     struct Tuning {
         const char* key;
@@ -55,8 +56,9 @@ void GameField::loadTuning()
     std::string fellBack;
     for (const Tuning& tuning : tunings) {
         const float read = iniGetFloat(common, "properties", tuning.key);
-        // A whole cell per millisecond is far beyond any sensible speed.
-        const bool usable = std::isfinite(read) && read > 0.0f && read <= static_cast<float>(CELL_SIZE);
+        // A whole cell per millisecond is far beyond any sensible speed, and
+        // a cell in more than five seconds is a board nobody can play.
+        const bool usable = std::isfinite(read) && read >= kSlowestSpeed && read <= static_cast<float>(CELL_SIZE);
         this->*tuning.value = usable ? read : tuning.shipped;
         if (!usable)
             fellBack += std::string(fellBack.empty() ? "" : ", ") + tuning.key;

@@ -97,10 +97,11 @@ TEST_F(GameFieldTest, ReadsTuningFromTheCommonFile)
 }
 
 // Values a board could never settle with (a swap or fall that never ends,
-// or one that jumps to infinity) are the shipped ones, said in one line.
+// takes minutes, or jumps to infinity) are the shipped ones, said in one
+// line.
 TEST_F(GameFieldTest, TuningThatIsNoSpeedIsTheShippedOne)
 {
-    for (const char* value : { "", "0", "-0.3", "fast", "nan", "inf", "1e30", "0x" }) {
+    for (const char* value : { "", "0", "-0.3", "fast", "nan", "inf", "1e30", "0x", "1e-9", "0.009" }) {
         SCOPED_TRACE(value);
         gerrClose();
         std::string text = "[properties]\r\ngift_velocity=";
