@@ -425,6 +425,15 @@ std::vector<std::pair<std::string, std::string>> iniReadSection(const char* file
     return entries;
 }
 
+bool iniFileIsText(const char* file)
+{
+    IniCache& c = cache();
+    loadFile(c, file);
+    const auto start = std::find_if(c.contents.begin(), c.contents.end(),
+                                    [](unsigned char b) { return b != ' ' && b != '\t' && b != '\0'; });
+    return std::find(start, c.contents.end(), '\0') == c.contents.end();
+}
+
 void iniRelease()
 {
     // Forgetting the name too makes the next call read the file afresh

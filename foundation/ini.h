@@ -57,5 +57,11 @@ int iniClearFile(const char* file);
 // when written, -1 when it could not be, the old file then left as it was.
 int iniReplaceFile(const char* file, std::string_view contents);
 
+// Whether the file reads as INI text: false for one that holds NUL bytes
+// past its start, as a file saved as UTF-16 does. Such a file reads as a
+// file without sections; a caller that would write it back leaves it as
+// it is instead.
+bool iniFileIsText(const char* file);
+
 // Frees the cached contents (at shut-down).
 void iniRelease();

@@ -29,9 +29,12 @@ void readHighScores()
     }
 }
 
-// The table in one write: a stop midway never leaves it half shifted.
+// The table in one write: a stop midway never leaves it half shifted. A
+// file that cannot be read as text is left as it is.
 void writeHighScores()
 {
+    if (!iniFileIsText(kGameIni))
+        return;
     IniBatch batch;
     for (int i = 0; i < HIGH_SCORE_COUNT; ++i) {
         iniSetString(kGameIni, "highscores", numbered("name", i).c_str(), HighScores[i].name);

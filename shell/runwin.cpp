@@ -23,9 +23,12 @@ platform::Window* gb_hWnd = nullptr;
 namespace {
 
 constexpr const char* kIni = "game.ini";
+constexpr const char* kShippedName = "Giftfall";
 
 int bActive = 1;
 float volumeAtEntry[2] = {};
+// False for a file that cannot be read as text: it is left as it is.
+bool settingsWritable = true;
 
 void defaultStartUp(platform::Window* window) { graphInit(dwScrX, dwScrY, 16, FullScreen, window); }
 
@@ -41,9 +44,15 @@ void defaultShutDown() { graphClose(); }
 
 ShellHooks hooks { defaultStartUp, defaultFrame, defaultShutDown, nullptr, nullptr };
 
+// A file saved as UTF-16 by an editor reads as no settings at all: the
+// shipped ones are used, and the file is never written over.
 void readSettings()
 {
-    const WindowPlacement saved = savedWindowPlacement(kIni);
+    settingsWritable = iniFileIsText(kIni);
+    if (!settingsWritable)
+        GERR_REPORT_FILE("settings cannot be read as text (saved as UTF-16?); the shipped ones are used and the file is left as it is",
+                         kIni);
+    const WindowPlacement saved = settingsWritable ? savedWindowPlacement(kIni) : WindowPlacement {};
     dwPosX = saved.x;
     dwPosY = saved.y;
     dwScrX = saved.width;
@@ -51,8 +60,8 @@ void readSettings()
     FullScreen = iniGetInt(kIni, "main", "FullScreen");
     Color32 = iniGetInt(kIni, "main", "Color32");
     NOTCustom = iniGetInt(kIni, "main", "NOTCustom");
-    volumeAtEntry[0] = volumeInRange(iniGetFloat(kIni, "main", "sound"));
-    volumeAtEntry[1] = volumeInRange(iniGetFloat(kIni, "main", "music"));
+    volumeAtEntry[0] = savedVolume(kIni, 0);
+    volumeAtEntry[1] = savedVolume(kIni, 1);
 }
 
 // The saved size and position when they fit the desktop; the first start
@@ -79,6 +88,8 @@ void rememberWindowSize()
 
 void writeSettings()
 {
+    if (!settingsWritable)
+        return;
     if (hooks.customCursor)
         NOTCustom = hooks.customCursor() ? 0 : 1;
     if (graphCurrentMode() >= 0)
@@ -202,7 +213,7 @@ int runGame()
     bActive = 1;
     readSettings();
     gameRandom.seed(platform::tickCount());
-    const char* name = iniGetString(kIni, "main", "name");
+    const char* name = settingsWritable ? iniGetString(kIni, "main", "name") : kShippedName;
     std::strncpy(WinName, name, sizeof WinName - 1);
     if (!platform::videoAvailable())
         return 0;

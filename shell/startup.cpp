@@ -84,10 +84,7 @@ Screen* createProgramScreen(const char* screenName)
     return createNamedScreen(screenName);
 }
 
-float volumeSetting(int which)
-{
-    return volumeInRange(iniGetFloat("game.ini", "main", which == 0 ? "sound" : "music"));
-}
+float volumeSetting(int which) { return savedVolume("game.ini", which); }
 
 void restoreEffectsVolume()
 {

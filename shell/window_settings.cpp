@@ -61,3 +61,10 @@ float volumeInRange(float volume)
         return kDefaultVolume;
     return std::clamp(volume, 0.0f, 1.0f);
 }
+
+float savedVolume(const char* iniFile, int which)
+{
+    if (!iniFileIsText(iniFile))
+        return kDefaultVolume;
+    return volumeInRange(iniGetFloat(iniFile, "main", which == 0 ? "sound" : "music"));
+}

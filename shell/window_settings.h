@@ -33,3 +33,8 @@ WindowPlacement fitWindowPlacement(const WindowPlacement& saved, int desktopWidt
 
 // A volume read from a file: within 0..1; not a number gives the default.
 float volumeInRange(float volume);
+
+// A master volume as the file's [main] section keeps it (0 effects "sound",
+// 1 "music"), within 0..1; a file that cannot be read as text gives the
+// default.
+float savedVolume(const char* iniFile, int which);

@@ -1,5 +1,6 @@
 // Any "game.ini" as the high-score table: every name is cut to fit, a new
-// score enters at its rank, and the table written back reads back the same.
+// score enters at its rank, and the table written back reads back the same
+// (a file that is no text is never written).
 #include "fuzz_fresh_state.h"
 #include "foundation/ini.h"
 #include "fuzz_file_ops.h"
@@ -41,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size >= sizeof score)
         std::memcpy(&score, data + size - sizeof score, sizeof score);
     copyText(CurrentPlayerName, "Player");
+    // A file that is no text is left as it is: nothing is written back.
+    const bool writable = iniFileIsText("game.ini");
     const int rank = addHighScore(score);
     if (rank >= 0 && (HighScores[rank].score != score || std::strcmp(HighScores[rank].name, "Player") != 0))
         __builtin_trap();
@@ -48,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::copy(std::begin(HighScores), std::end(HighScores), written);
     iniRelease();
     readHighScores();
-    if (rank >= 0 && !sameTable(written, HighScores))
+    if (rank >= 0 && writable && !sameTable(written, HighScores))
         __builtin_trap();
     iniRelease();
     return 0;

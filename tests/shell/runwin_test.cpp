@@ -4,6 +4,7 @@
 #include "platform/event_injection.h"
 #include "platform/single_instance.h"
 #include "shell/runwin.h"
+#include "shell/window_settings.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,30 @@ TEST_F(Shell, RunsFramesUntilAskedToStopAndWritesTheSettingsBack)
     EXPECT_EQ(std::string(iniGetString("game.ini", "main", "NOTCustom")), "0");  // written though missing
     EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "music"), 0.5f);
     EXPECT_EQ(iniGetInt("game.ini", "main", "x"), -1);  // position is not written back
+}
+
+// An editor saved the file as UTF-16: the game runs with the shipped
+// settings, says so once, and leaves the file exactly as it was.
+TEST_F(Shell, ASettingsFileThatIsNoTextIsUsedAsShippedAndLeftAlone)
+{
+    const std::string text = "[main]\r\nname=" + name + "\r\nsound=0.2\r\nmusic=0.1\r\n";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : text) {
+        utf16.push_back(c);
+        utf16.push_back('\0');
+    }
+    folder.write("game.ini", utf16);
+    iniRelease();
+    onFrame = [](int n) { return n >= 2 ? 1 : 0; };
+    EXPECT_EQ(runGame(), 0);
+    EXPECT_EQ(framesRun, 2);
+    EXPECT_EQ(dwScrX % 800, 0) << "a first start's size";
+    EXPECT_EQ(folder.read("game.ini"), utf16);
+    gerrClose();
+    const std::string log = folder.read("gerr.log");
+    EXPECT_NE(log.find("cannot be read as text"), std::string::npos);
+    EXPECT_EQ(log.find("cannot be read as text"), log.rfind("cannot be read as text")) << "one line";
+    EXPECT_FLOAT_EQ(savedVolume("game.ini", 0), kDefaultVolume);
 }
 
 TEST_F(Shell, TheWindowSizeThePlayerGaveIsKeptAcrossFullScreenAndWrittenBack)
