@@ -534,3 +534,101 @@ state mode 1 level 4 score 60 lives 0 wands 0 timeleft 60000 progress 0 goal 960
 widget continue x 300 y 250 xs 200 ys 50 visible 1 enabled 1 highlighted 0 pressed 0 value 0 checked 0 text "New game"
 )");
 }
+
+// The quest won to its end by the debug words ("finale" jumps to level 39
+// and wins it, "yule" wins level 40): the result enters the high scores
+// shown after "winquest"; a second player then sees only the first
+// episode, and the first player still all six, finished.
+TEST(UiScriptGame, TheQuestWonReachesTheHighScoresAndEachPlayerKeepsTheirMap)
+{
+    TempFolder folder;
+    linkRunData(folder);
+    folder.write("quest.txt", R"(wait 3200
+click start
+until editname
+char Elf
+click ok
+until mainmenu
+wait 600
+click quest
+until questmap
+click episode1
+until readyintro
+until tiptile_dlg
+click ok
+wait 500
+down 20 580
+up 20 580
+wait 500
+char finale
+until levelcomplete
+wait 10000
+click next
+until readyintro
+until game
+wait 500
+char yule
+until levelcomplete
+widget mainmenu
+wait 10000
+click next
+until winquest
+wait 1000
+key 32
+until highscores
+wait 1500
+key 27
+wait 1500
+screen
+click name
+until profilemenu
+wait 1000
+down 509 202
+up 509 202
+until editname
+char Kit
+click ok
+until profilemenu
+wait 500
+click ok
+until mainmenu
+wait 1000
+click quest
+until questmap
+wait 500
+widget episode2
+widget continue
+click back
+until mainmenu
+wait 1000
+click name
+until profilemenu
+wait 1000
+down 509 227
+up 509 227
+down 509 227
+up 509 227
+wait 1000
+screen
+click quest
+until questmap
+wait 500
+widget episode6
+widget episode6_f
+widget continue
+)");
+    const ToolRun run = runTool("uiscript", "quest.txt");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, R"(widget mainmenu x 180 y 470 xs 200 ys 50 visible 0 enabled 1 highlighted 0 pressed 0 value 0 checked 0 text "Main menu"
+screen mainmenu
+widget episode2 x 314 y 40 xs 172 ys 156 visible 0 enabled 1 highlighted 0 pressed 0 value 0 checked 0 text "Replay"
+widget continue x 300 y 250 xs 200 ys 50 visible 1 enabled 1 highlighted 0 pressed 0 value 0 checked 0 text "New game"
+screen mainmenu
+widget episode6 x 40 y 330 xs 172 ys 156 visible 1 enabled 1 highlighted 0 pressed 0 value 0 checked 0 text "Replay"
+widget episode6_f x 40 y 330 xs 172 ys 156 visible 1 enabled 1 highlighted 0 pressed 0 value 0 checked 0 text ""
+widget continue x 300 y 250 xs 200 ys 50 visible 1 enabled 1 highlighted 0 pressed 0 value 0 checked 0 text "New game"
+)");
+    const std::string settings = folder.read("game.ini");
+    EXPECT_NE(settings.find("name0=Elf"), std::string::npos) << "the quest's result in the high scores";
+    EXPECT_EQ(settings.find("name1=Elf"), std::string::npos) << "entered once";
+}
