@@ -126,6 +126,8 @@ public:
     void applyRainbow(int target, int rainbow);
     void teleport(int from, int target);
     void strikeWithWand(int index);
+    // Plays the hint animation of a move's two gifts at once.
+    void showHint(int move);
     void collectScoreCell(int index, bool byLine);
     void collectWandCell(int index, bool byLine);
     void removeLayer(int index);

@@ -1,11 +1,17 @@
 // The game screen's keyboard on the board: a cursor that the arrow keys
 // move, Enter or Space clicking the cell under it, and an arrow swapping
-// the selected gift that way. Every click goes to the field as the
-// mouse's does, so the rules see no difference.
+// the selected gift that way, and H asking for a hint. Every click goes to
+// the field as the mouse's does, so the rules see no difference.
 #include "game/game_screen.h"
 
 #include "menu/focus_frame.h"
 #include "platform/messages.h"
+
+namespace {
+
+constexpr unsigned kHintKey = 'H';
+
+}  // namespace
 
 bool GameScreen::boardKey(unsigned key)
 {
@@ -25,6 +31,7 @@ bool GameScreen::boardKey(unsigned key)
         else
             cursor_.move(play_.field, 0, 0);
         return true;
+    case kHintKey: play_.askForHint(); return true;
     default: return false;
     }
 }

@@ -248,6 +248,8 @@ int GameScreen::onCommand(Widget* child)
             pages->setPage(helpPage(play_.field.mode));
     } else if (w == "undo") {
         play_.undo();
+    } else if (w == "hint") {
+        play_.askForHint();
     } else if (w == "reset") {
         restartLevel();
         fadeTimer_ = 0;

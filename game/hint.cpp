@@ -1,5 +1,5 @@
 // The hint: after ten seconds of rest the first possible move plays the
-// two gifts' hint animation.
+// two gifts' hint animation; the player's hint button plays it at once.
 
 #include "game/game_field.h"
 
@@ -15,7 +15,13 @@ void GameField::runHint(int move, int ms)
     hintTimer += ms;
     if (hintTimer <= HINT_DELAY_MS || first == selectedCell || second == selectedCell)
         return;
-    for (int index : {first, second}) {
+    showHint(move);
+}
+
+void GameField::showHint(int move)
+{
+    const int first = pairFirst(move);
+    for (int index : {first, pairSecond(move)}) {
         if (Gift* gift = cell(index).gift) {
             gift->helpState = 1;
             gift->helpOffset = index == first ? 1 : 0;

@@ -182,6 +182,7 @@ void PlayState::playMap(const LevelMap& map, int mode, int levelNumber, bool sta
 void PlayState::beginScoring()
 {
     boardLevel_ = level;
+    hintedMove = 0;
     scorer.beginLevel(level);
     stats = {};
 }
@@ -240,6 +241,8 @@ void PlayState::stepField(int ms)
         return;
     field.update(ms);
     saved = false;
+    if (field.busy)
+        hintedMove = 0;
 }
 
 void PlayState::undo() { field.undo(); }

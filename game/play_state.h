@@ -23,6 +23,12 @@ struct LevelMap;
 constexpr int START_LIVES = 5;
 constexpr int START_WANDS = 5;
 constexpr int TIPS = 9;
+// What a hint asked for costs in the quest, and the clock it never takes.
+constexpr int HINT_COST_MS = 5000;
+constexpr int HINT_CLOCK_KEPT_MS = 1000;
+// The tip that says a puzzle's hint found no way on.
+constexpr int TIP_NO_PUZZLE_HINT = 4;
+
 // The quest's time bonus: a base and so much per whole second left.
 constexpr int TIME_BONUS_BASE = 500;
 constexpr int TIME_BONUS_PER_SECOND = 50;
@@ -95,6 +101,14 @@ public:
     void stepField(int ms);
 
     void undo();
+    // The hint the player asks for (the hint button, the H key): the move
+    // shown, or 0 when the board is not at rest or offers none. In the
+    // puzzle mode it is a step of a solution from the board as it stands,
+    // and a board whose solution is not found in a short search says so.
+    // In the quest it costs HINT_COST_MS of the clock.
+    int askForHint();
+    // The move the player's last hint showed, until the board moves.
+    int hintedMove = 0;
     // The wand toggle: armed only while there are wands.
     void setWandArmed(bool on) { armed = on && wands > 0; }
     // The tip flags at a mode entry and at a new game.
@@ -184,6 +198,7 @@ private:
     bool loadLevel();
     bool startEndless(int mode);
     bool save(bool withBoard);
+    int puzzleStep();
     void storeProgress(SavedRecord& record);
     bool restoreProgress(const SavedRecord& record);
     void restoreBoard(const LevelMap& board);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -340,6 +342,28 @@ TEST(UiScriptGame, AutoplayMovesUntilTheLevelEnds)
     EXPECT_EQ(run.out.substr(0, 11), "autoplay 3\n");
     EXPECT_NE(run.out.find("score "), std::string::npos);
     EXPECT_EQ(run.out.find("score 0 "), std::string::npos) << "the moves scored: " << run.out;
+}
+
+// The hint button and its key show a move at once; the state names it.
+TEST(UiScriptGame, TheHintButtonAndItsKeyShowAMove)
+{
+    TempFolder folder;
+    linkRunData(folder);
+    // The introduction and then the first tip clicked away.
+    folder.write("script.txt", "start action\nwait 700\ndown 20 580\nup 20 580\ndown 20 580\nup 20 580\nwait 500\n"
+                               "down 20 580\nup 20 580\nwait 500\nhint\nclick hint\n"
+                               "state\nkey 72\nstate\n");
+    const ToolRun run = runTool("uiscript", "script.txt");
+    EXPECT_EQ(run.code, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string offered, first, second;
+    std::getline(lines, offered);
+    std::getline(lines, first);
+    std::getline(lines, second);
+    ASSERT_EQ(offered.rfind("hint ", 0), 0u) << run.out;
+    const std::string pair = offered.substr(5);
+    EXPECT_NE(first.find(" hinted " + pair), std::string::npos) << run.out;
+    EXPECT_NE(second.find(" hinted " + pair), std::string::npos) << run.out;
 }
 
 // The whole game as a new player meets it: a name on the first start,

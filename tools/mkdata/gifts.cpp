@@ -1,6 +1,6 @@
 // The gift strips: 20 idle frames per colour (a bounce with a sweeping
-// gloss), the rainbow gift, and the 15-frame hint strips (a hop with a
-// golden halo).
+// gloss), the rainbow gift, and the 15-frame hint strips (two hops in a
+// pulsing golden ring).
 #include "tools/mkdata/gift_art.h"
 #include "tools/mkdata/job.h"
 #include "tools/mkdata/palette.h"
@@ -29,11 +29,26 @@ void idleFrame(cairo_t* cr, int colour, double phase)
     drawGift(cr, colour, phase);
 }
 
+// Two high hops inside a pulsing ring of solid gold and white: the board
+// draws gifts keyed, without soft edges, so the hint is drawn bold to be
+// seen from across the board.
 void hintFrame(cairo_t* cr, int colour, double phase)
 {
-    double hop = std::sin(phase * M_PI);
-    glow(cr, 24, 26, 24, palette::kGold, 0.25 + 0.5 * hop);
-    bounce(cr, 5 * hop, phase < 0.1 ? 0.06 : -0.03 * hop);
+    const double beat = std::fabs(std::sin(phase * 2 * M_PI));
+    cairo_save(cr);
+    cairo_set_line_width(cr, 3 + 3 * beat);
+    setColour(cr, palette::kGold);
+    cairo_arc(cr, 24, 24, 21, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 1.5);
+    setColour(cr, palette::kWhite);
+    cairo_arc(cr, 24, 24, 22.5 - 1.5 * beat, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    bounce(cr, 9 * beat, beat < 0.15 ? 0.08 : -0.05 * beat);
+    cairo_translate(cr, 24, 24);
+    cairo_scale(cr, 0.8, 0.8);
+    cairo_translate(cr, -24, -24);
     drawGift(cr, colour, 0);
 }
 

@@ -177,7 +177,10 @@ void UiSession::printState()
          << " progress " << static_cast<int>(play.scorer.progress) << " goal " << play.scorer.goal << " won "
          << play.won << " failed " << play.failed << " active " << screen->isActive() << " screen "
          << (dialog ? current->returnScreen->name : current ? current->name : "none") << " dialog "
-         << (dialog ? current->name : "-") << "\n";
+         << (dialog ? current->name : "-");
+    if (play.hintedMove)
+        out_ << " hinted " << pairFirst(play.hintedMove) << " " << pairSecond(play.hintedMove);
+    out_ << "\n";
 }
 
 // The first possible move the board offers, as a person would spot it.

@@ -1,4 +1,4 @@
-#include "tools/puzzlesolve/puzzle_board.h"
+#include "game/puzzle_board.h"
 
 #include <utility>
 
@@ -15,7 +15,9 @@ PuzzleBoard::PuzzleBoard() : media_(ignore), effects_(ignore), game_(media_, eff
 
 bool PuzzleBoard::tuned() const { return !game_.field.tuningFellBack; }
 
-void PuzzleBoard::load(const LevelMap& board) { game_.startLevel(board, MODE_PUZZLE, 1, true); }
+// A puzzle level starts with its map's locks applied and nothing else, so
+// a board needs no more than that (and no player's record is read).
+void PuzzleBoard::load(const LevelMap& board) { game_.startLevel(board, MODE_PUZZLE, 1, false); }
 
 Position PuzzleBoard::settle()
 {

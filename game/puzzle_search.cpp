@@ -1,4 +1,4 @@
-#include "tools/puzzlesolve/search.h"
+#include "game/puzzle_search.h"
 
 #include <algorithm>
 #include <string>
@@ -24,7 +24,7 @@ std::vector<PuzzleMove> pathTo(const std::vector<Node>& nodes, int index)
 
 }  // namespace
 
-SearchResult solvePuzzle(PuzzleBoard& board, const LevelMap& map, int maxDepth)
+SearchResult solvePuzzle(PuzzleBoard& board, const LevelMap& map, int maxDepth, long maxBoards)
 {
     SearchResult result;
     const Position start = board.start(map);
@@ -38,7 +38,7 @@ SearchResult solvePuzzle(PuzzleBoard& board, const LevelMap& map, int maxDepth)
     // The queue is the node list itself: nodes are appended in order of
     // depth and searched from the front.
     for (std::size_t next = 0; next < nodes.size(); ++next) {
-        if (nodes[next].depth >= maxDepth)
+        if (nodes[next].depth >= maxDepth || result.boardsSearched == maxBoards)
             break;
         const std::vector<PuzzleMove> moves = board.moves(nodes[next].board);
         if (next == 0)

@@ -1,9 +1,10 @@
 #pragma once
 // Breadth-first search over the moves of a puzzle: the first won board it
 // reaches is reached by a shortest solution. Boards already seen are not
-// searched again.
+// searched again. The tool searches without bounds; the game's hint
+// searches a few hundred boards at most.
 
-#include "tools/puzzlesolve/puzzle_board.h"
+#include "game/puzzle_board.h"
 
 #include <vector>
 
@@ -16,4 +17,7 @@ struct SearchResult {
     long boardsSeen = 0;
 };
 
-SearchResult solvePuzzle(PuzzleBoard& board, const LevelMap& map, int maxDepth);
+constexpr long UNBOUNDED_SEARCH = -1;
+
+SearchResult solvePuzzle(PuzzleBoard& board, const LevelMap& map, int maxDepth,
+                         long maxBoards = UNBOUNDED_SEARCH);
