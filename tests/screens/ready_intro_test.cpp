@@ -34,13 +34,33 @@ TEST_F(ReadyIntroTest, TwoQuickClicksSkipTheTitleAndClose)
     EXPECT_EQ(current(), "game");
 }
 
-TEST_F(ReadyIntroTest, OnlyTheLeftButtonCounts)
+TEST_F(ReadyIntroTest, OfTheKeysOnlyEscapeCounts)
 {
     ReadyIntroScreen& screen = intro(action);
-    for (const unsigned code : { 27u, 2u, 13u, unsigned { 'A' } })
+    for (const unsigned code : { 2u, 13u, unsigned { 'A' } })
         key(code);
     EXPECT_EQ(screen.phase(), Phase::Title);
     EXPECT_EQ(current(), "readyintro");
+}
+
+// Escape, even during the quest's picture reveal, or a click on the Menu
+// button beneath skips the introduction; the next Escape pauses.
+TEST_F(ReadyIntroTest, EscapeOrTheMenuButtonSkipsToTheBoard)
+{
+    intro(quest2);
+    frames(100);
+    key(27);
+    EXPECT_EQ(current(), "game");
+    EXPECT_FLOAT_EQ(timeBar(), 1.0f);
+    frames(100);
+    key(27);
+    EXPECT_EQ(current(), "resumemenu");
+
+    Screens->openScreen("mainmenu", true);
+    intro(action);
+    const Widget* menu = widget("menu");
+    click(menu->x + menu->xs / 2, menu->y + menu->ys / 2);
+    EXPECT_EQ(current(), "game");
 }
 
 TEST_F(ReadyIntroTest, AfterTheTitleGoGrowsAndTheScreenClosesByItself)
