@@ -69,13 +69,20 @@ void GameScreen::followClick()
         cursor_.follow(index);
 }
 
+// The selected gift has the green frame however it was chosen, so a mouse
+// selection shows as plainly as the keyboard's; the keyboard's cursor
+// elsewhere has the yellow one.
 void GameScreen::drawBoardCursor(Sprite& target) const
 {
-    if (!cursor_.shown() || !active_)
+    if (!active_)
         return;
-    const Cell& cell = play_.field.cell(cursor_.cell());
-    // Over the selected gift the frame turns green: the selection's own
-    // glow lies under it.
-    const bool onSelection = play_.field.selectedCell == cursor_.cell();
-    drawFocusFrame(target, cell.x, cell.y, CELL_SIZE, CELL_SIZE, onSelection ? FOCUS_FRAME_SELECTED : FOCUS_FRAME_COLOUR);
+    const GameField& field = play_.field;
+    if (field.selectedCell >= 0) {
+        const Cell& selected = field.cell(field.selectedCell);
+        drawFocusFrame(target, selected.x, selected.y, CELL_SIZE, CELL_SIZE, FOCUS_FRAME_SELECTED);
+    }
+    if (cursor_.shown() && cursor_.cell() != field.selectedCell) {
+        const Cell& cell = field.cell(cursor_.cell());
+        drawFocusFrame(target, cell.x, cell.y, CELL_SIZE, CELL_SIZE, FOCUS_FRAME_COLOUR);
+    }
 }

@@ -79,7 +79,8 @@ void runLoadingSequence()
     Screens->openScreen("mainmenu", true);
     progress.reopenLogo();
     restoreEffectsVolume();
-    progress.set(0.8f);
+    // Everything is loaded once "start" shows: the bar says so.
+    progress.set(1.0f);
     // A logo without its start button would leave the player there.
     if (!progress.showStart(true))
         Screens->openScreen("mainmenu", true);

@@ -2,6 +2,8 @@
 // arrow swapping it, and the mouse mixed in, all as window messages.
 #include "foundation/game_random.h"
 #include "game/game_screen_fixture.h"
+#include "graphics/pixel_format.h"
+#include "menu/focus_frame.h"
 
 #include <string>
 #include <string_view>
@@ -119,6 +121,24 @@ TEST_F(BoardKeysTest, TheMouseAndTheKeysMix)
     EXPECT_EQ(field.cell(a).swapPartner, b);
     key(KEY_ESCAPE);
     EXPECT_EQ(current(), "resumemenu") << "Escape still pauses";
+}
+
+// A gift chosen with the mouse wears the same green frame as one chosen
+// with the keys.
+TEST_F(BoardKeysTest, AMouseSelectionIsFramedAsPlainlyAsTheKeyboards)
+{
+    GameScreen& screen = playingPuzzle(1);
+    const GameField& field = screen.play().field;
+    const int cell = pairFirst(field.findMove());
+    const int edgeX = field.cell(cell).x + 2, edgeY = field.cell(cell).y + CELL_SIZE / 2;
+    click(field.centreX(cell), field.centreY(cell));
+    ASSERT_EQ(field.selectedCell, cell);
+    frames(20);
+    EXPECT_EQ(pixel(BackBuffer, edgeX, edgeY), colorToScreen(FOCUS_FRAME_SELECTED));
+    click(field.centreX(cell), field.centreY(cell));
+    ASSERT_EQ(field.selectedCell, -1);
+    frames(20);
+    EXPECT_NE(pixel(BackBuffer, edgeX, edgeY), colorToScreen(FOCUS_FRAME_SELECTED));
 }
 
 TEST_F(BoardKeysTest, TabArmsTheWandAndSpaceStrikesUnderTheCursor)

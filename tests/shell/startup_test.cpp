@@ -184,7 +184,7 @@ TEST_F(SplashTest, ShowsForExactly151UpdatesThenLoadsTheMainScreens)
     for (const char* name : { "game", "timeup", "levelcomplete", "editname", "options", "profilemenu", "readyintro",
                               "mainmenu" })
         EXPECT_NE(screens().findChild(name), nullptr) << name;
-    EXPECT_FLOAT_EQ(static_cast<ProgressWidget*>(logo->findChild("loading"))->value, 0.8f);
+    EXPECT_FLOAT_EQ(static_cast<ProgressWidget*>(logo->findChild("loading"))->value, 1.0f) << "full with start";
     EXPECT_EQ(logo->findChild("start")->visible, 1);
 
     click(320, 410);
