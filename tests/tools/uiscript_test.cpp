@@ -58,7 +58,7 @@ TEST_F(UiScript, RunsTheSplashTheLoadingAndTheLogoToTheMainMenu)
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.out, "screen splash\n"
                        "screen logo\n"
-                       "widget loading x 300 y 500 xs 200 ys 10 visible 1 enabled 1 highlighted 0 pressed 0 value 0.8 "
+                       "widget loading x 300 y 500 xs 200 ys 10 visible 1 enabled 1 highlighted 0 pressed 0 value 1 "
                        "checked 0 text \"\"\n"
                        "widget start x 350 y 400 xs 100 ys 40 visible 1 enabled 1 highlighted 0 pressed 0 value 0 "
                        "checked 0 text \"\"\n"
