@@ -43,11 +43,16 @@ void drawGift(const GameField& field, Sprite& target, const Gift& gift)
 
 }  // namespace
 
-void drawBoard(const GameField& field, Sprite& target, bool allGifts)
+void drawCells(const GameField& field, Sprite& target)
 {
     for (int i = 0; i < field.count; ++i)
         if (const Cell& cell = field.cell(i); cell.present)
             drawCell(field.pictures, target, cell);
+}
+
+void drawBoard(const GameField& field, Sprite& target, bool allGifts)
+{
+    drawCells(field, target);
     for (const Gift& gift : field.giftList())
         if (allGifts || !gift.animating)
             drawGift(field, target, gift);

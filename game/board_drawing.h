@@ -13,6 +13,8 @@ class Sprite;
 // it), then every gift that is not animating, or every gift when allGifts
 // is set, into the cached board image.
 void drawBoard(const GameField& field, Sprite& target, bool allGifts);
+// The present cells alone, without a gift: the board a paused game shows.
+void drawCells(const GameField& field, Sprite& target);
 
 // The selection marker, every animating gift in list order, and the
 // field's modal dialog when one is open.

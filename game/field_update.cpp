@@ -49,8 +49,7 @@ void GameField::update(int ms)
 
 void GameField::advanceTime(int ms)
 {
-    // Only the quest is played against the clock.
-    if (mode != MODE_QUEST)
+    if (!playsAgainstClock())
         return;
     if (timeLeft > 0)
         timeLeft -= ms;

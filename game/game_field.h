@@ -141,6 +141,8 @@ public:
     void playSound(std::string_view name);
     FieldEffects& effects() { return screen.effects(); }
 
+    // Only the quest is played against the clock.
+    bool playsAgainstClock() const { return mode == MODE_QUEST; }
     bool isSelectable(int index) const;
     bool isUnlocked(int index) const;
     bool areNeighbours(int a, int b) const;

@@ -199,6 +199,8 @@ void GameScreen::draw(int, int, Sprite* target)
     }
     target->Draw(0, 0, boardImage_, 0, 0);
     drawDynamic(0, 0, target);
+    if (giftsHidden_)
+        return;
     if (tutorialOpen_) {
         collector_.draw(target, play_.scorer, play_.field.mode);
         if (Effects)
@@ -237,8 +239,22 @@ void GameScreen::rebuildBoardImage(bool all)
     for (Widget* child = lastChild; child; child = child->prev)
         if (child->bnotstatic != 1)
             child->draw(0, 0, boardImage_);
-    drawBoard(play_.field, *boardImage_, all);
+    if (giftsHidden_)
+        drawCells(play_.field, *boardImage_);
+    else
+        drawBoard(play_.field, *boardImage_, all);
     play_.field.redraw = false;
+}
+
+void GameScreen::pause()
+{
+    giftsHidden_ = play_.field.playsAgainstClock();
+    rebuildBoardImage(true);
+    openDialog("resumemenu");
+    if (giftsHidden_) {
+        giftsHidden_ = false;
+        redrawPending_ = true;
+    }
 }
 
 int GameScreen::keyDown(unsigned key, std::intptr_t lparam)
@@ -250,8 +266,7 @@ int GameScreen::keyDown(unsigned key, std::intptr_t lparam)
         return 0;
     }
     if (key == kEscape) {
-        rebuildBoardImage(true);
-        openDialog("resumemenu");
+        pause();
         return 0;
     }
     if (boardKey(key))

@@ -105,6 +105,9 @@ private:
     // A mouse click on a cell takes the cursor there.
     void followClick();
     void drawBoardCursor(Sprite& target) const;
+    // Opens the pause menu. A game against the clock hides its gifts
+    // beneath it, so that pausing buys no time to study the board.
+    void pause();
     void levelStarted();
     void finishLevel();
     void refreshTimeBar();
@@ -139,6 +142,7 @@ private:
     int leaveTimer_ = 0;
     bool timeBarShown_ = false;
     bool redrawPending_ = false;
+    bool giftsHidden_ = false;
     // A level-end screen is open; closed without its choice, the game
     // goes back to the main menu rather than play on a finished board.
     bool levelEndOpen_ = false;

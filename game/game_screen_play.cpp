@@ -239,8 +239,7 @@ int GameScreen::onCommand(Widget* child)
         return 0;
     const std::string_view w = child->name;
     if (w == "menu") {
-        rebuildBoardImage(true);
-        openDialog("resumemenu");
+        pause();
     } else if (w == "help") {
         rebuildBoardImage(true);
         Screen* help = Screens ? Screens->openDialog("helpmenu") : nullptr;

@@ -190,4 +190,51 @@ TEST_F(GameScreenTest, APuzzlePastTheLastStartsTheFirstAgain)
     EXPECT_TRUE(waitFor("readyintro", 1000)) << "not the main menu: the puzzles stay open";
 }
 
+// Pausing cannot stop the quest's clock to study the board: its gifts are
+// hidden beneath the pause menu. The untimed puzzle keeps them in sight.
+TEST_F(GameScreenTest, PausingTheQuestHidesItsGiftsWhileThePuzzleKeepsThem)
+{
+    // The board left of the pause menu's panel, as the screen shows it.
+    auto boardBesidePanel = [](const GameField& field) {
+        std::vector<std::uint16_t> pixels;
+        for (int y = field.originY; y < field.originY + field.height * CELL_SIZE; y += 3)
+            for (int x = field.originX; x < 430; x += 3)
+                pixels.push_back(pixel(BackBuffer, x, y));
+        return pixels;
+    };
+    for (const bool quest : { true, false }) {
+        SCOPED_TRACE(quest ? "quest" : "puzzle");
+        GameScreen& screen = quest ? playingQuest(2) : game();
+        if (!quest) {
+            screen.startPuzzle(1);
+            ASSERT_TRUE(waitFor("readyintro", 1000));
+            closeIntroduction();
+        }
+        GameField& field = screen.play().field;
+        ASSERT_TRUE(waitUntil([&] { return field.rested; }));
+        frames(20);
+        const std::vector<std::uint16_t> playing = boardBesidePanel(field);
+        key(27);
+        frames(1000);
+        ASSERT_EQ(current(), "resumemenu");
+        const std::vector<std::uint16_t> paused = boardBesidePanel(field);
+        EXPECT_EQ(paused != playing, quest);
+        key(27);
+        ASSERT_TRUE(waitFor("game", 2000));
+        frames(20);
+        EXPECT_EQ(boardBesidePanel(field), playing) << "the gifts are back";
+        for (int i = 0; i < field.count; ++i)
+            if (Gift* gift = field.cell(i).gift)
+                gift->colour = (gift->colour + 1) % ORDINARY_COLOURS;
+        field.redraw = true;
+        frames(20);
+        ASSERT_NE(boardBesidePanel(field), playing);
+        key(27);
+        frames(1000);
+        EXPECT_EQ(boardBesidePanel(field) == paused, quest) << "other gifts, the same paused board";
+        key(27);
+        ASSERT_TRUE(waitFor("game", 2000));
+    }
+}
+
 }  // namespace
