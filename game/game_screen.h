@@ -55,6 +55,7 @@ public:
     bool isActive() const { return active_; }
     int fadeTimer() const { return fadeTimer_; }
     bool tutorialOpen() const { return tutorialOpen_; }
+    const TutorialBubble& tutorial() const { return tutorial_; }
     const BoardCursor& boardCursor() const { return cursor_; }
 
     // Screen.

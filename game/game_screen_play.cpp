@@ -42,6 +42,7 @@ const char* tutorialFile(int mode)
     switch (mode) {
     case MODE_PUZZLE: return "data\\menu\\tutpuzzle.ini";
     case MODE_CUBE: return "data\\menu\\tutcube.ini";
+    case MODE_ACTION: return "data\\menu\\tutaction.ini";
     default: return "data\\menu\\tutorial.ini";
     }
 }

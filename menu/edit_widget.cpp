@@ -13,6 +13,7 @@ namespace {
 constexpr int kCaretBlinkBit = 512;  // on for 512 ms, off for 512 ms
 constexpr int kCaretWidth = 3;
 
+
 }  // namespace
 
 void EditWidget::load(const char* file, const char* section)
@@ -50,7 +51,7 @@ void EditWidget::draw(int offsetX, int offsetY, Sprite* target)
         const int caretX = left + TextWidth(StaticFont, text, caret);
         const int fontHeight = StaticFont->nLineHeight;
         target->FillRect(caretX, top + (ys - fontHeight) / 2 - 2, caretX + kCaretWidth, top + (ys + fontHeight) / 2 - 2,
-                         0xFFFFFFFF);
+                         EDIT_CARET_COLOUR);
     }
 }
 

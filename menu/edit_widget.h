@@ -3,7 +3,12 @@
 
 #include "menu/widget.h"
 
+#include <cstdint>
+
 constexpr int EDIT_MAX_CHARS = 9;
+// The colour of the static font's letters: the caret stands out on the
+// light field the text is written on.
+constexpr std::uint32_t EDIT_CARET_COLOUR = 0xFF6A2412;
 
 class EditWidget : public Widget {
 public:

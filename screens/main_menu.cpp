@@ -12,12 +12,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
 bool insideNameArea(int x, int y)
 {
     return x > NAME_AREA_LEFT && x < NAME_AREA_RIGHT && y > NAME_AREA_TOP && y < NAME_AREA_BOTTOM;
+}
+
+// The texts of language.ini that say what each mode button's mode is.
+struct ModeDescription {
+    std::string_view control;
+    const char* key;
+};
+constexpr ModeDescription kModeDescriptions[] = {
+    { "quest", "aboutquest" }, { "puzzle", "aboutpuzzle" }, { "action", "aboutaction" }, { "cube", "aboutcube" }
+};
+
+const char* modeDescriptionKey(std::string_view control)
+{
+    for (const ModeDescription& mode : kModeDescriptions)
+        if (control == mode.control)
+            return mode.key;
+    return nullptr;
 }
 
 }  // namespace
@@ -61,7 +79,19 @@ int MainMenu::update(int milliseconds)
         time = 0;
         showHighScores = false;
     }
+    describeHighlightedMode();
     return Screen::update(milliseconds);
+}
+
+void MainMenu::describeHighlightedMode()
+{
+    Widget* about = findChild("about");
+    if (!about)
+        return;
+    const char* key = current ? modeDescriptionKey(current->name) : nullptr;
+    const char* text = key ? iniGetString("data\\language.ini", "game", key) : "";
+    if (std::string_view(about->text) != text)
+        about->setText(text);
 }
 
 // A game cannot start without a player: the name entry opens, and cannot

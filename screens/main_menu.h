@@ -32,6 +32,8 @@ private:
     void startChosenGame();
     void askForAPlayer();
     void chooseMode(StartMode mode);
+    // The line under the mode buttons says what the highlighted mode is.
+    void describeHighlightedMode();
 
     StartMode startMode_ = StartMode::None;
 };

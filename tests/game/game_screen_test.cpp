@@ -4,6 +4,8 @@
 #include "game/game_screen_fixture.h"
 #include "menu/checkbox_widget.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -234,6 +236,33 @@ TEST_F(GameScreenTest, PausingTheQuestHidesItsGiftsWhileThePuzzleKeepsThem)
         EXPECT_EQ(boardBesidePanel(field) == paused, quest) << "other gifts, the same paused board";
         key(27);
         ASSERT_TRUE(waitFor("game", 2000));
+    }
+}
+
+// A new player's first board of each mode says that mode's rule.
+TEST_F(GameScreenTest, EachModesFirstBoardSaysItsRule)
+{
+    struct Case {
+        const char* mode;
+        void (GameScreen::*start)();
+        std::string_view rule;
+    };
+    for (const Case& c : { Case { "action", &GameScreen::startAction, "fills the bar" },
+                           Case { "cube", &GameScreen::startCube, "match in squares" } }) {
+        SCOPED_TRACE(c.mode);
+        GameScreen& screen = game();
+        (screen.*c.start)();
+        ASSERT_TRUE(waitFor("readyintro", 1000));
+        closeIntroduction();
+        ASSERT_TRUE(waitUntil([&] { return screen.tutorialOpen(); }, 3000));
+        std::string said;
+        for (const auto& line : screen.tutorial().lines)
+            said += std::string(line) + " ";
+        EXPECT_NE(said.find(c.rule), std::string::npos) << said;
+        key(27);
+        frames(200);
+        screen.leaveToMenu();
+        ASSERT_TRUE(waitFor("mainmenu", 2000));
     }
 }
 

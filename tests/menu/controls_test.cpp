@@ -7,6 +7,7 @@
 #include "menu/sparkle.h"
 #include "menu/ui_fonts.h"
 #include "graphics/font.h"
+#include "graphics/pixel_format.h"
 
 #include <gtest/gtest.h>
 
@@ -263,7 +264,7 @@ TEST_F(Controls, TheCaretBlinksAfterTheTextOnlyWhileTheFieldIsHighlighted)
     auto* edit = static_cast<EditWidget*>(screen->findChild("e"));
     edit->setText("Ab");
     const int caretX = 100 + TextWidth(StaticFont, "Ab", 2) + 1;
-    const std::uint16_t white = rgb565(31, 63, 31);
+    const auto caretColour = static_cast<std::uint16_t>(colorToScreen(EDIT_CARET_COLOUR));
     struct Case {
         bool highlighted;
         int time;
@@ -273,10 +274,10 @@ TEST_F(Controls, TheCaretBlinksAfterTheTextOnlyWhileTheFieldIsHighlighted)
                            Case { true, 100, false }, Case { false, 512, false } }) {
         edit->highlighted = c.highlighted;
         edit->time = c.time;
-        EXPECT_EQ(drawnAt(screen, caretX, 120) == white, c.shown) << "time " << c.time;
+        EXPECT_EQ(drawnAt(screen, caretX, 120) == caretColour, c.shown) << "time " << c.time;
     }
     edit->pressed = 1;
     edit->highlighted = 0;
     edit->time = 600;
-    EXPECT_EQ(drawnAt(screen, caretX, 120), white) << "pressed shows the caret too";
+    EXPECT_EQ(drawnAt(screen, caretX, 120), caretColour) << "pressed shows the caret too";
 }

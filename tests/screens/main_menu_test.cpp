@@ -184,6 +184,28 @@ TEST_F(MainMenuTest, TheNameAreaOpensThePlayerSelection)
     EXPECT_EQ(current(), "profilemenu");
 }
 
+// The line under the mode buttons says what the mode under the pointer or
+// the keyboard's highlight is, and nothing for the other controls.
+TEST_F(MainMenuTest, TheLineUnderTheModesSaysWhatTheHighlightedModeIs)
+{
+    MainMenu& m = shownMenu();
+    const Widget* about = m.findChild("about");
+    ASSERT_NE(about, nullptr);
+    EXPECT_STREQ(about->text, "");
+    for (const char* mode : { "quest", "puzzle", "action", "cube", "options" }) {
+        SCOPED_TRACE(mode);
+        const Widget& button = *m.findChild(mode);
+        hover(button.x + button.xs / 2, button.y + button.ys / 2);
+        frames(20);
+        const std::string key = std::string("about") + mode;
+        EXPECT_STREQ(about->text, iniGetString("data\\language.ini", "game", key.c_str()));
+    }
+    key(platform::KEY_TAB);
+    frames(20);
+    ASSERT_NE(m.current, nullptr);
+    EXPECT_STREQ(about->text, "") << "the keys reach a control that is no mode";
+}
+
 }  // namespace
 
 // The highlighted control of a screen, by name ("" for none).

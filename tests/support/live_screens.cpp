@@ -57,9 +57,11 @@ void LiveScreens::key(unsigned code)
     Screens->handleMessage(MSG_KEYUP, code, 1 | KEY_PREVIOUS_DOWN | KEY_TRANSITION_UP);
 }
 
+void LiveScreens::hover(int x, int y) { Screens->handleMessage(MSG_MOUSEMOVE, 0, packMousePosition(x, y)); }
+
 void LiveScreens::click(int x, int y)
 {
-    Screens->handleMessage(MSG_MOUSEMOVE, 0, packMousePosition(x, y));
+    hover(x, y);
     Screens->handleMessage(MSG_LBUTTONDOWN, MOUSE_LBUTTON, packMousePosition(x, y));
     Screens->handleMessage(MSG_LBUTTONUP, 0, packMousePosition(x, y));
 }

@@ -22,6 +22,8 @@ protected:
     void frames(int ms);
     void key(unsigned code);
     void click(int x, int y);
+    // The mouse moved to a place, no button held.
+    void hover(int x, int y);
     // A click at the centre of a control of the current screen.
     void clickControl(const char* name);
     std::string_view current() const;

@@ -80,12 +80,14 @@ std::vector<std::string> languageKeys()
 {
     return {"combo",    "supercombo", "ultracombo",   "unbelievable", "gembonus", "createnewplayer", "areyousure1",
             "dontshowtips", "level",  "go",           "levelcomplete", "bonus",   "puzzlesolved",    "pressanykey",
-            "timeup",   "nomoves",    "restart",      "start",        "newgame",  "continue"};
+            "timeup",   "nomoves",    "restart",      "start",        "newgame",  "continue",
+            "aboutquest", "aboutpuzzle", "aboutaction", "aboutcube"};
 }
 
 std::vector<std::string> tutorialFiles()
 {
-    return {"data\\menu\\tutorial.ini", "data\\menu\\tutpuzzle.ini", "data\\menu\\tutcube.ini"};
+    return {"data\\menu\\tutorial.ini", "data\\menu\\tutpuzzle.ini", "data\\menu\\tutcube.ini",
+            "data\\menu\\tutaction.ini"};
 }
 
 std::vector<LetterText> letterTexts()

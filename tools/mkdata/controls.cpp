@@ -103,11 +103,12 @@ void track(cairo_t* cr, double w, double h, bool filled, const Rgb& fill)
     }
 }
 
+// A light field, so that the panels' dark text reads on it.
 void editField(cairo_t* cr)
 {
     roundedRect(cr, 1.5, 1.5, 257, 31, 8);
-    fillWith(cr, verticalShade(0, 34, hex(0x3a0c18), hex(0x5a1a2a)), true);
-    setColour(cr, kGold);
+    fillWith(cr, verticalShade(0, 34, hex(0xfff1dc), kWhite), true);
+    setColour(cr, hex(0x8a3a1a));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 }
