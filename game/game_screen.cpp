@@ -253,7 +253,7 @@ void GameScreen::pause()
     openDialog("resumemenu");
     if (giftsHidden_) {
         giftsHidden_ = false;
-        redrawPending_ = true;
+        play_.field.redraw = true;
     }
 }
 
@@ -309,6 +309,8 @@ int GameScreen::charInput(unsigned code, std::intptr_t lparam)
 void GameScreen::setWandCursor(bool armed)
 {
     play_.setWandArmed(armed);
+    // The wand control's look is part of the board image.
+    play_.field.redraw = true;
     if (Screens)
         Screens->cursorShape = play_.armed ? 1 : 0;
 }

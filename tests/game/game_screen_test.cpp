@@ -266,4 +266,32 @@ TEST_F(GameScreenTest, EachModesFirstBoardSaysItsRule)
     }
 }
 
+// Armed, the wand control looks armed at once, and plain again when the
+// player puts the wand away.
+TEST_F(GameScreenTest, TheWandControlShowsWhetherTheWandIsArmed)
+{
+    GameScreen& screen = playingQuest(2);
+    const Widget& magic = *widget("magic");
+    auto look = [&] {
+        std::vector<std::uint16_t> pixels;
+        for (int y = magic.y + 2; y < magic.y + magic.ys - 2; y += 2)
+            for (int x = magic.x + 2; x < magic.x + magic.xs - 2; x += 2)
+                pixels.push_back(pixel(BackBuffer, x, y));
+        return pixels;
+    };
+    hover(kAsideX, kAsideY);
+    frames(40);
+    const std::vector<std::uint16_t> resting = look();
+    click(magic.x + magic.xs / 2, magic.y + magic.ys / 2);
+    hover(kAsideX, kAsideY);
+    frames(40);
+    ASSERT_TRUE(screen.play().armed);
+    EXPECT_NE(look(), resting);
+    click(magic.x + magic.xs / 2, magic.y + magic.ys / 2);
+    hover(kAsideX, kAsideY);
+    frames(40);
+    ASSERT_FALSE(screen.play().armed);
+    EXPECT_EQ(look(), resting);
+}
+
 }  // namespace

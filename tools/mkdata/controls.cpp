@@ -69,6 +69,34 @@ void checkBox(cairo_t* cr, int state)
     }
 }
 
+// The wand control: the wand on a cream tile; armed (state 2) the tile is
+// lit deep purple with a golden glow, and with no wand left (state 3) it is
+// greyed.
+void wandBox(cairo_t* cr, int state)
+{
+    roundedRect(cr, 3, 4, 40, 40, 8);
+    setColour(cr, {0.1, 0.02, 0.02}, 0.35);
+    cairo_fill(cr);
+    roundedRect(cr, 2, 2, 40, 40, 8);
+    const Rgb face = state == 2 ? hex(0x5a1e8a) : state == 3 ? hex(0xb8aca0) : kCream;
+    fillWith(cr, verticalShade(2, 42, face.scaled(state == 2 ? 1.3 : 1.0), face.scaled(0.8)), true);
+    setColour(cr, state == 3 ? hex(0x807060) : state == 2 ? hex(0xffd040) : state == 1 ? kGold : kDeepGold);
+    cairo_set_line_width(cr, state == 0 ? 2 : 3);
+    cairo_stroke(cr);
+    if (state == 2)
+        glow(cr, 22, 22, 20, hex(0xffe070), 0.55);
+    cairo_save(cr);
+    cairo_translate(cr, 1, 1);
+    cairo_scale(cr, 0.9, 0.9);
+    magicWand(cr);
+    cairo_restore(cr);
+    if (state == 3) {
+        roundedRect(cr, 2, 2, 40, 40, 8);
+        setColour(cr, hex(0xb8aca0), 0.6);
+        cairo_fill(cr);
+    }
+}
+
 void knob(cairo_t* cr, int state)
 {
     cairo_arc(cr, 15, 16, 12, 0, 2 * M_PI);
@@ -163,6 +191,12 @@ void addControlJobs(JobList& jobs)
                         for (int s = 0; s < 4; ++s)
                             addPicture(out, std::string("data\\menu\\") + names[s] + ".tga",
                                        makePicture(34, 34, [s](cairo_t* cr) { checkBox(cr, s); }));
+                    }, {}});
+    jobs.push_back({"data\\menu\\wand", [](FileSet& out) {
+                        const char* names[4] = {"wand", "wand_a", "wand_p", "wand_d"};
+                        for (int s = 0; s < 4; ++s)
+                            addPicture(out, std::string("data\\menu\\") + names[s] + ".tga",
+                                       makePicture(46, 46, [s](cairo_t* cr) { wandBox(cr, s); }));
                     }, {}});
     stateJob(jobs, "data\\menu\\slider_knob", 30, 30, knob);
     trackJob(jobs, "data\\menu\\slider", 220, 16, kGold);

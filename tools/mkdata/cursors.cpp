@@ -5,6 +5,7 @@
 #include "tools/mkdata/job.h"
 #include "tools/mkdata/palette.h"
 #include "tools/mkdata/strips.h"
+#include "tools/mkdata/ui_art.h"
 
 #include <cmath>
 
@@ -52,42 +53,13 @@ void customCursor(cairo_t* cr)
     pointer(cr, 19, 19, 1.0);
 }
 
-void wand(cairo_t* cr)
-{
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, 16, 16);
-    cairo_line_to(cr, 40, 40);
-    setColour(cr, hex(0x2a0a40));
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
-    for (int part = 0; part < 2; ++part) {
-        cairo_move_to(cr, part ? 30 : 16, part ? 30 : 16);
-        cairo_line_to(cr, part ? 40 : 30, part ? 40 : 30);
-        setColour(cr, part ? kCream : hex(0x9a4bd6));
-        cairo_set_line_width(cr, 3.5);
-        cairo_stroke(cr);
-    }
-    glow(cr, 13, 13, 13, hex(0xfff0a0), 0.7);
-    star(cr, 13, 13, 11, 4.5, 5, 0.2);
-    fillWith(cr, verticalShade(2, 24, hex(0xfff6c0), hex(0xf0a020)), true);
-    setColour(cr, hex(0x7a4008));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    for (int i = 0; i < 3; ++i) {
-        double a = 0.5 + i * 0.7;
-        star(cr, 13 + 17 * std::cos(a), 13 + 17 * std::sin(a) - 4, 2.5, 0.7, 4);
-        setColour(cr, kWhite);
-        cairo_fill(cr);
-    }
-}
-
 }  // namespace
 
 void addCursorJobs(JobList& jobs)
 {
     jobs.push_back({"cursors", [](FileSet& out) {
                         addPictureWithCompanion(out, "data\\custom_cursor.jpg", makePicture(40, 40, customCursor));
-                        addPicture(out, "data\\magic_wand.tga", makePicture(48, 48, wand));
+                        addPicture(out, "data\\magic_wand.tga", makePicture(48, 48, magicWand));
                         out.add("DATA\\game.cur",
                                 encodeCursor(makePicture(32, 32, [](cairo_t* cr) { pointer(cr, 1, 1, 1.25); }), 1, 1));
                         addPicture(out, "data\\icon.tga",

@@ -16,6 +16,8 @@ void pillButton(cairo_t* cr, double w, double h, int state, const Rgb& colour);
 void festiveBackdrop(cairo_t* cr, double w, double h, const Rgb& top, const Rgb& bottom, std::uint32_t seed);
 // A simple fir tree with ornaments; `ornaments` of them are hung.
 void firTree(cairo_t* cr, double cx, double baseY, double height, int ornaments, std::uint32_t seed);
+// The magic wand, its star at (13, 13) and its handle reaching (40, 40).
+void magicWand(cairo_t* cr);
 // Text in one of the display fonts, centred on (x, y), gold with a dark rim.
 void titleText(cairo_t* cr, const char* text, double x, double y, double size);
 
