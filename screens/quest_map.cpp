@@ -23,7 +23,7 @@ constexpr int kFade = 500;
 constexpr int kStarBurstAt = 1800, kRevealEnd = 2600;
 constexpr float kSparkRadius = 70.0f, kSparkStep = 0.2f;
 constexpr int kMarkerX = 86, kMarkerY = 78;  // the marker's centre in an episode's area
-enum Text { kRestart, kStart, kNewGame, kContinueText };
+enum Text { kRestart, kStart, kNewGame, kContinueText, kLocked };
 constexpr int kFirstLevels[EPISODES] = { 1, 6, 12, 18, 25, 33 };
 constexpr int kLastLevels[EPISODES] = { 5, 11, 17, 24, 32, QUEST_LEVELS };
 
@@ -48,7 +48,7 @@ std::string episodeName(int episode) { return "episode" + std::to_string(episode
 
 QuestMap::QuestMap()
 {
-    const char* keys[] = { "restart", "start", "newgame", "continue" };
+    const char* keys[] = { "restart", "start", "newgame", "continue", "lockedepisode" };
     for (std::size_t i = 0; i < texts_.size(); ++i)
         texts_[i] = iniGetString("data\\language.ini", "game", keys[i]);
     newEpisode_ = LoadSoundGroup(MENU_SOUND_BANK, "new_episode");
@@ -67,6 +67,7 @@ void QuestMap::onActivate()
     for (int e = 1; e <= EPISODES; ++e)
         label(episodeName(e).c_str(), texts_[kRestart]);
     label("continue", texts_[kContinueText]);
+    label("lockinfo", "");
     choice_ = 0;
     fadeTimer_ = 0;
     revealEpisode_ = 0;
@@ -97,8 +98,11 @@ void QuestMap::openEpisodes(int highest, bool boardSaved)
 {
     for (int e = 1; e <= EPISODES; ++e) {
         const int first = kFirstLevels[e - 1], last = kLastLevels[e - 1];
+        const bool open = e == 1 || highest >= first;
         if (Widget* button = findChild(episodeName(e).c_str()))
-            button->visible = e == 1 || highest >= first ? 1 : 0;
+            button->visible = open ? 1 : 0;
+        if (Widget* lock = findChild((episodeName(e) + "_l").c_str()))
+            lock->visible = open ? 0 : 1;
         if (Widget* marker = findChild((episodeName(e) + "_f").c_str()))
             marker->visible = highest > last ? 1 : 0;
         // Not played yet: its first level is where the player stands.
@@ -182,6 +186,9 @@ int QuestMap::onCommand(Widget* child)
     for (int e = 1; e <= EPISODES; ++e)
         if (control == episodeName(e) || control == episodeName(e) + "_f") {
             choose(e);
+            return 0;
+        } else if (control == episodeName(e) + "_l") {
+            label("lockinfo", texts_[kLocked]);
             return 0;
         }
     if (control == "continue")

@@ -1,6 +1,7 @@
 #pragma once
 // The quest map: the six episodes, of which the player's highest level has
-// opened some; a click starts an episode or continues the saved quest, and
+// opened some (the others are drawn locked, and a click on one says how to
+// open it); a click starts an episode or continues the saved quest, and
 // a player with a quest to continue is asked first. After the last level
 // of an episode the next one is revealed with circling sparks.
 
@@ -37,7 +38,7 @@ private:
     void startChosen();
     void stepReveal(int ms);
 
-    std::array<std::string, 4> texts_;  // restart, start, newgame, continue
+    std::array<std::string, 5> texts_;  // restart, start, newgame, continue, locked
     const SoundGroup* newEpisode_ = nullptr;
     int choice_ = 0;
     int fadeTimer_ = 0;

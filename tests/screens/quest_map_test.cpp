@@ -29,7 +29,9 @@ protected:
     {
         std::vector<int> episodes;
         for (int e = 1; e <= 6; ++e)
-            if (Screens->findChild("questmap")->findChild(("episode" + std::to_string(e) + suffix).c_str())->visible)
+            if (const Widget* w =
+                    Screens->findChild("questmap")->findChild(("episode" + std::to_string(e) + suffix).c_str());
+                w && w->visible)
                 episodes.push_back(e);
         return episodes;
     }
@@ -45,6 +47,21 @@ TEST_F(QuestMapTest, ANewPlayerSeesTheFirstEpisodeToStart)
     EXPECT_FALSE(quest.offersContinue());
     frames(100);
     EXPECT_EQ(current(), "questmap") << "nothing to continue";
+    EXPECT_EQ(shown("_l"), (std::vector<int> { 2, 3, 4, 5, 6 }));
+}
+
+// A locked episode looks locked, and a click on it says how to open it
+// rather than doing nothing.
+TEST_F(QuestMapTest, AClickOnALockedEpisodeSaysHowToOpenIt)
+{
+    QuestMap& quest = map();
+    frames(100);
+    EXPECT_EQ(text("lockinfo"), "");
+    clickControl("episode4_l");
+    EXPECT_EQ(quest.choice(), 0);
+    EXPECT_EQ(text("lockinfo"), "Win the episode before to open this one");
+    frames(600);
+    EXPECT_EQ(current(), "questmap");
 }
 
 TEST_F(QuestMapTest, HighestLevelTwelveOpensThreeEpisodesAndAsksToContinue)
@@ -53,6 +70,7 @@ TEST_F(QuestMapTest, HighestLevelTwelveOpensThreeEpisodesAndAsksToContinue)
     map();
     EXPECT_EQ(shown(""), (std::vector<int> { 1, 2, 3 }));
     EXPECT_EQ(shown("_f"), (std::vector<int> { 1, 2 }));
+    EXPECT_EQ(shown("_l"), (std::vector<int> { 4, 5, 6 }));
     EXPECT_EQ(text("episode3"), "Start");
     EXPECT_EQ(text("episode2"), "Replay");
     frames(20);

@@ -81,7 +81,7 @@ std::vector<std::string> languageKeys()
     return {"combo",    "supercombo", "ultracombo",   "unbelievable", "gembonus", "createnewplayer", "areyousure1",
             "dontshowtips", "level",  "go",           "levelcomplete", "bonus",   "puzzlesolved",    "pressanykey",
             "timeup",   "nomoves",    "restart",      "start",        "newgame",  "continue",
-            "aboutquest", "aboutpuzzle", "aboutaction", "aboutcube"};
+            "aboutquest", "aboutpuzzle", "aboutaction", "aboutcube", "lockedepisode"};
 }
 
 std::vector<std::string> tutorialFiles()

@@ -209,6 +209,34 @@ void finishedMarker(cairo_t* cr, int state)
     cairo_fill(cr);
 }
 
+// A locked episode: its scene veiled, a gold padlock in the middle.
+void lockedEpisode(cairo_t* cr, int state)
+{
+    roundedRect(cr, 2, 2, 168, 152, 22);
+    setColour(cr, hex(0x1a0a10), state == 1 ? 0.5 : 0.62);
+    cairo_fill_preserve(cr);
+    setColour(cr, kGold, state == 1 ? 1.0 : 0.6);
+    cairo_set_line_width(cr, state == 1 ? 5 : 3);
+    cairo_stroke(cr);
+    cairo_arc(cr, 86, 66, 16, M_PI, 2 * M_PI);
+    cairo_set_line_width(cr, 7);
+    setColour(cr, hex(0xc8c0b0));
+    cairo_stroke(cr);
+    roundedRect(cr, 60, 64, 52, 42, 7);
+    fillWith(cr, verticalShade(64, 106, hex(0xffe070), hex(0xc07a10)), true);
+    setColour(cr, hex(0x6a3a08));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_arc(cr, 86, 80, 5, 0, 2 * M_PI);
+    cairo_move_to(cr, 83, 82);
+    cairo_line_to(cr, 89, 82);
+    cairo_line_to(cr, 88, 95);
+    cairo_line_to(cr, 84, 95);
+    cairo_close_path(cr);
+    setColour(cr, hex(0x4a2606));
+    cairo_fill(cr);
+}
+
 void add(JobList& jobs, const std::string& name, int w, int h, std::function<void(cairo_t*)> draw,
          bool companion = false)
 {
@@ -255,6 +283,8 @@ void addScreenJobs(JobList& jobs)
                                        makePicture(172, 156, [s](cairo_t* cr) { episodeButton(cr, s); }));
                             addPicture(out, std::string("data\\menu\\episode_done") + suffix[s] + ".tga",
                                        makePicture(172, 156, [s](cairo_t* cr) { finishedMarker(cr, s); }));
+                            addPicture(out, std::string("data\\menu\\episode_locked") + suffix[s] + ".tga",
+                                       makePicture(172, 156, [s](cairo_t* cr) { lockedEpisode(cr, s); }));
                         }
                     }, {}});
     for (int e = 1; e <= kEpisodes; ++e) {
