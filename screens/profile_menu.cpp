@@ -13,9 +13,10 @@
 
 namespace {
 
-// The selected row is underlaid with black from x 396 to 620.
+// The selected row is underlaid from x 396 to 620 with gold, on which the
+// names' dark letters read clearly (on black they could hardly be read).
 constexpr int kSelectionLeft = 396, kSelectionRight = 620;
-constexpr std::uint32_t kSelectionColour = 0xFF000000;
+constexpr std::uint32_t kSelectionColour = 0xFFF2C14E;
 
 std::unique_ptr<StaticWidget> makeEntry(const char* caption)
 {

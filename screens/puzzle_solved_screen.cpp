@@ -38,7 +38,8 @@ void PuzzleSolvedScreen::paint(Sprite* target)
 {
     drawTitle(target);
     if (prompting())
-        DrawString(target, StaticFont, kPromptX, kPromptY, pressAnyKey_.c_str(), 0, 0, 0);
+        // The menu font's light letters with their dark rim read over any board.
+        DrawString(target, MenuFont, kPromptX, kPromptY, pressAnyKey_.c_str(), 0, 0, 0);
 }
 
 void PuzzleSolvedScreen::press(unsigned, std::intptr_t)

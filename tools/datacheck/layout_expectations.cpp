@@ -92,10 +92,13 @@ std::vector<std::string> tutorialFiles()
 
 std::vector<LetterText> letterTexts()
 {
-    // The widest level title is "LEVEL 6-8", popped up from x 176; the
-    // results pop up from x 40 and 120; the rest are centred near x 400.
-    return {{"level", 800 - 176 - 4 * 60}, {"go", 600}, {"levelcomplete", 800 - 40}, {"bonus", 760},
-            {"puzzlesolved", 800 - 120}, {"timeup", 760}, {"nomoves", 2 * (800 - 430)}};
+    // The words over the board stay clear of the side panel, which starts
+    // at x 635. The widest level title is "LEVEL 6-8", popped up from x 176;
+    // the results pop up from x 40 and 120; "TIME UP!" is centred on x 400
+    // and "NO MOVES!" near 430; the rest are centred near x 400.
+    constexpr int boardRight = 632;
+    return {{"level", 800 - 176 - 4 * 60}, {"go", 600}, {"levelcomplete", boardRight - 40}, {"bonus", 760},
+            {"puzzlesolved", boardRight - 120}, {"timeup", 2 * (boardRight - 400)}, {"nomoves", 2 * (boardRight - 430)}};
 }
 
 std::vector<CaptionText> captionTexts()

@@ -12,7 +12,7 @@
 namespace mkdata {
 namespace {
 
-constexpr int kLetterSize = 46;
+constexpr int kLetterSize = 35;
 
 // Characters with letter pictures. '/', '\\' and '*' cannot be file names
 // everywhere; the word texts do not use them.
@@ -25,7 +25,7 @@ const std::string& letterSet()
 void makeLetters(FileSet& out)
 {
     using namespace palette;
-    const GlyphStyle style{hex(0xfff4c0), hex(0xf0a028), hex(0x7a1010), 3.5, 0.6, 3};
+    const GlyphStyle style{hex(0xfff4c0), hex(0xf0a028), hex(0x7a1010), 3.0, 0.6, 2};
     GlyphRaster raster(kComfortaaBold, kLetterSize);
     int pad = stylePadding(style);
     std::vector<std::pair<char, GlyphBitmap>> glyphs;
