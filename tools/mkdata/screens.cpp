@@ -265,17 +265,23 @@ void addScreenJobs(JobList& jobs)
     add(jobs, "data\\menu\\mainmenu.jpg", 800, 600, mainMenu);
     add(jobs, "data\\menu\\questmap.jpg", 800, 600, questMap);
     add(jobs, "data\\menu\\game.jpg", 800, 600, gameBase);
+    // The win screens: the tree beneath the banner that holds the message,
+    // and a plate for the prompt at the bottom, so that the dark text reads.
     add(jobs, "data\\menu\\win.jpg", 800, 600, [](cairo_t* cr) {
         festiveBackdrop(cr, 800, 600, kNight, hex(0x5a3a8a), 51);
-        firTree(cr, 400, 580, 420, 30, 17);
+        firTree(cr, 400, 580, 320, 30, 17);
         scatterGifts(cr, 800, 600, 12, 5);
+        cairo_save(cr);
+        cairo_translate(cr, 310, 541);
+        parchmentPanel(cr, 180, 38, 12);
+        cairo_restore(cr);
     });
     add(jobs, "data\\menu\\panel.tga", 340, 520, [](cairo_t* cr) { parchmentPanel(cr, 340, 520); });
     add(jobs, "data\\menu\\dialog.tga", 440, 280, [](cairo_t* cr) { parchmentPanel(cr, 440, 280); });
     add(jobs, "data\\menu\\tip.tga", 480, 320, [](cairo_t* cr) { parchmentPanel(cr, 480, 320); });
     add(jobs, "data\\menu\\help_page.tga", 480, 420, [](cairo_t* cr) { parchmentPanel(cr, 480, 420); });
     add(jobs, "data\\menu\\plate.tga", 150, 44, [](cairo_t* cr) { parchmentPanel(cr, 150, 44, 12); });
-    add(jobs, "data\\menu\\banner.tga", 520, 110, [](cairo_t* cr) { pillButton(cr, 520, 110, 0, kButtonRed); });
+    add(jobs, "data\\menu\\banner.tga", 520, 210, [](cairo_t* cr) { parchmentPanel(cr, 520, 210, 30); });
     jobs.push_back({"data\\menu\\episode", [](FileSet& out) {
                         const char* suffix[3] = {"", "_a", "_p"};
                         for (int s = 0; s < 3; ++s) {
