@@ -11,6 +11,23 @@ const PixelFormat kPixelFormats[6] = {
 
 PixelFormat ScreenFormat = kPixelFormats[0];
 
+namespace {
+
+std::uint32_t widened(std::uint32_t pixel, std::uint32_t mask, int shift, int bits)
+{
+    return ((pixel & mask) >> shift) << (8 - bits);
+}
+
+}  // namespace
+
+std::uint32_t screenToRgb(std::uint32_t pixel)
+{
+    const PixelFormat& f = ScreenFormat;
+    return widened(pixel, f.redMask, f.redShift, f.redBits) << 16 |
+           widened(pixel, f.greenMask, f.greenShift, f.greenBits) << 8 |
+           widened(pixel, f.blueMask, f.blueShift, f.blueBits);
+}
+
 std::uint32_t colorRed(std::uint32_t color)
 {
     return (((color >> 16) & 0xFF) >> (8 - ScreenFormat.redBits)) << ScreenFormat.redShift;

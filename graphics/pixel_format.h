@@ -26,3 +26,5 @@ inline std::uint32_t colorToScreen(std::uint32_t color)
 {
     return colorRed(color) | colorGreen(color) | colorBlue(color);
 }
+// A ScreenFormat pixel as 0xRRGGBB, each channel widened to 8 bits.
+std::uint32_t screenToRgb(std::uint32_t pixel);

@@ -18,23 +18,16 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length)
 
 void noFlush(png_structp) {}
 
-// One channel of a ScreenFormat pixel widened to 8 bits.
-png_byte channel(std::uint32_t pixel, std::uint32_t mask, int shift, int bits)
-{
-    return static_cast<png_byte>(((pixel & mask) >> shift) << (8 - bits));
-}
-
 std::vector<png_byte> rgbRows(Sprite* sprite)
 {
     std::vector<png_byte> rgb(static_cast<std::size_t>(sprite->nWidth) * sprite->nHeight * 3);
     std::size_t at = 0;
-    const PixelFormat& f = ScreenFormat;
     for (int y = 0; y < sprite->nHeight; ++y)
         for (int x = 0; x < sprite->nWidth; ++x) {
-            const std::uint32_t p = sprite->row(y)[x];
-            rgb[at++] = channel(p, f.redMask, f.redShift, f.redBits);
-            rgb[at++] = channel(p, f.greenMask, f.greenShift, f.greenBits);
-            rgb[at++] = channel(p, f.blueMask, f.blueShift, f.blueBits);
+            const std::uint32_t p = screenToRgb(sprite->row(y)[x]);
+            rgb[at++] = static_cast<png_byte>(p >> 16);
+            rgb[at++] = static_cast<png_byte>(p >> 8);
+            rgb[at++] = static_cast<png_byte>(p);
         }
     return rgb;
 }

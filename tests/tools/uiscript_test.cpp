@@ -656,3 +656,25 @@ widget continue x 300 y 250 xs 200 ys 50 visible 1 enabled 1 highlighted 0 press
     EXPECT_NE(settings.find("name0=Elf"), std::string::npos) << "the quest's result in the high scores";
     EXPECT_EQ(settings.find("name1=Elf"), std::string::npos) << "entered once";
 }
+
+// Every text on every screen the tour reaches reads with a contrast of at
+// least 4.5 against what lies under it.
+TEST(UiScriptGame, EveryTextOnTheTourReadsClearly)
+{
+    TempFolder folder;
+    linkRunData(folder);
+    const ToolRun run = runTool("uiscript", GIFTFALL_TOOLS_SOURCE_DIR "/uiscript/contrast_tour.txt");
+    EXPECT_EQ(run.code, 0) << run.err;
+    std::istringstream lines(run.out);
+    int screens = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string verb, worst, screen;
+        double ratio = 0.0;
+        if (!(words >> verb >> worst >> screen >> ratio) || worst != "worst")
+            continue;
+        ++screens;
+        EXPECT_GE(ratio, 4.5) << line;
+    }
+    EXPECT_GE(screens, 12) << run.out;
+}

@@ -185,6 +185,12 @@ void levelPicture(cairo_t* cr, int episode, int level, bool shadowOnly)
 
 void episodeButton(cairo_t* cr, int state)
 {
+    // A soft dark band under the caption, so that it reads on a snowy scene.
+    if (state >= 0) {
+        roundedRect(cr, 16, 58, 140, 40, 14);
+        setColour(cr, hex(0x1a0a10), 0.3);
+        cairo_fill(cr);
+    }
     roundedRect(cr, 2, 2, 168, 152, 22);
     if (state > 0) {
         setColour(cr, kGold, state == 1 ? 0.18 : 0.3);

@@ -14,6 +14,10 @@
 #include "shell/runwin.h"
 #include "shell/startup.h"
 #include "sound/music_player.h"
+#include "tools/uiscript/text_contrast.h"
+
+#include <algorithm>
+#include <cstdio>
 
 #include <ostream>
 #include <sstream>
@@ -184,6 +188,26 @@ void UiSession::printState()
 }
 
 // The first possible move the board offers, as a person would spot it.
+// Each text of the current screen with its contrast, then the worst.
+void UiSession::printTextContrast()
+{
+    Screen* screen = Screens ? Screens->currentScreen() : nullptr;
+    if (!screen)
+        return;
+    const std::vector<TextContrast> texts = measureTextContrast(*screen);
+    char figure[16];
+    for (const TextContrast& text : texts) {
+        std::snprintf(figure, sizeof figure, "%.2f", text.ratio);
+        out_ << "contrast " << text.control << " " << figure << "\n";
+    }
+    const auto worst = std::min_element(texts.begin(), texts.end(),
+                                        [](const TextContrast& a, const TextContrast& b) { return a.ratio < b.ratio; });
+    if (worst != texts.end()) {
+        std::snprintf(figure, sizeof figure, "%.2f", worst->ratio);
+        out_ << "contrast worst " << screen->name << " " << figure << " " << worst->control << "\n";
+    }
+}
+
 void UiSession::printHint()
 {
     const int move = game()->play().field.findMove();
@@ -369,6 +393,8 @@ bool UiSession::run(const std::string& line)
         ;
     else if (word == "state")
         printState();
+    else if (word == "contrast")
+        printTextContrast();
     else if (word == "board" && game())
         out_ << describeGrid(game()->play().field.toLevelMap());
     else if (word == "until" && in >> word && waitForScreen(word, in))

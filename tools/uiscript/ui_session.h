@@ -35,6 +35,7 @@ private:
     bool startMode(const std::string& mode, std::istream& in);
     void printState();
     void printHint();
+    void printTextContrast();
     bool clickControl(const std::string& name);
     void clickCell(int index);
     void press(int x, int y);
