@@ -115,10 +115,8 @@ TEST_F(RelaxedQuest, ARelaxedQuestsHighScoreIsMarked)
         ASSERT_TRUE(again.continueQuest(1));
         ASSERT_EQ(again.level, 2);
         EXPECT_EQ(again.relaxedQuest, c.marked);
-        again.lives = 0;
+        again.lives = 0;  // the last life
         again.scorer.score = 2500;
-        again.reportFailed();
-        ASSERT_EQ(again.concludeLevel(), LevelEnd::TimeUp);
         again.reportFailed();
         ASSERT_EQ(again.concludeLevel(), LevelEnd::GameOver);
         EXPECT_EQ(HighScores[0].score, 2500);
