@@ -117,7 +117,7 @@ void GameField::applyMap(const LevelMap& map)
     for (int i = 0; i < BONUS_SETTINGS; ++i)
         BONUSES[static_cast<std::size_t>(i)] = map.bonuses[static_cast<std::size_t>(i)];
     if (map.timeSeconds != 0)
-        timeLimit = timeLeft = map.timeSeconds * 1000;
+        mapTimeLimit = timeLimit = timeLeft = map.timeSeconds * 1000;
 
     for (int i = 0; i < count; ++i) {
         const MapCell& record = map.cells[static_cast<std::size_t>(i)];

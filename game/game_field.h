@@ -167,6 +167,7 @@ public:
     std::array<int, BONUS_SETTINGS> BONUSES {};
     bool badGiftsAllowed = false;
     int timeLimit = 60000, timeLeft = 60000;
+    int mapTimeLimit = 60000;  // as the last map with a time gave it, before the relaxed clock
     int mode = MODE_QUEST;
     int layers = 0;  // background layers left on present cells
 

@@ -88,6 +88,7 @@ void PlayState::storeProgress(SavedRecord& record)
         highestQuestLevel = std::max(highestQuestLevel, record.quest.highestLevel);
         record.quest = { level, scorer.score, wands, field.timeLeft / 1000, scorer.gems, scorer.levelScore, lives,
                          scorer.collectorFilled, highestQuestLevel };
+        record.questRelaxed = relaxedQuest;
         break;
     }
 }
@@ -120,6 +121,7 @@ bool PlayState::restoreProgress(const SavedRecord& record)
         wands = q.wands;
         lives = q.lives;
         highestQuestLevel = q.highestLevel;
+        relaxedQuest = record.questRelaxed;
         beginScoring();
         scorer.gems = q.gems;
         scorer.levelScore = q.levelScore;
@@ -168,4 +170,4 @@ void PlayState::readTipsSetting()
         ShowTips = !record->tipsOff;
 }
 
-void PlayState::enterHighScore() { addHighScore(scorer.score); }
+void PlayState::enterHighScore() { addHighScore(scorer.score, field.mode == MODE_QUEST && relaxedQuest); }

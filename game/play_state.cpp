@@ -5,6 +5,7 @@
 #include "game/episodes.h"
 #include "game/generated_levels.h"
 #include "game/level_map.h"
+#include "game/relaxed_clock.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -57,6 +58,7 @@ bool PlayState::startNewQuest(int questLevel, const std::optional<SavedRecord>& 
     newGame(MODE_QUEST, std::clamp(questLevel, 1, QUEST_LEVELS));
     lives = START_LIVES;
     wands = START_WANDS;
+    relaxedQuest = false;
     highestQuestLevel = record ? record->quest.highestLevel : 0;
     const bool loaded = loadNextMap();
     clearTipsForNewGame();
@@ -202,7 +204,9 @@ void PlayState::beginLevel()
         field.applyPendingLocks();
         break;
     case MODE_QUEST:
+        field.timeLimit = questTimeLimit(field.mapTimeLimit, RelaxedClock);
         field.timeLeft = field.timeLimit;
+        relaxedQuest = relaxedQuest || RelaxedClock;
         field.fillEmptyCells();
         field.prepareBoard();
         break;

@@ -181,6 +181,9 @@ public:
     bool saved = false;
     bool armed = false;
     bool won = false, failed = false;
+    // The quest game began a level with the relaxed clock: kept with its
+    // progress, and its high-score entry is marked.
+    bool relaxedQuest = false;
     std::array<bool, TIPS> tipShown {};
     LevelStats stats;
 

@@ -98,8 +98,9 @@ SavedRecord PlayerFiles::readRecord()
         return record;
     }
     // Cut short, or longer than any record: not what the game wrote.
-    if (!decodeSavedRecord(bytes, record) || bytes.size() != SAVED_RECORD_SIZE)
-        keepAside(recordPath(), bytes, "saved game damaged (not 46 bytes long), a copy kept aside; its whole fields are used");
+    const bool knownSize = bytes.size() == SAVED_RECORD_SIZE || bytes.size() == OLDER_SAVED_RECORD_SIZE;
+    if (!decodeSavedRecord(bytes, record) || !knownSize)
+        keepAside(recordPath(), bytes, "saved game damaged (not 46 or 47 bytes long), a copy kept aside; its whole fields are used");
     return record;
 }
 

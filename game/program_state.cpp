@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 HighScore HighScores[HIGH_SCORE_COUNT];
 int CurrentPlayer = -1;
@@ -26,6 +27,8 @@ void readHighScores()
     for (int i = 0; i < HIGH_SCORE_COUNT; ++i) {
         copyText(HighScores[i].name, iniGetString(kGameIni, "highscores", numbered("name", i).c_str()));
         HighScores[i].score = iniGetInt(kGameIni, "highscores", numbered("score", i).c_str());
+        const std::string_view mark = iniGetString(kGameIni, "highscores", numbered("relaxed", i).c_str());
+        HighScores[i].relaxed = mark == "1";
     }
 }
 
@@ -39,10 +42,14 @@ void writeHighScores()
     for (int i = 0; i < HIGH_SCORE_COUNT; ++i) {
         iniSetString(kGameIni, "highscores", numbered("name", i).c_str(), HighScores[i].name);
         iniSetInt(kGameIni, "highscores", numbered("score", i).c_str(), HighScores[i].score);
+        // A mark is written where there is one, or where one was.
+        const std::string mark = numbered("relaxed", i);
+        if (HighScores[i].relaxed || *iniGetString(kGameIni, "highscores", mark.c_str()))
+            iniSetInt(kGameIni, "highscores", mark.c_str(), HighScores[i].relaxed ? 1 : 0);
     }
 }
 
-int addHighScore(std::int32_t score)
+int addHighScore(std::int32_t score, bool relaxed)
 {
     const auto rank = std::find_if(std::begin(HighScores), std::end(HighScores),
                                    [score](const HighScore& entry) { return entry.score <= score; });
@@ -51,6 +58,7 @@ int addHighScore(std::int32_t score)
     std::move_backward(rank, std::end(HighScores) - 1, std::end(HighScores));
     copyText(rank->name, CurrentPlayerName);
     rank->score = score;
+    rank->relaxed = relaxed;
     writeHighScores();
     return static_cast<int>(rank - std::begin(HighScores));
 }

@@ -93,6 +93,7 @@ std::array<unsigned char, SAVED_RECORD_SIZE> encodeSavedRecord(const SavedRecord
     putQuest(record.quest, out);
     putEndless(record.cube, false, out);
     out.writeByte(record.tipsOff ? 1 : 0);
+    out.writeByte(record.questRelaxed ? 1 : 0);
     std::array<unsigned char, SAVED_RECORD_SIZE> bytes {};
     std::copy_n(out.bytes().begin(), SAVED_RECORD_SIZE, bytes.begin());
     return bytes;
@@ -108,7 +109,10 @@ bool decodeSavedRecord(std::span<const unsigned char> bytes, SavedRecord& record
     int tips = 0;
     in.byte(tips);
     record.tipsOff = tips != 0;
-    return bytes.size() >= SAVED_RECORD_SIZE;
+    int relaxed = 0;
+    in.byte(relaxed);
+    record.questRelaxed = relaxed != 0;
+    return bytes.size() >= OLDER_SAVED_RECORD_SIZE;
 }
 
 std::array<std::uint8_t, 8> fieldsMark(std::span<const unsigned char> recordBytes, RecordFields fields)

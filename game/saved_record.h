@@ -1,12 +1,15 @@
 #pragma once
-// The saved-game record of a player: the progress of all four modes and
-// the tips setting, 46 bytes with big-endian numbers.
+// The saved-game record of a player: the progress of all four modes, the
+// tips setting and whether the quest game is a relaxed one, 47 bytes with
+// big-endian numbers. The record before the relaxed clock (46 bytes, the
+// quest then always timed) reads as whole.
 
 #include <array>
 #include <cstdint>
 #include <span>
 
-constexpr std::size_t SAVED_RECORD_SIZE = 46;
+constexpr std::size_t SAVED_RECORD_SIZE = 47;
+constexpr std::size_t OLDER_SAVED_RECORD_SIZE = 46;
 // Each mode's level is kept in a byte: the endless modes count no further.
 constexpr int MAX_SAVED_LEVEL = 255;
 
@@ -40,13 +43,14 @@ struct SavedRecord {
     QuestProgress quest;
     EndlessProgress cube;
     bool tipsOff = false;
+    bool questRelaxed = false;  // a level of the quest game began with the relaxed clock
 };
 
 // Numbers that do not fit their fields are stored as the largest that
 // does (a score never wraps to a small one); lives keep their low byte.
 std::array<unsigned char, SAVED_RECORD_SIZE> encodeSavedRecord(const SavedRecord& record);
 // Reads as many whole fields as the bytes hold; the others keep their
-// defaults. True when the record was whole.
+// defaults. True when the record was whole (or the whole older one).
 bool decodeSavedRecord(std::span<const unsigned char> bytes, SavedRecord& record);
 
 // Where a mode's fields lie in the record.

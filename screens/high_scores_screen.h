@@ -1,7 +1,8 @@
 #pragma once
 // The high-score panel: the ten best results of this computer in three
 // columns (rank, name, score), sliding in like the options without a
-// sound of its own.
+// sound of its own. A result of a quest played with the relaxed clock
+// wears a mark after its name, told beneath the table.
 
 #include "screens/panel_screen.h"
 
@@ -11,6 +12,9 @@ constexpr int HIGH_SCORE_NAME_X = 120;
 constexpr int HIGH_SCORE_SCORE_X = 360;  // right edge
 constexpr int HIGH_SCORE_FIRST_ROW = 90;
 constexpr int HIGH_SCORE_ROW_STEP = 34;
+constexpr int HIGH_SCORE_LEGEND_ROW = 424;  // the mark's legend, shown when a row wears it
+constexpr const char* RELAXED_MARK = " *";
+constexpr const char* RELAXED_LEGEND = "* relaxed clock";
 
 class HighScoresScreen : public PanelScreen {
 public:

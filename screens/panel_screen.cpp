@@ -3,6 +3,7 @@
 #include "effects/effect_system.h"
 #include "foundation/gerr.h"
 #include "game/game_screen.h"
+#include "game/relaxed_clock.h"
 #include "graphics/graph.h"
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"
@@ -55,6 +56,7 @@ void PanelScreen::onActivate()
     setSlider(findChild("music"), GetSoundVolume(1));
     setBox(findChild("fullscreen"), graphCurrentMode() == 1);
     setBox(findChild("custom"), Screens && Screens->customCursor);
+    setBox(findChild("relaxed"), RelaxedClock);
     slideIn();
     PlaySoundGroup(sound_, 10, 10, 10, 10);
 }
@@ -136,6 +138,8 @@ int PanelScreen::onCommand(Widget* child)
     } else if (control == "custom") {
         if (Screens)
             Screens->customCursor = checkedBox(*child);
+    } else if (control == "relaxed") {
+        setRelaxedClock(checkedBox(*child));
     } else if (control == "mainmenu" && Screens) {
         renderStatic(1);
         if (auto* game = dynamic_cast<GameScreen*>(Screens->findChild("game")))

@@ -2,7 +2,9 @@
 // The panel that slides in from the right over the screen beneath and out
 // again when it is left: the options, the pause menu during a game and the
 // high scores. The options and the pause menu set the master volumes, full
-// screen and the cursor; the pause menu can also leave the game.
+// screen and the cursor; the options also set the relaxed clock (which
+// counts from the next level begun, so the pause menu leaves it alone);
+// the pause menu can also leave the game.
 
 #include "menu/screen.h"
 

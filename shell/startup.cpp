@@ -17,6 +17,7 @@
 #include "shell/frame_clock.h"
 #include "shell/logo_screen.h"
 #include "game/program_state.h"
+#include "game/relaxed_clock.h"
 #include "shell/runwin.h"
 #include "shell/splash_screen.h"
 #include "shell/window_settings.h"
@@ -116,6 +117,7 @@ void gameStartUp(platform::Window* window)
     SetSoundVolume(volumeSetting(1), 1);
     volumeSet[1] = true;
     readHighScores();
+    readRelaxedClock();
     frameClock.restart();
     screenManager = std::make_unique<ScreenManager>();
     Screens = screenManager.get();

@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // one does: every input starts with an empty folder.
     std::filesystem::remove_all("data/profiles");
     std::filesystem::create_directories("data/profiles");
-    // The first bytes (up to a whole record) are the record, the rest the
-    // quest board.
-    const std::size_t recordSize = size < SAVED_RECORD_SIZE ? size : SAVED_RECORD_SIZE;
+    // The first bytes (up to a whole record of the older layout, as the
+    // corpora hold them) are the record, the rest the quest board.
+    const std::size_t recordSize = size < OLDER_SAVED_RECORD_SIZE ? size : OLDER_SAVED_RECORD_SIZE;
     if (!writeScratchFile("data/profiles/Fuzz.sav", data, recordSize) ||
         !writeScratchFile("data/profiles/Fuzzquest.map", data + recordSize, size - recordSize))
         return 0;
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!decodeSavedRecord(bytes, again) || encodeSavedRecord(again) != bytes)
         std::abort();
     if (const std::optional<LevelMap> board = files.loadBoard(MODE_QUEST)) {
-        if (recordSize < SAVED_RECORD_SIZE && record.quest.level != 1)
+        if (recordSize < OLDER_SAVED_RECORD_SIZE && record.quest.level != 1)
             std::abort();  // a cut record's mark differs from any whole one's
         LevelMap copy;
         std::string problem;

@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const int mode = data[0] % 4;
     ++data, --size;
-    const std::size_t recordSize = std::min(size, SAVED_RECORD_SIZE);
+    // A record of the older layout, as the corpora hold them, then the board.
+    const std::size_t recordSize = std::min(size, OLDER_SAVED_RECORD_SIZE);
     std::filesystem::remove_all("data/profiles");
     std::filesystem::create_directories("data/profiles");
     PlayerFiles files("Fuzz");

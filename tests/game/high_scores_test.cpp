@@ -113,4 +113,56 @@ TEST_F(HighScoresTest, ANewResultIsInGameIniAtOnce)
     EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "music"), 0.5f) << "the other settings stay";
 }
 
+// A relaxed quest's result competes by its score and wears its mark
+// wherever it moves; the marks are kept in game.ini beside the rows.
+TEST_F(HighScoresTest, AMarkedResultKeepsItsMarkInTheTableAndInGameIni)
+{
+    folder.write("game.ini", "[main]\r\nmusic=0.5\r\n");
+    setTable(fullTable());
+    std::strcpy(CurrentPlayerName, "Ann");
+    EXPECT_EQ(addHighScore(950, true), 1);
+    std::strcpy(CurrentPlayerName, "Bo");
+    EXPECT_EQ(addHighScore(2000), 0);
+    for (int i = 0; i < HIGH_SCORE_COUNT; ++i)
+        EXPECT_EQ(HighScores[i].relaxed, i == 2) << i;
+
+    setTable({});
+    iniRelease();
+    readHighScores();
+    EXPECT_STREQ(HighScores[2].name, "Ann");
+    for (int i = 0; i < HIGH_SCORE_COUNT; ++i)
+        EXPECT_EQ(HighScores[i].relaxed, i == 2) << i;
+    EXPECT_EQ(iniGetInt("game.ini", "highscores", "relaxed1"), 0) << "the mark moved on with its row";
+}
+
+// A table from before the marks loads as it was, unmarked, and a table
+// that never held a marked result is written without them.
+TEST_F(HighScoresTest, ATableWithoutMarksLoadsUnmarkedAndStaysWithout)
+{
+    std::string file = "[highscores]\r\n";
+    for (int i = 0; i < HIGH_SCORE_COUNT; ++i)
+        file += "name" + std::to_string(i) + "=Old" + std::to_string(i) + "\r\nscore" + std::to_string(i) + "=" +
+                std::to_string(1000 - 100 * i) + "\r\n";
+    folder.write("game.ini", file);
+    readHighScores();
+    EXPECT_EQ(table(), fullTable());
+    for (const HighScore& entry : HighScores)
+        EXPECT_FALSE(entry.relaxed);
+    writeHighScores();
+    EXPECT_EQ(folder.read("game.ini"), file) << "written back byte for byte";
+    std::strcpy(CurrentPlayerName, "New");
+    addHighScore(450);
+    EXPECT_EQ(folder.read("game.ini").find("relaxed"), std::string::npos);
+}
+
+// Only "1" marks: anything else a hand-edited file holds reads unmarked.
+TEST_F(HighScoresTest, OnlyAOneMarksAnEntry)
+{
+    folder.write("game.ini", "[highscores]\r\nrelaxed0=1\r\nrelaxed1=yes\r\nrelaxed2=2\r\nrelaxed3=\r\nrelaxed4=1x\r\n");
+    readHighScores();
+    EXPECT_TRUE(HighScores[0].relaxed);
+    for (int i = 1; i < HIGH_SCORE_COUNT; ++i)
+        EXPECT_FALSE(HighScores[i].relaxed) << i;
+}
+
 }  // namespace

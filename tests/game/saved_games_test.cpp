@@ -87,6 +87,40 @@ TEST(SavedRecord, NumbersTooLargeAreStoredAsTheLargestAndScoresNeverWrap)
     EXPECT_EQ(read.quest.lives, 255);
 }
 
+TEST(SavedRecord, TheLastByteTellsARelaxedQuestAndTheOlderRecordReadsWhole)
+{
+    SavedRecord record;
+    record.quest.level = 5;
+    record.tipsOff = true;
+    record.questRelaxed = true;
+    auto bytes = bytesOf(record);
+    EXPECT_EQ(bytes[45], 1) << "tips";
+    EXPECT_EQ(bytes[46], 1);
+    SavedRecord read;
+    ASSERT_TRUE(decodeSavedRecord(bytes, read));
+    EXPECT_TRUE(read.questRelaxed);
+
+    bytes.resize(OLDER_SAVED_RECORD_SIZE);
+    read = {};
+    EXPECT_TRUE(decodeSavedRecord(bytes, read)) << "whole as the older layout";
+    EXPECT_EQ(read.quest.level, 5);
+    EXPECT_TRUE(read.tipsOff);
+    EXPECT_FALSE(read.questRelaxed) << "the quest before the relaxed clock was timed";
+}
+
+// A record saved before the relaxed clock is no damaged one.
+TEST(PlayerFiles, AnOlderRecordIsReadWithoutBeingKeptAside)
+{
+    TempFolder folder;
+    SavedRecord record;
+    record.quest.level = 12;
+    auto bytes = bytesOf(record);
+    bytes.resize(OLDER_SAVED_RECORD_SIZE);
+    folder.writeBytes("data/profiles/Ann.sav", bytes);
+    EXPECT_EQ(PlayerFiles("Ann").readRecord().quest.level, 12);
+    EXPECT_FALSE(folder.exists("data/profiles/Ann.sav.damaged"));
+}
+
 TEST(PlayerFiles, ACutRecordIsUsedAsFarAsItGoesAndCopiedAsideOnce)
 {
     TempFolder folder;

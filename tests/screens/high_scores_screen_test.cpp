@@ -95,4 +95,40 @@ TEST_F(HighScoresScreenTest, AnEntryWithoutANameShowsEmptyAndItsScore)
     graphDeleteSprite(spelled);
 }
 
+// A relaxed quest's result wears its mark after the name, and the legend
+// beneath the table shows only while some row wears it.
+TEST_F(HighScoresScreenTest, AMarkedRowShowsTheMarkAndTheLegendBeneath)
+{
+    for (int i = 0; i < HIGH_SCORE_COUNT; ++i) {
+        std::strcpy(HighScores[i].name, "Ann");
+        HighScores[i].score = 1000 - i;
+    }
+    HighScoresScreen& panel = openScores();
+    Sprite* plain = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
+    Sprite* marked = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
+    panel.draw(0, 0, plain);
+    HighScores[4].relaxed = true;
+    panel.draw(0, 0, marked);
+    const auto changedBetween = [&](int top, int bottom) {
+        int changed = 0, right = -1;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = 0; x < SCREEN_WIDTH; ++x)
+                if (pixel(plain, x, y) != pixel(marked, x, y)) {
+                    ++changed;
+                    right = std::max(right, x);
+                }
+        return std::pair { changed, right };
+    };
+    for (int row = 0; row < HIGH_SCORE_COUNT; ++row) {
+        const auto [changed, right] = changedBetween(rowLine(panel, row) - 12, rowLine(panel, row) + 12);
+        EXPECT_EQ(changed > 0, row == 4) << row;
+        if (row == 4)
+            EXPECT_LT(right, panel.x + HIGH_SCORE_SCORE_X - 60) << "the mark stays clear of the score";
+    }
+    const int legend = panel.y + HIGH_SCORE_LEGEND_ROW;
+    EXPECT_GT(changedBetween(legend - 12, legend + 12).first, 0) << "the legend";
+    graphDeleteSprite(plain);
+    graphDeleteSprite(marked);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "foundation/ini.h"
 #include "game/game_screen.h"
 #include "game/program_state.h"
+#include "game/relaxed_clock.h"
 #include "graphics/graph.h"
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"
@@ -175,6 +176,27 @@ TEST_F(MainMenuTest, TheCursorBoxSwitchesTheGamesOwnCursor)
     box->checked = 0;
     panel.onCommand(box);
     EXPECT_FALSE(Screens->customCursor);
+}
+
+// The box shows the setting and keeps it in game.ini at once; it counts
+// from the next quest level begun.
+TEST_F(MainMenuTest, TheRelaxedClockBoxShowsAndKeepsTheSetting)
+{
+    folder.write("game.ini", "[main]\r\nmusic=0.5\r\n");
+    iniRelease();
+    for (const bool on : { false, true }) {
+        RelaxedClock = on;
+        PanelScreen& panel = openPanel("options");
+        auto* box = dynamic_cast<CheckboxWidget*>(panel.findChild("relaxed"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->checked, on ? 1 : 0);
+        box->checked = on ? 0 : 1;
+        panel.onCommand(box);
+        EXPECT_EQ(RelaxedClock, !on);
+        iniRelease();
+        EXPECT_EQ(iniGetInt("game.ini", "main", "RelaxedClock"), on ? 0 : 1);
+    }
+    RelaxedClock = false;
 }
 
 TEST_F(MainMenuTest, TheNameAreaOpensThePlayerSelection)

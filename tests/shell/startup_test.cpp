@@ -9,6 +9,7 @@
 #include "menu/ui_fonts.h"
 #include "shell/frame_clock.h"
 #include "game/program_state.h"
+#include "game/relaxed_clock.h"
 #include "shell/splash_screen.h"
 #include "shell/runwin.h"
 #include "shell/startup.h"
@@ -237,14 +238,15 @@ protected:
         if (Screens)
             gameShutDown();
         graphInit(800, 600, 16, 0, nullptr);
+        RelaxedClock = false;
         SimulatedClock::TearDown();
     }
 };
 
 TEST_F(StartUpTest, ReadsTheSharedStateOpensTheSplashAndWritesTheScoresBack)
 {
-    folder.write("game.ini", "[main]\nmusic=0.5\nsound=0.25\n[highscores]\nname0=Ann\nscore0=500\nname1=Bo\n"
-                             "score1=300\n");
+    folder.write("game.ini", "[main]\nmusic=0.5\nsound=0.25\nRelaxedClock=1\n[highscores]\nname0=Ann\nscore0=500\n"
+                             "name1=Bo\nscore1=300\n");
     folder.write("profiles.ini", "[main]\ncurrent=1\n[users]\n0=Cy\n1=Dee\n");
     gameStartUp(nullptr);
     ASSERT_NE(Screens, nullptr);
@@ -257,6 +259,7 @@ TEST_F(StartUpTest, ReadsTheSharedStateOpensTheSplashAndWritesTheScoresBack)
     EXPECT_STREQ(CurrentPlayerName, "Dee");
     EXPECT_STREQ(HighScores[0].name, "Ann");
     EXPECT_EQ(HighScores[1].score, 300);
+    EXPECT_TRUE(RelaxedClock);
     ASSERT_NE(Effects, nullptr);
     ASSERT_NE(spawnSparkle, nullptr) << "the menus sparkle through the effects";
 

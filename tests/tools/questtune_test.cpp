@@ -9,20 +9,37 @@
 namespace {
 
 // A run folder (the rig's working folder with its tuning) holding one small
-// quest level 1: six by five layered cells, four colours, a minute.
+// quest level 1 (and, where a test writes them, more of the same): six by
+// five layered cells, four colours, a minute.
 class QuesttuneTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { ASSERT_EQ(writeSmallLevel(1), 0); }
+
+    static int writeSmallLevel(int level)
     {
         LevelMap map = boardFromText(std::vector<std::string>(5, "1.01.01.01.01.01.0"));
         map.gifts = {1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
         map.timeSeconds = 60;
-        ASSERT_EQ(writeLevelMap("data\\LEVELS\\QUEST\\level1.map", map), 0);
+        return writeLevelMap("data\\LEVELS\\QUEST\\level" + std::to_string(level) + ".map", map);
     }
 
     ToolRun questtune(const std::string& arguments) const
     {
         return runTool("questtune", arguments + " " + rig.folder.path());
+    }
+
+    // The median seconds used, from a one-level table's row.
+    static double medianOf(const ToolRun& run)
+    {
+        std::istringstream lines(run.out);
+        std::string header, row, wins;
+        std::getline(lines, header);
+        std::getline(lines, row);
+        std::istringstream cells(row);
+        int level = 0;
+        double limit = 0.0, median = 0.0;
+        cells >> level >> limit >> wins >> median;
+        return median;
     }
 
     FieldRig rig;
@@ -59,12 +76,41 @@ TEST_F(QuesttuneTest, WrongArgumentsAndMissingMapsExitWithTwo)
     const std::string run = rig.folder.path();
     for (const std::string& arguments : std::vector<std::string> {"", "--seeds 0 " + run, "--seeds x " + run, "--level 0 " + run,
                                          "--level 41 " + run, "--level", "--fast " + run, run + " " + run,
-                                         std::string("/no/such/folder"), "--level 2 " + run}) {
+                                         std::string("/no/such/folder"), "--level 2 " + run, "--pace slow " + run,
+                                         "--pace", "--episode 0 " + run, "--episode 7 " + run, "--episode 2 " + run}) {
         SCOPED_TRACE(arguments);
         const ToolRun result = runTool("questtune", arguments);
         EXPECT_EQ(result.code, 2);
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
     }
+}
+
+// A newcomer plays the same games for the same seeds, and with a move
+// every five seconds and the first move the board offers takes longer
+// over the level than a person.
+TEST_F(QuesttuneTest, ANewcomerPlaysTheSameForASeedAndSlowerThanAPerson)
+{
+    const ToolRun newcomer = questtune("--pace newcomer --level 1 --seeds 3");
+    EXPECT_EQ(questtune("--level 1 --seeds 3 --pace newcomer").out, newcomer.out) << newcomer.all();
+    const ToolRun person = questtune("--level 1 --seeds 3");
+    EXPECT_EQ(questtune("--pace person --level 1 --seeds 3").out, person.out) << "the person's pace is the default";
+    EXPECT_GT(medianOf(newcomer), medianOf(person)) << newcomer.out << person.out;
+}
+
+TEST_F(QuesttuneTest, AnEpisodePlaysEachOfItsLevels)
+{
+    for (int level = 2; level <= 5; ++level)
+        ASSERT_EQ(writeSmallLevel(level), 0);
+    const ToolRun run = questtune("--episode 1 --seeds 1 --pace newcomer");
+    std::istringstream lines(run.out);
+    std::string line;
+    std::getline(lines, line);
+    for (int level = 1; level <= 5; ++level) {
+        ASSERT_TRUE(std::getline(lines, line)) << run.all();
+        EXPECT_EQ(std::stoi(line), level) << line;
+    }
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_NE(line.find(" of 5 levels meet the bar"), std::string::npos) << line;
 }
 
 }  // namespace

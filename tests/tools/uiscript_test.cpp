@@ -322,7 +322,7 @@ TEST(UiScriptGame, EveryModeFromTheMenuAndBack)
         "music 1\n"
         "screen game\n"
         "dialog timeup\n"
-        "state mode 0 level 2 score 0 lives 4 wands 5 timeleft 145000 progress 900 goal 900 won 0 failed 0 active 1 screen game dialog readyintro\n"
+        "state mode 0 level 2 score 0 lives 4 wands 5 timeleft 150000 progress 900 goal 900 won 0 failed 0 active 1 screen game dialog readyintro\n"
         "screen game\n"
         "dialog gameover\n"
         "screen mainmenu\n"
@@ -512,11 +512,11 @@ autoplay 2
 autoplay 2
 autoplay 2
 autoplay 2
-state mode 0 level 6 score 42390 lives 5 wands 5 timeleft 183120 progress 0 goal 0 won 0 failed 0 active 1 screen questmap dialog -
-state mode 1 level 4 score 42390 lives 5 wands 5 timeleft 183120 progress 0 goal 0 won 0 failed 0 active 1 screen game dialog -
+state mode 0 level 6 score 45210 lives 5 wands 5 timeleft 198200 progress 0 goal 0 won 0 failed 0 active 1 screen questmap dialog -
+state mode 1 level 4 score 45210 lives 5 wands 5 timeleft 198200 progress 0 goal 0 won 0 failed 0 active 1 screen game dialog -
 autoplay 2
 autoplay 2
-state mode 0 level 6 score 42390 lives 5 wands 5 timeleft 205000 progress 900 goal 900 won 0 failed 0 active 1 screen game dialog -
+state mode 0 level 6 score 45210 lives 5 wands 5 timeleft 205000 progress 900 goal 900 won 0 failed 0 active 1 screen game dialog -
 )");
     EXPECT_NE(folder.read("game.ini").find("name0=Elf"), std::string::npos) << "the high score after the game over";
 

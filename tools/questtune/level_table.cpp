@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr double LOWEST_RATIO = 0.40;
-constexpr double HIGHEST_RATIO = 0.85;
-
 // The value below which the given share of the values lies.
 int quantile(std::vector<int> values, double share)
 {
@@ -22,9 +19,10 @@ double seconds(int ms) { return ms / 1000.0; }
 
 }  // namespace
 
-bool LevelSummary::passes() const
+bool LevelSummary::passes(const TuningBar& bar) const
 {
-    return runs > 0 && wins * 10 >= runs * 9 && ratio() >= LOWEST_RATIO && ratio() <= HIGHEST_RATIO;
+    const int percent = level <= bar.openingLevels ? bar.openingWinPercent : bar.winPercent;
+    return runs > 0 && wins * 100 >= runs * percent && ratio() >= bar.lowestRatio && ratio() <= bar.highestRatio;
 }
 
 LevelSummary summarise(int level, const std::vector<QuestResult>& runs)
@@ -48,7 +46,7 @@ LevelSummary summarise(int level, const std::vector<QuestResult>& runs)
 
 std::string tableHeader() { return "level  limit s  wins    median s  median/limit  90% won in s  wands  check\n"; }
 
-std::string tableRow(const LevelSummary& s)
+std::string tableRow(const LevelSummary& s, const TuningBar& bar)
 {
     char ninety[16] = "never";
     if (s.ninetyMs != NEVER_WON)
@@ -56,6 +54,6 @@ std::string tableRow(const LevelSummary& s)
     char line[128];
     std::snprintf(line, sizeof line, "%5d  %7.0f  %2d/%-2d  %9.1f  %12.2f  %12s  %5d  %s\n", s.level,
                   seconds(s.limitMs), s.wins, s.runs, seconds(s.medianMs), s.ratio(), ninety, s.medianWands,
-                  s.passes() ? "ok" : "FAIL");
+                  s.passes(bar) ? "ok" : "FAIL");
     return line;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The tuning table: per quest level the runs' results summed up, and
-// whether the level meets the design's bar (won in 90 % of the runs, the
-// median time used between 40 % and 85 % of the limit).
+// whether the level meets the bar the pace is held to.
 
 #include "tools/questtune/quest_run.h"
 
@@ -11,6 +10,16 @@
 
 inline constexpr int NEVER_WON = std::numeric_limits<int>::max();
 
+// What a level's runs must come to: won in so many of a hundred runs (the
+// quest's first few levels in more), the median time used within a share
+// of the limit. The defaults are the person's bar.
+struct TuningBar {
+    int winPercent = 90;
+    int openingLevels = 0;
+    int openingWinPercent = 90;
+    double lowestRatio = 0.40, highestRatio = 0.85;
+};
+
 struct LevelSummary {
     int level = 0;
     int limitMs = 0;
@@ -19,9 +28,9 @@ struct LevelSummary {
     int ninetyMs = 0;  // time within which 90 % of the runs were won, or NEVER_WON
     int medianWands = 0;
     double ratio() const { return limitMs ? static_cast<double>(medianMs) / limitMs : 0.0; }
-    bool passes() const;
+    bool passes(const TuningBar& bar) const;
 };
 
 LevelSummary summarise(int level, const std::vector<QuestResult>& runs);
 std::string tableHeader();
-std::string tableRow(const LevelSummary& summary);
+std::string tableRow(const LevelSummary& summary, const TuningBar& bar);

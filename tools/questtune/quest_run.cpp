@@ -66,9 +66,9 @@ private:
         const auto ontoLayer = [](const PlayerMove& m) { return m.touchesLayer; };
         const bool reachesLayer = std::any_of(moves.begin(), moves.end(), ontoLayer);
         idleTurns_ = reachesLayer ? 0 : idleTurns_ + 1;
-        if (layeredCells() <= pace_.endgameCells)
+        if (pace_.endgameCells > 0 && layeredCells() <= pace_.endgameCells)
             focusOnLayers(moves, reachesLayer);
-        if ((moves.empty() || idleTurns_ >= pace_.patience) && strikeLayer()) {
+        if (wandDue(moves.empty()) && strikeLayer()) {
             ++result.wandsUsed;
             idleTurns_ = 0;
             return;
@@ -79,6 +79,15 @@ private:
         game_.clickCell(move.first);
         game_.clickCell(move.second);
         ++result.moves;
+    }
+
+    // A wand when stuck, or with a pace that keeps them for the end,
+    // every turn once the clock runs that low.
+    bool wandDue(bool stuck) const
+    {
+        if (pace_.wandsInLastMs > 0)
+            return game_.field.timeLeft <= pace_.wandsInLastMs;
+        return stuck || idleTurns_ >= pace_.patience;
     }
 
     // Near the end a person looks at the last layered cells: moves onto

@@ -1,17 +1,21 @@
 #pragma once
 // One quest level played by the tuning player: started as the game starts
-// it, one move every 2.5 s of game time (later when the board is still
-// settling), the best of the few moves a person notices (near the end,
-// among the moves onto or above the last layered cells), and a magic wand
-// on a layered cell when for a few turns no move has reached a layer.
+// it, one move every few seconds of game time (later when the board is
+// still settling). How the player chooses is the pace's: a person picks
+// the best of the few moves noticed (near the end, among the moves onto or
+// above the last layered cells) and strikes a layered cell with a magic
+// wand when for a few turns no move has reached a layer; a newcomer takes
+// the first move noticed, with no weighing, and keeps the wands for the
+// last seconds.
 
 #include <string>
 
 struct QuestPace {
     int moveEveryMs = 2500;
-    int glance = 4;  // moves a person notices before choosing
+    int glance = 4;  // moves noticed before choosing the best of them (1: the first noticed)
     int patience = 3;  // turns without a move onto a layer before a wand
-    int endgameCells = 10;  // with this few layered cells left, a person looks for them
+    int endgameCells = 10;  // with this few layered cells left, a person looks for them (0: never)
+    int wandsInLastMs = 0;  // with this much time left, a wand every turn, and never before (0: when stuck)
 };
 
 struct QuestResult {

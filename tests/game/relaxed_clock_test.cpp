@@ -1,0 +1,218 @@
+// The relaxed clock: half as long again for a quest level begun while it
+// is on, never for one already begun or a saved board that goes on; the
+// setting in "game.ini"; and the mark a relaxed quest's high score wears.
+#include "foundation/ini.h"
+#include "game/play_state.h"
+#include "game/player_files.h"
+#include "game/program_state.h"
+#include "game/relaxed_clock.h"
+#include "menu/widget.h"
+#include "support/field_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+namespace {
+
+TEST(RelaxedClockRule, HalfAsLongAgainInWholeSecondsRoundedUp)
+{
+    struct Case {
+        int mapMs;
+        bool relaxed;
+        int limitMs;
+    };
+    const Case cases[] = {
+        { 55000, false, 55000 }, { 55000, true, 83000 }, { 60000, true, 90000 },
+        { 145000, true, 218000 }, { 1000, true, 2000 }, { 0, true, 0 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(questTimeLimit(c.mapMs, c.relaxed), c.limitMs) << c.mapMs << (c.relaxed ? " relaxed" : "");
+}
+
+class RelaxedQuest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::fill(std::begin(HighScores), std::end(HighScores), HighScore {});
+        copyText(CurrentPlayerName, "Dee");
+        LevelMap board = boardFromText({ "110120130140", "120130140110", "130140110120" });
+        board.timeSeconds = 60;
+        for (int level : { 1, 2 })
+            writeLevelMap(levelMapName(MODE_QUEST, level), board);
+    }
+    void TearDown() override
+    {
+        RelaxedClock = false;
+        CurrentPlayerName[0] = 0;
+        std::fill(std::begin(HighScores), std::end(HighScores), HighScore {});
+    }
+    HeadlessGame& game() { return rig.game; }
+    FieldRig rig;
+};
+
+TEST_F(RelaxedQuest, ALevelBegunWhileRelaxedHasHalfAsLongAgainAndKeepsItWhenTheSettingChanges)
+{
+    for (const bool relaxed : { false, true }) {
+        RelaxedClock = relaxed;
+        ASSERT_TRUE(game().startQuest(1));
+        const int limit = relaxed ? 90000 : 60000;
+        EXPECT_EQ(game().field.timeLimit, limit) << relaxed;
+        EXPECT_EQ(game().field.timeLeft, limit) << relaxed;
+        RelaxedClock = !relaxed;  // changed during the level
+        rig.frames(10);
+        EXPECT_EQ(game().field.timeLimit, limit) << relaxed;
+        ASSERT_TRUE(game().restartLevel());
+        EXPECT_EQ(game().field.timeLimit, relaxed ? 60000 : 90000) << "the level begun again counts it";
+    }
+}
+
+// A saved board goes on with the limit and the time left it was saved
+// with, whatever the setting is now.
+TEST_F(RelaxedQuest, ASavedGameGoesOnWithItsOwnTimeLeft)
+{
+    for (const bool savedRelaxed : { false, true }) {
+        RelaxedClock = savedRelaxed;
+        ASSERT_TRUE(game().startQuest(2));
+        game().field.timeLeft = 41700;
+        game().saveGame();
+
+        RelaxedClock = !savedRelaxed;
+        HeadlessGame again(rig.media, rig.effects);
+        ASSERT_TRUE(again.continueQuest(1));
+        EXPECT_EQ(again.level, 2);
+        EXPECT_EQ(again.field.timeLeft, 41000) << savedRelaxed << ": whole seconds, as saved";
+        EXPECT_EQ(again.field.timeLimit, savedRelaxed ? 90000 : 60000) << savedRelaxed;
+    }
+}
+
+// A quest game that began any level with the relaxed clock is a relaxed
+// one until a new quest begins, through saves and continues; its entry in
+// the high scores is marked.
+TEST_F(RelaxedQuest, ARelaxedQuestsHighScoreIsMarked)
+{
+    struct Case {
+        bool atStart, atContinue;
+        bool marked;
+    };
+    const Case cases[] = {
+        { false, false, false },
+        { true, false, true },
+        { false, true, true },
+        { true, true, true },
+    };
+    for (const Case& c : cases) {
+        std::fill(std::begin(HighScores), std::end(HighScores), HighScore {});
+        RelaxedClock = c.atStart;
+        ASSERT_TRUE(game().startQuest(1));
+        game().reportWon();
+        game().concludeLevel();  // saved without its board: level 2 begins anew
+
+        RelaxedClock = c.atContinue;
+        HeadlessGame again(rig.media, rig.effects);
+        ASSERT_TRUE(again.continueQuest(1));
+        ASSERT_EQ(again.level, 2);
+        EXPECT_EQ(again.relaxedQuest, c.marked);
+        again.lives = 0;  // the last life
+        again.scorer.score = 2500;
+        again.reportFailed();
+        ASSERT_EQ(again.concludeLevel(), LevelEnd::GameOver);
+        EXPECT_EQ(HighScores[0].score, 2500);
+        EXPECT_EQ(HighScores[0].relaxed, c.marked) << c.atStart << c.atContinue;
+    }
+}
+
+TEST_F(RelaxedQuest, ANewQuestBegunTimedIsTimedAgain)
+{
+    RelaxedClock = true;
+    ASSERT_TRUE(game().startQuest(1));
+    game().saveGame();
+    EXPECT_TRUE(PlayerFiles("Dee").readRecord().questRelaxed);
+    RelaxedClock = false;
+    ASSERT_TRUE(game().startQuest(1));
+    EXPECT_FALSE(game().relaxedQuest);
+    game().saveGame();
+    EXPECT_FALSE(PlayerFiles("Dee").readRecord().questRelaxed);
+}
+
+// The endless modes have no clock to relax: their entries are never marked.
+TEST_F(RelaxedQuest, AnEndlessGamesEntryIsNeverMarked)
+{
+    RelaxedClock = true;
+    ASSERT_TRUE(game().startQuest(1));
+    writeLevelMap(levelMapName(MODE_ACTION, 1), boardFromText({ "110120130140", "120130140110", "130140110120" }));
+    ASSERT_TRUE(game().startAction());
+    game().scorer.score = 900;
+    game().enterHighScore();
+    EXPECT_EQ(HighScores[0].score, 900);
+    EXPECT_FALSE(HighScores[0].relaxed);
+}
+
+class RelaxedClockSetting : public ::testing::Test {
+protected:
+    void SetUp() override { iniRelease(); }
+    void TearDown() override
+    {
+        iniRelease();
+        RelaxedClock = false;
+    }
+    TempFolder folder;
+};
+
+TEST_F(RelaxedClockSetting, IsKeptInGameIniAcrossRuns)
+{
+    folder.write("game.ini", "[main]\r\nmusic=0.5\r\n");
+    for (const bool on : { true, false }) {
+        setRelaxedClock(on);
+        iniRelease();  // the next run reads the file afresh
+        RelaxedClock = !on;
+        readRelaxedClock();
+        EXPECT_EQ(RelaxedClock, on);
+    }
+    EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "music"), 0.5f) << "the other settings stay";
+}
+
+TEST_F(RelaxedClockSetting, IsOffWhenAbsentOrDamaged)
+{
+    struct Case {
+        const char* file;  // nullptr: no game.ini at all
+        bool on;
+    };
+    const Case cases[] = {
+        { nullptr, false },
+        { "[main]\r\nmusic=0.5\r\n", false },
+        { "[main]\r\nRelaxedClock=\r\n", false },
+        { "[main]\r\nRelaxedClock=yes\r\n", false },
+        { "[main]\r\nRelaxedClock=2\r\n", false },
+        { "[main]\r\nRelaxedClock=-1\r\n", false },
+        { "[main]\r\nRelaxedClock=1x\r\n", false },
+        { "[other]\r\nRelaxedClock=1\r\n", false },
+        { "[main]\r\nRelaxedClock=1\r\n", true },
+    };
+    for (const Case& c : cases) {
+        if (c.file)
+            folder.write("game.ini", c.file);
+        iniRelease();
+        RelaxedClock = !c.on;
+        readRelaxedClock();
+        EXPECT_EQ(RelaxedClock, c.on) << (c.file ? c.file : "no file");
+    }
+}
+
+// A file saved as UTF-16 reads as no text: off, and never written over.
+TEST_F(RelaxedClockSetting, AFileThatIsNoTextReadsOffAndIsLeftAlone)
+{
+    const std::string utf16("\xff\xfe[\0m\0a\0i\0n\0]\0", 14);
+    folder.write("game.ini", utf16);
+    iniRelease();
+    RelaxedClock = true;
+    readRelaxedClock();
+    EXPECT_FALSE(RelaxedClock);
+    setRelaxedClock(true);
+    EXPECT_TRUE(RelaxedClock) << "on for this run";
+    EXPECT_EQ(folder.read("game.ini"), utf16);
+}
+
+}  // namespace
