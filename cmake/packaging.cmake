@@ -11,6 +11,9 @@ install(DIRECTORY ${GIFTFALL_RUN_DIR}/data DESTINATION share/giftfall
 install(FILES ${CMAKE_SOURCE_DIR}/content/game.ini DESTINATION share/giftfall)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/giftfall.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/io.github.giftfall.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/giftfall.6 DESTINATION share/man/man6)
+# The licence as Debian's policy asks for it: share/doc/PACKAGE/copyright.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/giftfall)
 foreach(size 64 128 256)
   install(FILES ${GIFTFALL_ICON_DIR}/giftfall-${size}.png
     DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME giftfall.png)
@@ -22,6 +25,7 @@ endforeach()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME giftfall)
 set(CPACK_PACKAGE_VENDOR "Giftfall developers")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_CONTACT "Giftfall developers <giftfall@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "match-3 puzzle game with gifts")
 set(CPACK_PACKAGE_DESCRIPTION "Swap neighbouring gifts to line up three or more of a colour, clear the

@@ -4,6 +4,7 @@
 #include "platform/single_instance.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -52,7 +53,17 @@ bool videoAvailable()
     // A software renderer draws into the window's own surface: through the
     // window system directly, not through a second (OpenGL) renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    // Without a window system SDL falls back to a driver that shows
+    // nothing; unless such a driver was asked for by name, the game would
+    // run unseen, so there is no display.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
 }
 
 SDL_Window* sdlWindow(Window* window) { return window ? window->sdl : nullptr; }

@@ -2,11 +2,19 @@
 // data, or, installed, in the player's own folder beside the shared data.
 #include "platform/message_box.h"
 #include "platform/working_folder.h"
+#include "shell/command_line.h"
 #include "shell/runwin.h"
 #include "shell/startup.h"
 
-int main()
+#include <iostream>
+
+int main(int argc, char** argv)
 {
+    switch (readCommandLine(argc, argv, GIFTFALL_VERSION, std::cout, std::cerr)) {
+    case CommandLine::Answered: return 0;
+    case CommandLine::Refused: return 2;
+    case CommandLine::Play: break;
+    }
     using platform::WorkingFolder;
     if (platform::enterWorkingFolder(platform::programFolder(), platform::userDataHome()) ==
         WorkingFolder::unavailable) {

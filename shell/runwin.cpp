@@ -8,6 +8,7 @@
 #include "graphics/image_file.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
+#include "platform/message_box.h"
 #include "platform/shell_open.h"
 #include "platform/single_instance.h"
 #include "shell/frame_pacer.h"
@@ -215,8 +216,10 @@ int runGame()
     gameRandom.seed(platform::tickCount());
     const char* name = settingsWritable ? iniGetString(kIni, "main", "name") : kShippedName;
     std::strncpy(WinName, name, sizeof WinName - 1);
-    if (!platform::videoAvailable())
-        return 0;
+    if (!platform::videoAvailable()) {
+        platform::showMessageBox("no display to open the window on.", "Giftfall");
+        return 1;
+    }
     placeWindow();
     if (!platform::claimSingleInstance(WinName))
         return 0;

@@ -21,7 +21,8 @@ mv "$work/staged" "$work/usr"
 usr=$work/usr
 for file in bin/giftfall share/giftfall/game.ini share/giftfall/data/common.ini share/giftfall/data/icon.tga \
     share/applications/giftfall.desktop share/metainfo/io.github.giftfall.metainfo.xml \
-    share/icons/hicolor/{64x64,128x128,256x256}/apps/giftfall.png; do
+    share/icons/hicolor/{64x64,128x128,256x256}/apps/giftfall.png share/man/man6/giftfall.6 \
+    share/doc/giftfall/copyright; do
   [[ -s $usr/$file ]] || fail "$file not installed"
 done
 [[ -z $(find "$usr/share/giftfall/data" -maxdepth 1 -iname profiles) ]] || fail "a data/profiles folder was installed"
@@ -31,6 +32,17 @@ appstreamcli validate --no-net "$usr/share/metainfo/io.github.giftfall.metainfo.
 [[ $(file -b "$usr/share/icons/hicolor/256x256/apps/giftfall.png") == "PNG image data, 256 x 256, 8-bit/color RGBA"* ]] ||
   fail "the 256 px icon is not a 256 x 256 PNG with alpha"
 find "$usr" -type f -exec md5sum {} + | sort > "$work/prefix.before"
+
+# The version and the help answer at once, without a display.
+[[ $(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$usr/bin/giftfall" --version) == "giftfall "[0-9]* ]] ||
+  fail "--version does not answer"
+env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$usr/bin/giftfall" --help | grep -q "^Usage: giftfall" ||
+  fail "--help does not answer"
+# Without a display the game says so and ends, rather than run unseen.
+status=0
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$work/nodisplay" XDG_DATA_HOME= \
+  timeout 20 "$usr/bin/giftfall" 2>&1) || status=$?
+[[ $status == 1 && $said == *"no display"* ]] || fail "without a display: status $status, said: $said"
 
 # A new player: no folder yet. The game starts from a folder without data.
 export HOME=$work/home XDG_DATA_HOME= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
