@@ -1,13 +1,15 @@
 #pragma once
-// Uncompressed TGA pictures: 8 bits through a colour map or a grey ramp,
-// 16 bits as 5-5-5, 24 and 32 bits (with alpha), top-down or bottom-up.
+// TGA pictures as the game and common tools write them: 8 bits through a
+// colour map or a grey ramp, 16 bits as 5-5-5, 24 and 32 bits (with
+// alpha), top-down or bottom-up, uncompressed or run-length encoded.
 
 #include "graphics/image_file.h"
 #include "graphics/pixel_conversion.h"
+#include "graphics/tga_reader.h"
 
 class TgaImage : public ImageFile {
 public:
-    TgaImage();
+    TgaImage() = default;
     int Decode(FileBlock block) override;
     int GetChannel(std::uint8_t* dest, int frame, int destBytes, int destPitch, int channelBits, int channelShift,
                    int width, int height) override;
@@ -16,9 +18,7 @@ public:
                  int height) override;
 
 private:
-    SourcePixels source() const;
-    std::size_t pixelOffset_ = 0;
-    bool hasColorMap_ = false;
+    TgaLayout layout_;
 };
 
 // Fills width x height pixels of a 16-bit destination from a layout.

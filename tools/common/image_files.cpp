@@ -1,11 +1,13 @@
 #include "tools/common/image_files.h"
 
+#include "graphics/tga_reader.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <jpeglib.h>
 
 #include <csetjmp>
-#include <cstdio>
+#include <cstdlib>
 
 namespace mkdata {
 namespace {
@@ -27,44 +29,31 @@ struct JpegErrors {
 
 bool decodeTga(const std::vector<std::uint8_t>& file, DecodedPicture& out)
 {
-    if (file.size() < 18)
+    // The game's own reader of the layout, so the tools see what it shows.
+    FileBlock block(file);
+    TgaLayout layout;
+    if (block.size() < kTgaHeaderSize || readTgaLayout(block, layout) || !layout.complete)
         return false;
-    int width = file[12] | (file[13] << 8);
-    int height = file[14] | (file[15] << 8);
-    int bits = file[16];
-    bool topDown = file[17] & 0x20;
-    bool colourMap = file[1] & 1;
-    std::size_t start = colourMap ? 18 + 768 : 18;
-    std::size_t bytesPer = std::size_t(bits / 8);
-    if (bytesPer == 0 || bytesPer > 4 || file.size() < start + std::size_t(width) * height * bytesPer)
-        return false;
-    out.image = Image(width, height);
-    out.bitsPerPixel = bits;
-    for (int row = 0; row < height; ++row) {
-        int y = topDown ? row : height - 1 - row;
-        const std::uint8_t* p = file.data() + start + std::size_t(row) * width * bytesPer;
-        for (int x = 0; x < width; ++x, p += bytesPer) {
-            std::uint32_t pixel = 0;
-            switch (bits) {
-            case 8: {
-                const std::uint8_t* entry = colourMap ? &file[18 + 3 * std::size_t(p[0])] : nullptr;
-                pixel = entry ? argb(255, entry[2], entry[1], entry[0]) : argb(255, p[0], p[0], p[0]);
-                break;
-            }
-            case 16: {
-                unsigned v = p[0] | (p[1] << 8);
-                pixel = argb(255, ((v >> 10) & 31) << 3, ((v >> 5) & 31) << 3, (v & 31) << 3);
-                break;
-            }
-            case 24:
-                pixel = argb(255, p[2], p[1], p[0]);
-                break;
-            default:
-                pixel = argb(p[3], p[2], p[1], p[0]);
-            }
-            out.image.at(x, y) = pixel;
-        }
+    const int width = layout.width, height = std::abs(layout.height);
+    std::vector<std::uint8_t> bytes(std::size_t(width) * height * 4, 0xFF);
+    DestLayout dest;
+    dest.pixels = bytes.data();
+    dest.bytesPerPixel = 4;
+    dest.pitch = width * 4;
+    dest.width = width;
+    dest.height = height;
+    for (int c = 0; c < 3; ++c) {
+        dest.bits[c] = 8;
+        dest.shifts[c] = 16 - 8 * c;
     }
+    const SourcePixels source = tgaSourcePixels(layout, block);
+    convertFrame(source, dest);
+    if (layout.bitsPerPixel == 32)
+        convertChannel(source, 3, dest, 8, 24);
+    out.image = Image(width, height);
+    for (std::size_t i = 0; i < out.image.pixels.size(); ++i)
+        out.image.pixels[i] = argb(bytes[4 * i + 3], bytes[4 * i + 2], bytes[4 * i + 1], bytes[4 * i]);
+    out.bitsPerPixel = layout.bitsPerPixel;
     return true;
 }
 

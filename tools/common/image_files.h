@@ -1,7 +1,8 @@
 #pragma once
-// Reads the picture files the game reads, as the game reads them: the
-// uncompressed TGA layouts (8-bit grey or colour-mapped, 16, 24, 32 bits,
-// top-down or bottom-up) and JPEG. Used by the data checks and previews.
+// Reads the picture files the game reads, as the game reads them: TGA
+// through the game's own reader of the layout (8-bit grey or colour-mapped,
+// 16, 24, 32 bits, top-down or bottom-up, uncompressed or run-length
+// encoded) and JPEG. Used by the data checks and previews.
 
 #include "tools/mkdata/image.h"
 
@@ -16,7 +17,8 @@ struct DecodedPicture {
     int bitsPerPixel = 0;
 };
 
-// False when the block is too short for what its header promises.
+// False when the header cannot be true or the pixels do not fill the
+// picture it promises (the game would show what they fill).
 bool decodeTga(const std::vector<std::uint8_t>& file, DecodedPicture& out);
 // False on any JPEG error or a greyscale file (the game shows no pixels).
 bool decodeJpeg(const std::vector<std::uint8_t>& file, DecodedPicture& out);
