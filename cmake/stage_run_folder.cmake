@@ -1,11 +1,14 @@
-# Copies content/data into RUN_DIR/data (files whose contents changed) and
+# Copies content/data into RUN_DIR/data (files whose contents changed; the
+# layouts and language.ini are staged by mkdata, which writes their texts
+# with the fonts' word space) and
 # content/game.ini to RUN_DIR when the run folder has none. A player's
 # game.ini, profiles.ini and data/profiles/ are never written here.
 file(MAKE_DIRECTORY ${RUN_DIR}/data)
 if(EXISTS ${SOURCE_DIR}/data)
   file(GLOB_RECURSE entries RELATIVE ${SOURCE_DIR}/data ${SOURCE_DIR}/data/*)
   foreach(entry ${entries})
-    if(entry MATCHES "^[Pp][Rr][Oo][Ff][Ii][Ll][Ee][Ss]/")
+    if(entry MATCHES "^[Pp][Rr][Oo][Ff][Ii][Ll][Ee][Ss]/" OR entry MATCHES "^menu/[^/]*\\.ini$"
+       OR entry STREQUAL "language.ini")
       continue()
     endif()
     get_filename_component(sub ${entry} DIRECTORY)

@@ -4,6 +4,7 @@
 #include "graphics/graph.h"
 #include "graphics/image_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -71,6 +72,13 @@ int bandFor(int bands, int style)
 }
 
 }  // namespace
+
+std::string textAsRead(std::string_view text)
+{
+    std::string read(text);
+    std::replace(read.begin(), read.end(), WORD_SPACE, ' ');
+    return read;
+}
 
 void Font::LoadFont()
 {

@@ -6,6 +6,7 @@
 #include "graphics/sprite.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,13 @@ public:
     std::int8_t glyphSpacing[256][3] = {};     // before, width, after
     bool glyphListed[256] = {};                // named by the metric file
 };
+
+// The space the game's texts put between words: code 160, to which the
+// fonts give the typeface's own space (code 32 advances by half a line,
+// the width of two letters).
+constexpr char WORD_SPACE = '\xA0';
+// A text as a person reads it: its word spaces as plain spaces.
+std::string textAsRead(std::string_view text);
 
 // The font registered under that name (any case), else a new one loaded.
 Font* graphLoadFont(const char* name);

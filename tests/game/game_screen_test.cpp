@@ -2,6 +2,7 @@
 // level-start and level-end screens, the tutorial popup, the wand toggle
 // and cursor, and the mode's widgets.
 #include "game/game_screen_fixture.h"
+#include "graphics/font.h"
 #include "menu/checkbox_widget.h"
 
 #include <string>
@@ -257,7 +258,7 @@ TEST_F(GameScreenTest, EachModesFirstBoardSaysItsRule)
         ASSERT_TRUE(waitUntil([&] { return screen.tutorialOpen(); }, 3000));
         std::string said;
         for (const auto& line : screen.tutorial().lines)
-            said += std::string(line) + " ";
+            said += textAsRead(line) + " ";
         EXPECT_NE(said.find(c.rule), std::string::npos) << said;
         key(27);
         frames(200);

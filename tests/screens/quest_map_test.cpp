@@ -1,6 +1,7 @@
 // The quest map: which episodes a player's record opens, what its buttons
 // say and do, the question to continue, and the reveal of a new episode.
 #include "game/game_screen.h"
+#include "graphics/font.h"
 #include "game/player_files.h"
 #include "game/program_state.h"
 #include "screens/quest_map.h"
@@ -35,7 +36,10 @@ protected:
                 episodes.push_back(e);
         return episodes;
     }
-    std::string text(const char* control) { return Screens->findChild("questmap")->findChild(control)->text; }
+    std::string text(const char* control)
+    {
+        return textAsRead(Screens->findChild("questmap")->findChild(control)->text);
+    }
 };
 
 TEST_F(QuestMapTest, ANewPlayerSeesTheFirstEpisodeToStart)

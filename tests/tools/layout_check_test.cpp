@@ -43,7 +43,7 @@ const Damage kDamages[] = {
     {"a control of no known type", "menu/help2.ini", "type=static", "type=combo", "has no control type"},
     {"a key of main left out", "menu/readyintro.ini", "x_center=", "x_centre=", "no \"x_center\" in \"main\""},
     {"a missing picture", "menu/help0.ini", "cell_score.tga", "cell_scor.tga", "which is missing or broken"},
-    {"a help text past its page", "menu/help1.ini", "name=A rainbow gift", "name=A rainbow gift of every colour there is",
+    {"a help text past its page", "menu/help1.ini", "name=A", "name=A rainbow gift of every colour there is, A",
      "\"text0_0\" ends at x"},
     {"a missing help page", "menu/help4.ini", "", "", "help4.ini: missing"},
     {"a caption wider than its button", "menu/mainmenu.ini", "name=Quest", "name=The quest of the forty trees",

@@ -1,10 +1,12 @@
-// mkdata RUN_FOLDER [--manifest FILE] [--code FILE]... [--preview DIR] [--icons DIR]
+// mkdata RUN_FOLDER [--manifest FILE] [--code FILE]... [--preview DIR] [--icons DIR] [--texts DIR]
 // Generates every picture, font, cursor, sound and music file of the game
 // into RUN_FOLDER/data, deterministically; unchanged jobs are skipped.
 // The --code files (the generator's libraries) are what its output
 // depends on; without them the program file itself stands for them.
 // With --preview, also writes contact sheets (PNG) of what it made.
 // With --icons, also writes the desktop's icons (PNG) of an installed game.
+// With --texts (a content data folder), also stages the layouts and
+// language.ini with the fonts' word space between words.
 #include "tools/mkdata/game_icon.h"
 #include "tools/mkdata/job_runner.h"
 #include "tools/mkdata/preview.h"
@@ -19,9 +21,11 @@
 
 namespace {
 
-mkdata::JobList allJobs()
+mkdata::JobList allJobs(const std::filesystem::path& texts)
 {
     mkdata::JobList jobs;
+    if (!texts.empty())
+        mkdata::addTextJobs(jobs, texts.string());
     mkdata::addBoardJobs(jobs);
     mkdata::addTileJobs(jobs);
     mkdata::addGiftJobs(jobs);
@@ -38,7 +42,7 @@ mkdata::JobList allJobs()
 
 int usage()
 {
-    std::fprintf(stderr, "usage: mkdata RUN_FOLDER [--manifest FILE] [--code FILE]... [--preview DIR] [--icons DIR]\n");
+    std::fprintf(stderr, "usage: mkdata RUN_FOLDER [--manifest FILE] [--code FILE]... [--preview DIR] [--icons DIR] [--texts DIR]\n");
     return 2;
 }
 
@@ -51,7 +55,7 @@ int main(int argc, char** argv)
     namespace fs = std::filesystem;
     fs::path runFolder = fs::absolute(argv[1]);
     fs::path manifest = runFolder / ".." / "mkdata.manifest";
-    fs::path preview, icons;
+    fs::path preview, icons, texts;
     std::vector<fs::path> code;
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--manifest") && i + 1 < argc)
@@ -62,6 +66,8 @@ int main(int argc, char** argv)
             preview = fs::absolute(argv[++i]);
         else if (!std::strcmp(argv[i], "--icons") && i + 1 < argc)
             icons = fs::absolute(argv[++i]);
+        else if (!std::strcmp(argv[i], "--texts") && i + 1 < argc)
+            texts = fs::absolute(argv[++i]);
         else
             return usage();
     }
@@ -77,7 +83,7 @@ int main(int argc, char** argv)
         fs::create_directories(runFolder);
         fs::current_path(runFolder);
         mkdata::JobRunner runner(runFolder, manifest, programKey);
-        mkdata::RunFigures figures = runner.run(allJobs());
+        mkdata::RunFigures figures = runner.run(allJobs(texts));
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("mkdata: %d jobs made (%d files), %d up to date, %.1f s\n", figures.made, figures.files,
                     figures.skipped, seconds);

@@ -5,6 +5,7 @@
 #include "foundation/ini.h"
 #include "game/game_screen.h"
 #include "game/level_map.h"
+#include "graphics/font.h"
 #include "graphics/screenshot.h"
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"
@@ -101,7 +102,7 @@ void UiSession::printWidget(const std::string& name)
     out_ << "widget " << w->name << " x " << w->x << " y " << w->y << " xs " << w->xs << " ys " << w->ys << " visible "
          << w->visible << " enabled " << w->enabled << " highlighted " << w->highlighted << " pressed " << w->pressed
          << " value " << (slider ? slider->value : 0.0f) << " checked " << (box ? box->checked : 0) << " text \""
-         << w->text << "\"\n";
+         << textAsRead(w->text) << "\"\n";
 }
 
 // Opens a screen by name as the current screen, or as a dialog over it, so
