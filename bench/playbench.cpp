@@ -11,6 +11,7 @@
 #include "foundation/game_random.h"
 #include "foundation/ini.h"
 #include "game/game_screen.h"
+#include "game/screen_names.h"
 #include "graphics/graph.h"
 #include "menu/screen_manager.h"
 #include "platform/headless_drivers.h"
@@ -78,11 +79,11 @@ bool startUp()
     if (!Screens)
         return false;
     Screens->cursorInWindow = mouseInSimulatedWindow;
-    for (int i = 0; i < kStartUpFrames && !Screens->findChild("mainmenu"); ++i) {
+    for (int i = 0; i < kStartUpFrames && !Screens->findChild(screen_name::kMainMenu); ++i) {
         simulatedMs += UPDATE_STEP;
         gameFrame();
     }
-    return Screens->findChild("mainmenu") != nullptr;
+    return Screens->findChild(screen_name::kMainMenu) != nullptr;
 }
 
 void press(unsigned key)
@@ -112,7 +113,7 @@ public:
         const PlayState& play = game_.play();
         const GameField& field = play.field;
         if (current != &game_) {
-            if (std::string_view(current->name) == "levelcomplete") {
+            if (std::string_view(current->name) == screen_name::kLevelComplete) {
                 game_.restartLevel();
                 ++levelsWon;
             }
@@ -182,7 +183,7 @@ double rebuildMs(GameScreen& game)
 
 int measure()
 {
-    auto* game = dynamic_cast<GameScreen*>(Screens->openScreen("game", true));
+    auto* game = Screens->openScreenAs<GameScreen>(screen_name::kGame, true);
     if (!game) {
         std::fprintf(stderr, "playbench: no game screen\n");
         return 1;

@@ -3,6 +3,7 @@
 #include "effects/effect_system.h"
 #include "foundation/ini.h"
 #include "game/board_drawing.h"
+#include "game/screen_names.h"
 #include "graphics/graph.h"
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"
@@ -121,7 +122,7 @@ int GameScreen::update(int ms)
             leaveTimer_ = 0;
             fadeTimer_ = -FADE_TIME;
             play_.saveGame();
-            openScreen("mainmenu");
+            openScreen(screen_name::kMainMenu);
         }
         return 0;
     }
@@ -134,7 +135,7 @@ int GameScreen::update(int ms)
         play_.saveGame();
         rebuildBoardImage(true);
         started_ = true;
-        openDialog("readyintro");
+        openDialog(screen_name::kReadyIntro);
         play_.field.playSound("start");
         return 0;
     }
@@ -250,7 +251,7 @@ void GameScreen::pause()
 {
     giftsHidden_ = play_.field.playsAgainstClock();
     rebuildBoardImage(true);
-    openDialog("resumemenu");
+    openDialog(screen_name::kResumeMenu);
     if (giftsHidden_) {
         giftsHidden_ = false;
         play_.field.redraw = true;

@@ -7,6 +7,7 @@
 #include "foundation/ini.h"
 #include "game/episodes.h"
 #include "game/level_pictures.h"
+#include "game/screen_names.h"
 #include "menu/checkbox_widget.h"
 #include "menu/paged_screen.h"
 #include "menu/progress_widget.h"
@@ -243,7 +244,7 @@ int GameScreen::onCommand(Widget* child)
         pause();
     } else if (w == "help") {
         rebuildBoardImage(true);
-        Screen* help = Screens ? Screens->openDialog("helpmenu") : nullptr;
+        Screen* help = Screens ? Screens->openDialog(screen_name::kHelpMenu) : nullptr;
         if (auto* pages = dynamic_cast<PagedScreen*>(help))
             pages->setPage(helpPage(play_.field.mode));
     } else if (w == "undo") {

@@ -6,6 +6,7 @@
 #include "game/generated_levels.h"
 #include "game/level_map.h"
 #include "game/relaxed_clock.h"
+#include "game/screen_names.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -92,7 +93,7 @@ bool PlayState::startPuzzle(int puzzleLevel)
     if (!fileExists(levelMapName(MODE_PUZZLE, level)))
         level = 1;
     if (!fileExists(levelMapName(MODE_PUZZLE, level))) {
-        view_.openScreen("mainmenu");
+        view_.openScreen(screen_name::kMainMenu);
         return false;
     }
     return loadNextMap();
@@ -151,12 +152,12 @@ bool PlayState::loadLevel()
 {
     const std::string name = levelMapName(field.mode, level);
     if (field.mode == MODE_PUZZLE && !fileExists(name)) {
-        view_.openScreen("winpuzzle");
+        view_.openScreen(screen_name::kWinPuzzle);
         return false;
     }
     if (!field.loadMap(name)) {
         GERR_REPORT_FILE("level map cannot be loaded", name.c_str());
-        view_.openScreen("mainmenu");
+        view_.openScreen(screen_name::kMainMenu);
         return false;
     }
     scorer.levelScore = 0;

@@ -4,6 +4,7 @@
 #include "foundation/gerr.h"
 #include "game/game_screen.h"
 #include "game/relaxed_clock.h"
+#include "game/screen_names.h"
 #include "graphics/graph.h"
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"
@@ -142,9 +143,9 @@ int PanelScreen::onCommand(Widget* child)
         setRelaxedClock(checkedBox(*child));
     } else if (control == "mainmenu" && Screens) {
         renderStatic(1);
-        if (auto* game = dynamic_cast<GameScreen*>(Screens->findChild("game")))
+        if (auto* game = Screens->screenAs<GameScreen>(screen_name::kGame))
             game->play().saveGame();
-        Screens->openDialog("confirm_dlg");
+        Screens->openDialog(screen_name::kConfirmLeave);
     }
     return 0;
 }

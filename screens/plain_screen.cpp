@@ -1,5 +1,6 @@
 #include "screens/plain_screen.h"
 
+#include "game/screen_names.h"
 #include "menu/screen_manager.h"
 #include "platform/messages.h"
 
@@ -16,7 +17,7 @@ int PlainScreen::keyDown(unsigned key, std::intptr_t lparam)
         return 0;
     }
     if (!returnScreen && key == kEscape && Screens && Screens->currentScreen() == this) {
-        Screens->openScreen("mainmenu", true);
+        Screens->openScreen(screen_name::kMainMenu, true);
         return 0;
     }
     return Screen::keyDown(key, lparam);

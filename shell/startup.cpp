@@ -17,6 +17,7 @@
 #include "shell/frame_clock.h"
 #include "shell/logo_screen.h"
 #include "game/program_state.h"
+#include "game/screen_names.h"
 #include "game/relaxed_clock.h"
 #include "shell/runwin.h"
 #include "shell/splash_screen.h"
@@ -28,6 +29,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,14 +77,22 @@ std::intptr_t routeMessage(unsigned message, std::uintptr_t wparam, std::intptr_
 Screen* createProgramScreen(const char* screenName)
 {
     try {
-        if (sameTextIgnoringCase(screenName, "splash"))
+        if (sameTextIgnoringCase(screenName, screen_name::kSplash))
             return std::make_unique<SplashScreen>().release();
-        if (sameTextIgnoringCase(screenName, "logo"))
+        if (sameTextIgnoringCase(screenName, screen_name::kLogo))
             return std::make_unique<LogoScreen>().release();
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
     return createNamedScreen(screenName);
+}
+
+std::vector<const char*> programScreenNames()
+{
+    std::vector<const char*> names = screenClassNames();
+    names.push_back(screen_name::kSplash);
+    names.push_back(screen_name::kLogo);
+    return names;
 }
 
 float volumeSetting(int which) { return savedVolume("game.ini", which); }
@@ -127,7 +137,7 @@ void gameStartUp(platform::Window* window)
     Screens->load("", "");
     effectSystem = std::make_unique<EffectSystem>();
     makeEffectsCurrent(effectSystem.get());
-    Screens->openScreen("splash", true);
+    Screens->openScreen(screen_name::kSplash, true);
 }
 
 namespace {
