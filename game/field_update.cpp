@@ -61,7 +61,7 @@ void GameField::advanceTime(int ms)
         effects().SpawnTimeBarFlash();
     }
     if (timeLeft < 16000)
-        screen.showTip(1, 274, 550);
+        screen.showTip(Tip::TimeRunningLow, 274, 550);
 }
 
 bool GameField::goalMet() const

@@ -186,11 +186,11 @@ void GameScreen::showNumbers()
     redrawPending_ = true;
 }
 
-bool GameScreen::openTutorial(int index, int x, int y)
+bool GameScreen::openTutorial(Tip tip, int x, int y)
 {
     const char* file = tutorialFile(play_.field.mode);
     char section[16], key[16];
-    std::snprintf(section, sizeof section, "%d", index);
+    std::snprintf(section, sizeof section, "%d", tipSection(tip));
     for (int i = 0; i < BUBBLE_LINES; ++i) {
         std::snprintf(key, sizeof key, "str%d", i);
         copyTextInto(tutorial_.lines[i], BUBBLE_LINE_SIZE, iniGetString(file, section, key));
