@@ -35,7 +35,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kPlayFrames = 1000, kMaxFrames = 5000, kRebuilds = 200;
 constexpr int kStartUpFrames = 400;
-constexpr unsigned kEscape = 27, kSpace = 32;
 
 std::int64_t simulatedMs = 0;
 std::int64_t simulatedCounter() { return simulatedMs; }
@@ -117,9 +116,9 @@ public:
                 game_.restartLevel();
                 ++levelsWon;
             }
-            press(kEscape);
+            press(platform::KEY_ESCAPE);
         } else if (game_.tutorialOpen()) {
-            press(kSpace);
+            press(platform::KEY_SPACE);
         } else if (field.rested && !field.busy && !play.won) {
             if (const int move = field.findMove()) {
                 clickCell(field, pairFirst(move));

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr unsigned kEscape = 27;
 
 // The field's effects: the current effect system, or none in a run
 // without one.
@@ -266,7 +265,7 @@ int GameScreen::keyDown(unsigned key, std::intptr_t lparam)
         tutorial_.close();
         return 0;
     }
-    if (key == kEscape) {
+    if (key == platform::KEY_ESCAPE) {
         pause();
         return 0;
     }

@@ -9,6 +9,7 @@
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"
 #include "menu/screen_manager.h"
+#include "platform/messages.h"
 #include "sound/sound_engine.h"
 #include "sound/sound_group.h"
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr unsigned kEscape = 27;
 
 void setSlider(Widget* slider, float value)
 {
@@ -112,7 +112,7 @@ void PanelScreen::draw(int, int offsetY, Sprite* target)
 
 int PanelScreen::keyDown(unsigned key, std::intptr_t lparam)
 {
-    if (key == kEscape)
+    if (key == platform::KEY_ESCAPE)
         slideOut();
     return Screen::keyDown(key, lparam);
 }

@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr int kBufferWidth = 800, kBufferHeight = 600;
 
 // The root of every screen, from the start-up to the shut-down.
 std::unique_ptr<ScreenManager> screenManager;
@@ -117,7 +116,7 @@ void gameStartUp(platform::Window* window)
     fillAngleTables();
     clearTypedWord();
     frameClock.takeFrequency();
-    graphInit(kBufferWidth, kBufferHeight, 16, FullScreen, window);
+    graphInit(SCREEN_WIDTH, SCREEN_HEIGHT, 16, FullScreen, window);
     graphPresent();
     SoundInit(window);
     LoadSoundBank("DATA\\SOUND\\sound.ini");
@@ -145,7 +144,7 @@ namespace {
 void clearFrame()
 {
     if (BackBuffer)
-        BackBuffer->FillRect(0, 0, kBufferWidth, kBufferHeight, FRAME_CLEARED);
+        BackBuffer->FillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, FRAME_CLEARED);
 }
 
 }  // namespace
