@@ -7,6 +7,7 @@
 #include "foundation/ini.h"
 #include "game/episodes.h"
 #include "game/level_pictures.h"
+#include "game/play_modes.h"
 #include "game/screen_names.h"
 #include "menu/checkbox_widget.h"
 #include "menu/paged_screen.h"
@@ -18,48 +19,6 @@
 
 #include <array>
 #include <cstdio>
-
-namespace {
-
-// The widgets a mode shows; every other widget of the list is hidden.
-constexpr std::array<const char*, 9> kModeWidgets = { "puzzle_plat", "undo", "reset", "magic", "mw",
-                                                      "score", "lifes", "timebar", "live_plate" };
-
-bool shownIn(int mode, std::string_view widgetName)
-{
-    switch (mode) {
-    case MODE_QUEST:
-        return widgetName == "magic" || widgetName == "mw" || widgetName == "score" || widgetName == "lifes" ||
-               widgetName == "timebar";
-    case MODE_PUZZLE:
-        return widgetName == "puzzle_plat" || widgetName == "undo" || widgetName == "reset";
-    default:
-        return widgetName == "score" || widgetName == "timebar" || widgetName == "live_plate";
-    }
-}
-
-const char* tutorialFile(int mode)
-{
-    switch (mode) {
-    case MODE_PUZZLE: return "data\\menu\\tutpuzzle.ini";
-    case MODE_CUBE: return "data\\menu\\tutcube.ini";
-    case MODE_ACTION: return "data\\menu\\tutaction.ini";
-    default: return "data\\menu\\tutorial.ini";
-    }
-}
-
-// The help page of a mode's rules.
-int helpPage(int mode)
-{
-    switch (mode) {
-    case MODE_PUZZLE: return 3;
-    case MODE_ACTION: return 4;
-    case MODE_CUBE: return 2;
-    default: return 0;
-    }
-}
-
-}  // namespace
 
 void GameScreen::startQuest(int level)
 {
@@ -162,7 +121,7 @@ EpisodePicture GameScreen::episodePicture() const
 void GameScreen::showModeWidgets(int mode)
 {
     for (const char* widgetName : kModeWidgets) {
-        const bool shown = shownIn(mode, widgetName);
+        const bool shown = playModeShows(mode, widgetName);
         if (Widget* w = widget(widgetName))
             w->visible = shown ? 1 : 0;
         // A value's label goes with it ("score_label" with "score").
@@ -170,7 +129,7 @@ void GameScreen::showModeWidgets(int mode)
             label->visible = shown ? 1 : 0;
     }
     if (Widget* wands = widget("wands_label"))
-        wands->visible = shownIn(mode, "mw") ? 1 : 0;
+        wands->visible = playModeShows(mode, "mw") ? 1 : 0;
 }
 
 void GameScreen::showNumbers()
@@ -188,7 +147,7 @@ void GameScreen::showNumbers()
 
 bool GameScreen::openTutorial(Tip tip, int x, int y)
 {
-    const char* file = tutorialFile(play_.field.mode);
+    const char* file = playMode(play_.field.mode).tutorialFile;
     char section[16], key[16];
     std::snprintf(section, sizeof section, "%d", tipSection(tip));
     for (int i = 0; i < BUBBLE_LINES; ++i) {
@@ -246,7 +205,7 @@ int GameScreen::onCommand(Widget* child)
         rebuildBoardImage(true);
         Screen* help = Screens ? Screens->openDialog(screen_name::kHelpMenu) : nullptr;
         if (auto* pages = dynamic_cast<PagedScreen*>(help))
-            pages->setPage(helpPage(play_.field.mode));
+            pages->setPage(playMode(play_.field.mode).helpPage);
     } else if (w == "undo") {
         play_.undo();
     } else if (w == "hint") {
