@@ -11,6 +11,7 @@
 #include "foundation/game_random.h"
 #include "foundation/ini.h"
 #include "game/game_screen.h"
+#include "game/screen_names.h"
 #include "graphics/graph.h"
 #include "menu/screen_manager.h"
 #include "platform/headless_drivers.h"
@@ -34,7 +35,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kPlayFrames = 1000, kMaxFrames = 5000, kRebuilds = 200;
 constexpr int kStartUpFrames = 400;
-constexpr unsigned kEscape = 27, kSpace = 32;
 
 std::int64_t simulatedMs = 0;
 std::int64_t simulatedCounter() { return simulatedMs; }
@@ -78,11 +78,11 @@ bool startUp()
     if (!Screens)
         return false;
     Screens->cursorInWindow = mouseInSimulatedWindow;
-    for (int i = 0; i < kStartUpFrames && !Screens->findChild("mainmenu"); ++i) {
+    for (int i = 0; i < kStartUpFrames && !Screens->findChild(screen_name::kMainMenu); ++i) {
         simulatedMs += UPDATE_STEP;
         gameFrame();
     }
-    return Screens->findChild("mainmenu") != nullptr;
+    return Screens->findChild(screen_name::kMainMenu) != nullptr;
 }
 
 void press(unsigned key)
@@ -112,13 +112,13 @@ public:
         const PlayState& play = game_.play();
         const GameField& field = play.field;
         if (current != &game_) {
-            if (std::string_view(current->name) == "levelcomplete") {
+            if (std::string_view(current->name) == screen_name::kLevelComplete) {
                 game_.restartLevel();
                 ++levelsWon;
             }
-            press(kEscape);
+            press(platform::KEY_ESCAPE);
         } else if (game_.tutorialOpen()) {
-            press(kSpace);
+            press(platform::KEY_SPACE);
         } else if (field.rested && !field.busy && !play.won) {
             if (const int move = field.findMove()) {
                 clickCell(field, pairFirst(move));
@@ -182,7 +182,7 @@ double rebuildMs(GameScreen& game)
 
 int measure()
 {
-    auto* game = dynamic_cast<GameScreen*>(Screens->openScreen("game", true));
+    auto* game = Screens->openScreenAs<GameScreen>(screen_name::kGame, true);
     if (!game) {
         std::fprintf(stderr, "playbench: no game screen\n");
         return 1;

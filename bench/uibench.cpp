@@ -9,6 +9,7 @@
 #include "foundation/ini.h"
 #include "game/game_screen.h"
 #include "game/program_state.h"
+#include "game/screen_names.h"
 #include "graphics/graph.h"
 #include "menu/screen_manager.h"
 #include "menu/ui_fonts.h"
@@ -123,19 +124,19 @@ double levelCompleteFrameMs(ScreenManager& screens)
 {
     EffectSystem effects;
     makeEffectsCurrent(&effects);
-    auto* game = dynamic_cast<GameScreen*>(screens.openScreen("game", true));
+    auto* game = screens.openScreenAs<GameScreen>(screen_name::kGame, true);
     game->startQuest(2);
-    runUntil(screens, "readyintro");
+    runUntil(screens, screen_name::kReadyIntro);
     for (int i = 0; i < 2; ++i) {
         screens.handleMessage(platform::MSG_LBUTTONDOWN, platform::MOUSE_LBUTTON, platform::packMousePosition(20, 580));
         screens.handleMessage(platform::MSG_LBUTTONUP, 0, platform::packMousePosition(20, 580));
     }
-    runUntil(screens, "game");
+    runUntil(screens, screen_name::kGame);
     game->play().field.timeLeft = 40000;
     game->play().fillGoal();
     game->play().reportWon();
-    runUntil(screens, "levelcomplete");
-    const double ms = screenFrameMs(screens, "levelcomplete", kLevelCompleteFrames);
+    runUntil(screens, screen_name::kLevelComplete);
+    const double ms = screenFrameMs(screens, screen_name::kLevelComplete, kLevelCompleteFrames);
     makeEffectsCurrent(nullptr);
     return ms;
 }
@@ -147,7 +148,7 @@ double confettiFrameMs(ScreenManager& screens)
     EffectSystem effects;
     makeEffectsCurrent(&effects);
     std::strcpy(CurrentPlayerName, "Bench");
-    screens.openScreen("mainmenu", true);
+    screens.openScreen(screen_name::kMainMenu, true);
     for (int i = 0; i < kConfettiWarmUp; ++i)
         screens.update(20);
     const auto start = Clock::now();

@@ -3,10 +3,10 @@
 #include "effects/collect_gem.h"
 #include "effects/effects_game.h"
 #include "foundation/binary_fields.h"
-#include "foundation/text_compare.h"
 #include "graphics/graph.h"
 #include "graphics/sprite_strip.h"
 #include "menu/sparkle.h"
+#include "platform/text_compare.h"
 #include "sound/sound_group.h"
 
 #include <cstdio>

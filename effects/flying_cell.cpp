@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kFirstLayerTip = 2;
 constexpr int kScoreCell = 2, kWandCell = 3;
 constexpr int kWait = 21;  // ms before the piece moves
 constexpr float kBottom = 650.0f;
@@ -46,7 +45,7 @@ void FlyingCell::Draw(Sprite* target)
 
 void EffectSystem::SpawnFlyingCell(int x, int y, int picture, int columnOffset, int)
 {
-    game().showTip(kFirstLayerTip, x, y);
+    game().showTip(Tip::FirstLayer, x, y);
     if (picture < 0 || picture >= CELL_PICTURES)
         return;
     auto cell = std::make_unique<FlyingCell>();

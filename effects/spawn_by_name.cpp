@@ -2,7 +2,7 @@
 
 #include "effects/effect_system.h"
 #include "effects/emitter_presets.h"
-#include "foundation/text_compare.h"
+#include "platform/text_compare.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "foundation/ini.h"
 
 #include "foundation/gerr.h"
-#include "foundation/text_compare.h"
 #include "platform/paths.h"
+#include "platform/text_compare.h"
 
 #include <algorithm>
 #include <climits>

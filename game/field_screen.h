@@ -5,6 +5,7 @@
 // drawing requests does nothing unless a screen overrides it.
 
 #include "effects/field_effects.h"
+#include "effects/tip.h"
 
 class Sprite;
 
@@ -53,7 +54,7 @@ public:
     virtual void fillGoal() {}
 
     // Opens a tutorial tip pointing at (x, y); true when it opened now.
-    virtual bool showTip(int, int, int) { return false; }
+    virtual bool showTip(Tip, int, int) { return false; }
 
     virtual void reportWon() {}
     virtual void reportFailed() {}

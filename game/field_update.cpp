@@ -3,6 +3,7 @@
 
 #include "foundation/gerr.h"
 #include "game/game_field.h"
+#include "game/screen_names.h"
 
 void GameField::update(int ms)
 {
@@ -60,7 +61,7 @@ void GameField::advanceTime(int ms)
         effects().SpawnTimeBarFlash();
     }
     if (timeLeft < 16000)
-        screen.showTip(1, 274, 550);
+        screen.showTip(Tip::TimeRunningLow, 274, 550);
 }
 
 bool GameField::goalMet() const
@@ -130,7 +131,7 @@ void GameField::rest(int ms)
     if (const int move = findMove()) {
         runHint(move, ms);
     } else if (mode == MODE_PUZZLE && !gifts_.empty() && !modalDialog) {
-        modalDialog = screen.openDialog("nomovespuzzle");
+        modalDialog = screen.openDialog(screen_name::kNoMovesPuzzle);
         return;
     } else if (mode == MODE_ACTION || mode == MODE_CUBE) {
         // A spent rainbow can leave a board without a move and no refill

@@ -3,6 +3,7 @@
 #include "effects/effect_system.h"
 #include "foundation/ini.h"
 #include "game/board_drawing.h"
+#include "game/screen_names.h"
 #include "graphics/graph.h"
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr unsigned kEscape = 27;
 
 // The field's effects: the current effect system, or none in a run
 // without one.
@@ -121,7 +121,7 @@ int GameScreen::update(int ms)
             leaveTimer_ = 0;
             fadeTimer_ = -FADE_TIME;
             play_.saveGame();
-            openScreen("mainmenu");
+            openScreen(screen_name::kMainMenu);
         }
         return 0;
     }
@@ -134,7 +134,7 @@ int GameScreen::update(int ms)
         play_.saveGame();
         rebuildBoardImage(true);
         started_ = true;
-        openDialog("readyintro");
+        openDialog(screen_name::kReadyIntro);
         play_.field.playSound("start");
         return 0;
     }
@@ -250,7 +250,7 @@ void GameScreen::pause()
 {
     giftsHidden_ = play_.field.playsAgainstClock();
     rebuildBoardImage(true);
-    openDialog("resumemenu");
+    openDialog(screen_name::kResumeMenu);
     if (giftsHidden_) {
         giftsHidden_ = false;
         play_.field.redraw = true;
@@ -265,7 +265,7 @@ int GameScreen::keyDown(unsigned key, std::intptr_t lparam)
         tutorial_.close();
         return 0;
     }
-    if (key == kEscape) {
+    if (key == platform::KEY_ESCAPE) {
         pause();
         return 0;
     }

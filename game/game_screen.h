@@ -86,7 +86,7 @@ private:
     void rebuildLevelBackground() override;
     void showModeWidgets(int mode) override;
     void showNumbers() override;
-    bool openTutorial(int index, int x, int y) override;
+    bool openTutorial(Tip tip, int x, int y) override;
     FieldDialog* openDialog(const char* name) override;
     void openScreen(const char* name) override;
     void playSound(std::string_view name) override;

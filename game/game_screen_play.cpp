@@ -7,6 +7,8 @@
 #include "foundation/ini.h"
 #include "game/episodes.h"
 #include "game/level_pictures.h"
+#include "game/play_modes.h"
+#include "game/screen_names.h"
 #include "menu/checkbox_widget.h"
 #include "menu/paged_screen.h"
 #include "menu/progress_widget.h"
@@ -17,48 +19,6 @@
 
 #include <array>
 #include <cstdio>
-
-namespace {
-
-// The widgets a mode shows; every other widget of the list is hidden.
-constexpr std::array<const char*, 9> kModeWidgets = { "puzzle_plat", "undo", "reset", "magic", "mw",
-                                                      "score", "lifes", "timebar", "live_plate" };
-
-bool shownIn(int mode, std::string_view widgetName)
-{
-    switch (mode) {
-    case MODE_QUEST:
-        return widgetName == "magic" || widgetName == "mw" || widgetName == "score" || widgetName == "lifes" ||
-               widgetName == "timebar";
-    case MODE_PUZZLE:
-        return widgetName == "puzzle_plat" || widgetName == "undo" || widgetName == "reset";
-    default:
-        return widgetName == "score" || widgetName == "timebar" || widgetName == "live_plate";
-    }
-}
-
-const char* tutorialFile(int mode)
-{
-    switch (mode) {
-    case MODE_PUZZLE: return "data\\menu\\tutpuzzle.ini";
-    case MODE_CUBE: return "data\\menu\\tutcube.ini";
-    case MODE_ACTION: return "data\\menu\\tutaction.ini";
-    default: return "data\\menu\\tutorial.ini";
-    }
-}
-
-// The help page of a mode's rules.
-int helpPage(int mode)
-{
-    switch (mode) {
-    case MODE_PUZZLE: return 3;
-    case MODE_ACTION: return 4;
-    case MODE_CUBE: return 2;
-    default: return 0;
-    }
-}
-
-}  // namespace
 
 void GameScreen::startQuest(int level)
 {
@@ -161,7 +121,7 @@ EpisodePicture GameScreen::episodePicture() const
 void GameScreen::showModeWidgets(int mode)
 {
     for (const char* widgetName : kModeWidgets) {
-        const bool shown = shownIn(mode, widgetName);
+        const bool shown = playModeShows(mode, widgetName);
         if (Widget* w = widget(widgetName))
             w->visible = shown ? 1 : 0;
         // A value's label goes with it ("score_label" with "score").
@@ -169,7 +129,7 @@ void GameScreen::showModeWidgets(int mode)
             label->visible = shown ? 1 : 0;
     }
     if (Widget* wands = widget("wands_label"))
-        wands->visible = shownIn(mode, "mw") ? 1 : 0;
+        wands->visible = playModeShows(mode, "mw") ? 1 : 0;
 }
 
 void GameScreen::showNumbers()
@@ -185,11 +145,11 @@ void GameScreen::showNumbers()
     redrawPending_ = true;
 }
 
-bool GameScreen::openTutorial(int index, int x, int y)
+bool GameScreen::openTutorial(Tip tip, int x, int y)
 {
-    const char* file = tutorialFile(play_.field.mode);
+    const char* file = playMode(play_.field.mode).tutorialFile;
     char section[16], key[16];
-    std::snprintf(section, sizeof section, "%d", index);
+    std::snprintf(section, sizeof section, "%d", tipSection(tip));
     for (int i = 0; i < BUBBLE_LINES; ++i) {
         std::snprintf(key, sizeof key, "str%d", i);
         copyTextInto(tutorial_.lines[i], BUBBLE_LINE_SIZE, iniGetString(file, section, key));
@@ -243,9 +203,9 @@ int GameScreen::onCommand(Widget* child)
         pause();
     } else if (w == "help") {
         rebuildBoardImage(true);
-        Screen* help = Screens ? Screens->openDialog("helpmenu") : nullptr;
+        Screen* help = Screens ? Screens->openDialog(screen_name::kHelpMenu) : nullptr;
         if (auto* pages = dynamic_cast<PagedScreen*>(help))
-            pages->setPage(helpPage(play_.field.mode));
+            pages->setPage(playMode(play_.field.mode).helpPage);
     } else if (w == "undo") {
         play_.undo();
     } else if (w == "hint") {

@@ -44,9 +44,9 @@ void HeadlessGame::dragCell(int index, int dx, int dy)
     field.onButtonUp(1);
 }
 
-bool HeadlessGame::openTutorial(int index, int, int)
+bool HeadlessGame::openTutorial(Tip tip, int, int)
 {
-    report("tip " + std::to_string(index));
+    report("tip " + std::to_string(tipSection(tip)));
     return true;
 }
 

@@ -40,7 +40,7 @@ private:
     };
 
     // PlayView.
-    bool openTutorial(int index, int x, int y) override;
+    bool openTutorial(Tip tip, int x, int y) override;
     FieldDialog* openDialog(const char* name) override;
     void openScreen(const char* name) override;
     void levelEnded(bool won) override;

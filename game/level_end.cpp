@@ -3,16 +3,17 @@
 #include "game/play_state.h"
 
 #include "game/saved_record.h"
+#include "game/screen_names.h"
 
 #include <algorithm>
 
 const char* levelEndScreen(LevelEnd end)
 {
     switch (end) {
-    case LevelEnd::Complete: return "levelcomplete";
-    case LevelEnd::PuzzleSolved: return "puzzlesolved";
-    case LevelEnd::TimeUp: return "timeup";
-    default: return "gameover";
+    case LevelEnd::Complete: return screen_name::kLevelComplete;
+    case LevelEnd::PuzzleSolved: return screen_name::kPuzzleSolved;
+    case LevelEnd::TimeUp: return screen_name::kTimeUp;
+    default: return screen_name::kGameOver;
     }
 }
 
@@ -57,7 +58,7 @@ LevelEnd PlayState::concludeLoss()
 bool PlayState::nextLevel()
 {
     if (questCompleted()) {
-        view_.openScreen("winquest");
+        view_.openScreen(screen_name::kWinQuest);
         return false;
     }
     return loadNextMap();

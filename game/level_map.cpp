@@ -52,7 +52,7 @@ bool decodeLevelMap(std::span<const unsigned char> bytes, LevelMap& map, std::st
         return false;
     }
     // A board whose first cell lies off the screen could not be seen or played.
-    if (read.originX >= MAP_SCREEN_WIDTH || read.originY >= MAP_SCREEN_HEIGHT) {
+    if (read.originX >= SCREEN_WIDTH || read.originY >= SCREEN_HEIGHT) {
         problem = "the board lies outside the screen";
         return false;
     }

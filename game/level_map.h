@@ -2,6 +2,8 @@
 // The binary level map: one board with its level settings. Numbers are
 // big-endian; tags are NUL-terminated texts.
 
+#include "graphics/screen_size.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -10,9 +12,6 @@
 #include <vector>
 
 constexpr int MAX_CELLS = 140;  // 14 x 10
-// A board's first cell lies on the screen: a board off it could not be
-// seen or played.
-constexpr int MAP_SCREEN_WIDTH = 800, MAP_SCREEN_HEIGHT = 600;
 constexpr int GIFT_SETTINGS = 10;
 constexpr int BONUS_SETTINGS = 5;
 

@@ -4,6 +4,7 @@
 #include "game/border_frame.h"
 #include "game/episodes.h"
 #include "game/game_field.h"
+#include "game/play_modes.h"
 #include "graphics/graph.h"
 
 #include <cstdio>
@@ -49,21 +50,13 @@ EpisodePicture drawLevelPictures(Sprite& target, Sprite* base, const GameField& 
     if (base)
         target.Draw(0, 0, base, OP_ALPHA, 0);
     EpisodePicture previous;
-    switch (field.mode) {
-    case MODE_QUEST:
+    const PlayMode& mode = playMode(field.mode);
+    if (field.mode == MODE_QUEST)
         previous = drawQuestPictures(target, level);
-        break;
-    case MODE_PUZZLE:
-        drawIfThere(target, "DATA\\BACK\\puzzle.jpg", kLeft, kTop);
-        drawIfThere(target, "DATA\\BACK\\puzzle_right.jpg", kRight, kTop);
-        break;
-    case MODE_CUBE:
-        drawIfThere(target, "DATA\\BACK\\quad.jpg", kLeft, kTop);
-        drawIfThere(target, "DATA\\BACK\\quad_right.jpg", kRight, kTop);
-        break;
-    default:
-        break;
-    }
+    if (mode.leftPicture)
+        drawIfThere(target, mode.leftPicture, kLeft, kTop);
+    if (mode.rightPicture)
+        drawIfThere(target, mode.rightPicture, kRight, kTop);
     drawBorder(field, target);
     return previous;
 }

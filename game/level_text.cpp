@@ -110,7 +110,7 @@ struct TextReader {
         if (keyword == "origin") {
             if (!numbers(in, line, values, 2, 0, 65535))
                 return false;
-            if (values[0] >= MAP_SCREEN_WIDTH || values[1] >= MAP_SCREEN_HEIGHT)
+            if (values[0] >= SCREEN_WIDTH || values[1] >= SCREEN_HEIGHT)
                 return fail(line, "the board lies outside the screen");
             map.originX = values[0];
             map.originY = values[1];

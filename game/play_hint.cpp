@@ -23,7 +23,7 @@ int PlayState::askForHint()
     const int move = field.mode == MODE_PUZZLE ? puzzleStep() : field.findMove();
     if (!move) {
         if (field.mode == MODE_PUZZLE)
-            view_.openTutorial(TIP_NO_PUZZLE_HINT, field.centreX(field.count / 2), field.centreY(field.count / 2));
+            view_.openTutorial(Tip::NoPuzzleHint, field.centreX(field.count / 2), field.centreY(field.count / 2));
         return 0;
     }
     if (field.mode == MODE_QUEST) {

@@ -6,14 +6,15 @@
 #include "game/generated_levels.h"
 #include "game/level_map.h"
 #include "game/relaxed_clock.h"
+#include "game/screen_names.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-constexpr int kTimeRunningLowTip = 1;
-constexpr int kSwapBackTip = 3;
+// A tip's place in tipShown.
+constexpr std::size_t shown(Tip tip) { return static_cast<std::size_t>(tipSection(tip)); }
 constexpr int kGoalBarFrames = 300;  // a full bar's worth of pending progress fills in this many frames
 
 }  // namespace
@@ -92,7 +93,7 @@ bool PlayState::startPuzzle(int puzzleLevel)
     if (!fileExists(levelMapName(MODE_PUZZLE, level)))
         level = 1;
     if (!fileExists(levelMapName(MODE_PUZZLE, level))) {
-        view_.openScreen("mainmenu");
+        view_.openScreen(screen_name::kMainMenu);
         return false;
     }
     return loadNextMap();
@@ -151,12 +152,12 @@ bool PlayState::loadLevel()
 {
     const std::string name = levelMapName(field.mode, level);
     if (field.mode == MODE_PUZZLE && !fileExists(name)) {
-        view_.openScreen("winpuzzle");
+        view_.openScreen(screen_name::kWinPuzzle);
         return false;
     }
     if (!field.loadMap(name)) {
         GERR_REPORT_FILE("level map cannot be loaded", name.c_str());
-        view_.openScreen("mainmenu");
+        view_.openScreen(screen_name::kMainMenu);
         return false;
     }
     scorer.levelScore = 0;
@@ -254,15 +255,15 @@ void PlayState::undo() { field.undo(); }
 void PlayState::clearTipsOnModeEntry()
 {
     tipShown.fill(false);
-    tipShown[0] = tipShown[2] = true;
-    tipShown[kTimeRunningLowTip] = level > 10;
+    tipShown[shown(Tip::FirstMove)] = tipShown[shown(Tip::FirstLayer)] = true;
+    tipShown[shown(Tip::TimeRunningLow)] = level > 10;
 }
 
 void PlayState::clearTipsForNewGame()
 {
     tipShown.fill(false);
-    tipShown[0] = tipShown[2] = level > 1;
-    tipShown[kTimeRunningLowTip] = level > 10;
+    tipShown[shown(Tip::FirstMove)] = tipShown[shown(Tip::FirstLayer)] = level > 1;
+    tipShown[shown(Tip::TimeRunningLow)] = level > 10;
 }
 
 int PlayState::playingSeconds() const
@@ -292,19 +293,20 @@ void PlayState::fillGoal()
     scorer.pendingProgress = 0.0f;
 }
 
-bool PlayState::showTip(int index, int x, int y)
+bool PlayState::showTip(Tip tip, int x, int y)
 {
-    if (index < 0 || index >= TIPS)
+    if (tipSection(tip) < 0 || tipSection(tip) >= TIPS)
         return false;
-    if (index == kSwapBackTip) {
+    // The swap-back tip comes at every swap back of level 1.
+    if (tip == Tip::SwapBack) {
         if (level != 1)
             return false;
-    } else if (tipShown[static_cast<std::size_t>(index)]) {
+    } else if (tipShown[shown(tip)]) {
         return false;
     }
-    tipShown[static_cast<std::size_t>(index)] = true;
+    tipShown[shown(tip)] = true;
     scorer.messageTimer = MESSAGE_HIDDEN_MS;
-    return view_.openTutorial(index, x, y);
+    return view_.openTutorial(tip, x, y);
 }
 
 void PlayState::reportWon()

@@ -26,8 +26,6 @@ constexpr int TIPS = 9;
 // What a hint asked for costs in the quest, and the clock it never takes.
 constexpr int HINT_COST_MS = 5000;
 constexpr int HINT_CLOCK_KEPT_MS = 1000;
-// The tip that says a puzzle's hint found no way on.
-constexpr int TIP_NO_PUZZLE_HINT = 4;
 
 // The quest's time bonus: a base and so much per whole second left.
 constexpr int TIME_BONUS_BASE = 500;
@@ -150,7 +148,7 @@ public:
     void addWand() override;
     bool goalReached() const override;
     void fillGoal() override;
-    bool showTip(int index, int x, int y) override;
+    bool showTip(Tip tip, int x, int y) override;
     void reportWon() override;
     void reportFailed() override;
     bool levelWon() const override { return won; }

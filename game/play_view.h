@@ -3,6 +3,8 @@
 // draws and opens screens; the headless driver records what it is asked.
 // Everything does nothing unless a view overrides it.
 
+#include "effects/tip.h"
+
 #include <string_view>
 
 class FieldDialog;
@@ -19,7 +21,7 @@ public:
     // Level, lives, score and wands changed.
     virtual void showNumbers() {}
     // The tutorial popup for a tip, pointing at (x, y); true when it opened.
-    virtual bool openTutorial(int, int, int) { return true; }
+    virtual bool openTutorial(Tip, int, int) { return true; }
     // A screen opened as a dialog over the game; null when none.
     virtual FieldDialog* openDialog(const char*) { return nullptr; }
     // The game is left for a screen of its own ("mainmenu", "winpuzzle").

@@ -2,6 +2,7 @@
 
 #include "foundation/gerr.h"
 #include "game/game_field.h"
+#include "game/play_modes.h"
 #include "game/player_names.h"
 #include "platform/paths.h"
 
@@ -22,15 +23,7 @@ RecordFields fieldsOf(int mode)
     }
 }
 
-const char* boardSuffix(int mode)
-{
-    switch (mode) {
-    case MODE_QUEST: return "quest.map";
-    case MODE_ACTION: return "action.map";
-    case MODE_CUBE: return "cube.map";
-    default: return nullptr;
-    }
-}
+const char* boardSuffix(int mode) { return playMode(mode).boardSuffix; }
 
 constexpr int kMaxMovedAside = 9;
 

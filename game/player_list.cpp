@@ -2,13 +2,13 @@
 
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
-#include "foundation/text_compare.h"
 #include "game/player_files.h"
 #include "game/player_names.h"
 #include "game/program_state.h"
 #include "game/tips_setting.h"
 #include "menu/widget.h"
 #include "platform/paths.h"
+#include "platform/text_compare.h"
 
 #include <string>
 #include <unordered_map>

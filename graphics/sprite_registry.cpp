@@ -1,7 +1,7 @@
 #include "graphics/sprite_registry.h"
 
-#include "foundation/text_compare.h"
 #include "graphics/graph.h"
+#include "platform/text_compare.h"
 
 #include <utility>
 #include <vector>

@@ -3,10 +3,9 @@
 // its menu file "data\menu\" + name + ".ini". Opened as a dialog it draws
 // a frozen picture of the screen beneath and returns to it when closed.
 
+#include "graphics/screen_size.h"
 #include "menu/widget.h"
 
-constexpr int SCREEN_WIDTH = 800;
-constexpr int SCREEN_HEIGHT = 600;
 // The colour of a frame cleared before the screens draw into it.
 constexpr std::uint32_t FRAME_CLEARED = 0xFF000000;
 

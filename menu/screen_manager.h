@@ -26,6 +26,16 @@ public:
 
     Screen* openScreen(const char* screenName, bool makeCurrent);
     Screen* openDialog(const char* screenName);
+    // The open screen of that name as a T: null when it is not open or not a T.
+    template <class T> T* screenAs(const char* screenName) const
+    {
+        return dynamic_cast<T*>(findChild(screenName));
+    }
+    // openScreen, the screen as a T: null when it is not a T.
+    template <class T> T* openScreenAs(const char* screenName, bool makeCurrent)
+    {
+        return dynamic_cast<T*>(openScreen(screenName, makeCurrent));
+    }
     Screen* activateScreen(Widget* screen);
     void requestQuit() { quitRequest = 1; }
     // A new screen of the class for that name; unknown names give a plain Screen.

@@ -3,7 +3,7 @@
 // list of children, the common keys of a menu file section, and the
 // virtual operations through which the frame and the input reach it.
 
-#include "foundation/text_compare.h"
+#include "platform/text_compare.h"
 
 #include <cstdint>
 

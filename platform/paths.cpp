@@ -1,7 +1,7 @@
 #include "platform/paths.h"
 
-#include "foundation/text_compare.h"
 #include "platform/file_ops.h"
+#include "platform/text_compare.h"
 
 #include <climits>
 #include <dirent.h>

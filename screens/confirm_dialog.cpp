@@ -1,6 +1,7 @@
 #include "screens/confirm_dialog.h"
 
 #include "game/game_screen.h"
+#include "game/screen_names.h"
 #include "graphics/sprite.h"
 #include "menu/screen_manager.h"
 #include "screens/panel_screen.h"
@@ -9,7 +10,7 @@
 
 #include <algorithm>
 
-bool ConfirmDialog::continuesQuest() const { return std::string_view(name) == "continue"; }
+bool ConfirmDialog::continuesQuest() const { return std::string_view(name) == screen_name::kContinueQuest; }
 
 void ConfirmDialog::onActivate()
 {
@@ -35,11 +36,11 @@ void ConfirmDialog::leave()
     if (!Screens)
         return;
     if (continuesQuest()) {
-        if (auto* game = dynamic_cast<GameScreen*>(Screens->openScreen("game", true)))
+        if (auto* game = Screens->openScreenAs<GameScreen>(screen_name::kGame, true))
             game->continueQuest(1);
         return;
     }
-    if (Screen* menu = Screens->openScreen("mainmenu", true))
+    if (Screen* menu = Screens->openScreen(screen_name::kMainMenu, true))
         menu->time = -CONFIRM_FADE_TIME;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/ini.h"
 #include "game/episodes.h"
 #include "game/game_screen.h"
+#include "game/screen_names.h"
 #include "graphics/graph.h"
 #include "menu/screen_manager.h"
 #include "platform/messages.h"
@@ -114,7 +115,7 @@ void GameFlowScreen::drawControls(Sprite* target, int offsetY)
 
 GameScreen* GameFlowScreen::game() const
 {
-    return Screens ? dynamic_cast<GameScreen*>(Screens->findChild("game")) : nullptr;
+    return Screens ? Screens->screenAs<GameScreen>(screen_name::kGame) : nullptr;
 }
 
 ProgressWidget* GameFlowScreen::gameTimeBar() const
@@ -149,12 +150,12 @@ void GameFlowScreen::leave(FlowExit exit)
         return;
     if (exit == FlowExit::QuestMap) {
         // The level is the new episode's first: the map reveals it.
-        auto* map = dynamic_cast<QuestMap*>(Screens->openScreen("questmap", true));
+        auto* map = Screens->openScreenAs<QuestMap>(screen_name::kQuestMap, true);
         if (map && board)
             map->revealEpisode(episodeOf(board->play().level).number);
     }
     else if (exit == FlowExit::MainMenu)
-        Screens->openScreen("mainmenu", true);
+        Screens->openScreen(screen_name::kMainMenu, true);
 }
 
 // Closes back to the game, unless the game has gone on to a screen of its

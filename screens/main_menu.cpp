@@ -5,6 +5,7 @@
 #include "foundation/ini.h"
 #include "game/game_screen.h"
 #include "game/program_state.h"
+#include "game/screen_names.h"
 #include "graphics/sprite.h"
 #include "menu/screen_manager.h"
 #include "platform/messages.h"
@@ -75,7 +76,7 @@ int MainMenu::update(int milliseconds)
         return 0;
     }
     if (showHighScores && time >= 0 && Screens) {
-        Screens->openDialog("highscores");
+        Screens->openDialog(screen_name::kHighScores);
         time = 0;
         showHighScores = false;
     }
@@ -100,7 +101,7 @@ void MainMenu::askForAPlayer()
 {
     if (!Screens)
         return;
-    Screen* entry = Screens->openDialog("editname");
+    Screen* entry = Screens->openDialog(screen_name::kEditName);
     if (Widget* cancel = entry ? entry->findChild("cancel") : nullptr) {
         cancel->enabled = 0;
         cancel->visible = 0;
@@ -114,7 +115,7 @@ void MainMenu::startChosenGame()
     const StartMode mode = startMode_;
     time = -MENU_FADE_TIME;
     confettiOnActivation = true;
-    auto* game = Screens ? dynamic_cast<GameScreen*>(Screens->openScreen("game", true)) : nullptr;
+    auto* game = Screens ? Screens->openScreenAs<GameScreen>(screen_name::kGame, true) : nullptr;
     if (!game)
         return;
     switch (mode) {
@@ -142,7 +143,7 @@ int MainMenu::keyDown(unsigned key, std::intptr_t lparam)
     if (fading())
         return 0;
     if (insideNameArea(platform::mouseX(lparam), platform::mouseY(lparam)) && Screens) {
-        Screens->openDialog("profilemenu");
+        Screens->openDialog(screen_name::kProfileMenu);
         time = 0;
         return 0;
     }
@@ -162,7 +163,7 @@ int MainMenu::onCommand(Widget* child)
         return 0;
     const std::string_view control = child->name;
     if (control == "quest") {
-        Screens->openScreen("questmap", true);
+        Screens->openScreen(screen_name::kQuestMap, true);
         confettiOnActivation = true;
     } else if (control == "action") {
         chooseMode(StartMode::Action);
@@ -171,7 +172,9 @@ int MainMenu::onCommand(Widget* child)
     } else if (control == "puzzle") {
         chooseMode(StartMode::Puzzle);
     } else if (control == "options" || control == "scores" || control == "rules") {
-        Screens->openDialog(control == "options" ? "options" : control == "scores" ? "highscores" : "helpmenu");
+        Screens->openDialog(control == "options"  ? screen_name::kOptions
+                            : control == "scores" ? screen_name::kHighScores
+                                                  : screen_name::kHelpMenu);
         time = 0;
     } else if (control == "exit") {
         Screens->requestQuit();

@@ -4,10 +4,12 @@
 #include "foundation/gerr.h"
 #include "game/game_screen.h"
 #include "game/relaxed_clock.h"
+#include "game/screen_names.h"
 #include "graphics/graph.h"
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"
 #include "menu/screen_manager.h"
+#include "platform/messages.h"
 #include "sound/sound_engine.h"
 #include "sound/sound_group.h"
 
@@ -15,7 +17,6 @@
 
 namespace {
 
-constexpr unsigned kEscape = 27;
 
 void setSlider(Widget* slider, float value)
 {
@@ -111,7 +112,7 @@ void PanelScreen::draw(int, int offsetY, Sprite* target)
 
 int PanelScreen::keyDown(unsigned key, std::intptr_t lparam)
 {
-    if (key == kEscape)
+    if (key == platform::KEY_ESCAPE)
         slideOut();
     return Screen::keyDown(key, lparam);
 }
@@ -142,9 +143,9 @@ int PanelScreen::onCommand(Widget* child)
         setRelaxedClock(checkedBox(*child));
     } else if (control == "mainmenu" && Screens) {
         renderStatic(1);
-        if (auto* game = dynamic_cast<GameScreen*>(Screens->findChild("game")))
+        if (auto* game = Screens->screenAs<GameScreen>(screen_name::kGame))
             game->play().saveGame();
-        Screens->openDialog("confirm_dlg");
+        Screens->openDialog(screen_name::kConfirmLeave);
     }
     return 0;
 }

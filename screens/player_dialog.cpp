@@ -1,5 +1,6 @@
 #include "screens/player_dialog.h"
 
+#include "game/screen_names.h"
 #include "menu/screen_manager.h"
 #include "screens/profile_menu.h"
 #include "sound/sound_group.h"
@@ -18,7 +19,7 @@ void PlayerDialog::onActivate()
 
 ProfileMenu* PlayerDialog::playerSelection()
 {
-    return Screens ? dynamic_cast<ProfileMenu*>(Screens->openScreen("profilemenu", false)) : nullptr;
+    return Screens ? Screens->openScreenAs<ProfileMenu>(screen_name::kProfileMenu, false) : nullptr;
 }
 
 // Closing activates the screen beneath, which would slide the selection in

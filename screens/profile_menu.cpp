@@ -2,6 +2,7 @@
 
 #include "foundation/ini.h"
 #include "game/program_state.h"
+#include "game/screen_names.h"
 #include "graphics/sprite.h"
 #include "menu/screen_manager.h"
 #include "menu/static_widget.h"
@@ -156,7 +157,7 @@ int ProfileMenu::onCommand(Widget* child)
     if (control == "cancel") {
         slideOut();
     } else if (control == "delete" && selected_ > 0 && Screens) {
-        Screens->openDialog("deletedialog");
+        Screens->openDialog(screen_name::kDeleteDialog);
     } else if (control == "ok") {
         if (selected_ == 0)
             openNameEntry();
@@ -185,7 +186,7 @@ void ProfileMenu::scroll(int step)
 // From here "cancel" always leads back to the list.
 void ProfileMenu::openNameEntry()
 {
-    Screen* entry = Screens ? Screens->openDialog("editname") : nullptr;
+    Screen* entry = Screens ? Screens->openDialog(screen_name::kEditName) : nullptr;
     if (Widget* cancel = entry ? entry->findChild("cancel") : nullptr) {
         cancel->enabled = 1;
         cancel->visible = 1;

@@ -7,6 +7,7 @@
 #include "game/player_files.h"
 #include "game/player_names.h"
 #include "game/program_state.h"
+#include "game/screen_names.h"
 #include "graphics/sprite.h"
 #include "menu/screen_manager.h"
 #include "sound/music_player.h"
@@ -127,7 +128,7 @@ int QuestMap::update(int milliseconds)
     }
     if (!questCompleted_ && canContinue_ && Screens) {
         questCompleted_ = true;  // asked once; "cancel" leaves the map waiting
-        Screens->openDialog("continue");
+        Screens->openDialog(screen_name::kContinueQuest);
         return 0;
     }
     return Screen::update(milliseconds);
@@ -194,7 +195,7 @@ int QuestMap::onCommand(Widget* child)
     if (control == "continue")
         choose(kContinue);
     else if (control == "back")
-        Screens->openScreen("mainmenu", true);
+        Screens->openScreen(screen_name::kMainMenu, true);
     return 0;
 }
 
@@ -212,7 +213,7 @@ void QuestMap::startChosen()
 {
     const int chosen = choice_;
     choice_ = 0;
-    auto* game = Screens ? dynamic_cast<GameScreen*>(Screens->openScreen("game", true)) : nullptr;
+    auto* game = Screens ? Screens->openScreenAs<GameScreen>(screen_name::kGame, true) : nullptr;
     if (!game)
         return;
     if (chosen == kContinue && canContinue_)

@@ -4,6 +4,7 @@
 #include "foundation/ini.h"
 #include "game/episodes.h"
 #include "game/game_screen.h"
+#include "game/screen_names.h"
 #include "game/tips_setting.h"
 #include "game/grow_scale.h"
 #include "graphics/graph.h"
@@ -25,9 +26,11 @@ constexpr int kTimeBarFill = 1000;
 constexpr int kGoGrowth = 400;
 constexpr int kPopAt = 300;
 
+using namespace screen_name;
+
 constexpr std::pair<int, const char*> kTipDialogs[] = {
-    { 1, "tiptile_dlg" },    { 3, "tipscore_dlg" },   { 4, "tipwand_dlg" },     { 8, "tipraduga_dlg" },
-    { 11, "tipdouble_dlg" }, { 18, "tiplocked_dlg" }, { 22, "tipteleport_dlg" }, { 33, "tipbad_dlg" },
+    { 1, kTipTile },    { 3, kTipScore },   { 4, kTipWand },      { 8, kTipRainbow },
+    { 11, kTipDouble }, { 18, kTipLocked }, { 22, kTipTeleport }, { 33, kTipBad },
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "screens/screen_factory.h"
 
+#include "foundation/gerr.h"
 #include "game/game_screen.h"
+#include "game/screen_names.h"
 #include "screens/confirm_dialog.h"
 #include "screens/delete_dialog.h"
 #include "screens/help_menu.h"
@@ -21,8 +23,11 @@
 
 #include <memory>
 #include <new>
+#include <string>
 
 namespace {
+
+using namespace screen_name;
 
 using ScreenMaker = std::unique_ptr<Screen> (*)();
 
@@ -33,36 +38,35 @@ struct ScreenClass {
     ScreenMaker make;
 };
 
-// Names whose classes are still to come give plain screens for now.
 constexpr ScreenClass kScreenClasses[] = {
-    { "game", make<GameScreen> },
-    { "levelcomplete", make<LevelCompleteScreen> },
-    { "nomovespuzzle", make<NoMovesScreen> },
-    { "timeup", make<TimeUpScreen> },
-    { "gameover", make<TimeUpScreen> },
-    { "puzzlesolved", make<PuzzleSolvedScreen> },
-    { "readyintro", make<ReadyIntroScreen> },
-    { "mainmenu", make<MainMenu> },
-    { "options", make<PanelScreen, PanelEffects::ClearedOnClose> },
-    { "resumemenu", make<PanelScreen> },
-    { "highscores", make<HighScoresScreen> },
-    { "helpmenu", make<HelpMenu> },
-    { "confirm_dlg", make<ConfirmDialog> },
-    { "continue", make<ConfirmDialog> },
-    { "tiptile_dlg", make<TipDialog> },
-    { "tipscore_dlg", make<TipDialog> },
-    { "tipwand_dlg", make<TipDialog> },
-    { "tipraduga_dlg", make<TipDialog> },
-    { "tipdouble_dlg", make<TipDialog> },
-    { "tiplocked_dlg", make<TipDialog> },
-    { "tipteleport_dlg", make<TipDialog> },
-    { "tipbad_dlg", make<TipDialog> },
-    { "questmap", make<QuestMap> },
-    { "winquest", make<WinScreen, WinKind::Quest> },
-    { "winpuzzle", make<WinScreen, WinKind::Puzzles> },
-    { "profilemenu", make<ProfileMenu> },
-    { "editname", make<NameEntry> },
-    { "deletedialog", make<DeleteDialog> },
+    { kGame, make<GameScreen> },
+    { kLevelComplete, make<LevelCompleteScreen> },
+    { kNoMovesPuzzle, make<NoMovesScreen> },
+    { kTimeUp, make<TimeUpScreen> },
+    { kGameOver, make<TimeUpScreen> },
+    { kPuzzleSolved, make<PuzzleSolvedScreen> },
+    { kReadyIntro, make<ReadyIntroScreen> },
+    { kMainMenu, make<MainMenu> },
+    { kOptions, make<PanelScreen, PanelEffects::ClearedOnClose> },
+    { kResumeMenu, make<PanelScreen> },
+    { kHighScores, make<HighScoresScreen> },
+    { kHelpMenu, make<HelpMenu> },
+    { kConfirmLeave, make<ConfirmDialog> },
+    { kContinueQuest, make<ConfirmDialog> },
+    { kTipTile, make<TipDialog> },
+    { kTipScore, make<TipDialog> },
+    { kTipWand, make<TipDialog> },
+    { kTipRainbow, make<TipDialog> },
+    { kTipDouble, make<TipDialog> },
+    { kTipLocked, make<TipDialog> },
+    { kTipTeleport, make<TipDialog> },
+    { kTipBad, make<TipDialog> },
+    { kQuestMap, make<QuestMap> },
+    { kWinQuest, make<WinScreen, WinKind::Quest> },
+    { kWinPuzzle, make<WinScreen, WinKind::Puzzles> },
+    { kProfileMenu, make<ProfileMenu> },
+    { kEditName, make<NameEntry> },
+    { kDeleteDialog, make<DeleteDialog> },
 };
 
 }  // namespace
@@ -73,8 +77,18 @@ Screen* createNamedScreen(const char* screenName)
         for (const ScreenClass& entry : kScreenClasses)
             if (sameTextIgnoringCase(entry.name, screenName))
                 return entry.make().release();
+        // A misspelt name: reported, and a plain screen the player can leave.
+        GERR_REPORT(("no screen class for \"" + std::string(screenName) + "\"").c_str());
         return std::make_unique<PlainScreen>().release();
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
+}
+
+std::vector<const char*> screenClassNames()
+{
+    std::vector<const char*> names;
+    for (const ScreenClass& entry : kScreenClasses)
+        names.push_back(entry.name);
+    return names;
 }

@@ -5,11 +5,11 @@
 #include "graphics/font.h"
 #include "menu/checkbox_widget.h"
 #include "menu/ui_fonts.h"
+#include "platform/messages.h"
 
 namespace {
 
 constexpr std::size_t kLabelSize = 63;
-constexpr unsigned kEscape = 27;
 constexpr int kLabelX = 436, kLabelY = 354;
 
 CheckboxWidget* showBox(const Screen& dialog) { return dynamic_cast<CheckboxWidget*>(dialog.findChild("show")); }
@@ -36,7 +36,7 @@ void TipDialog::draw(int offsetX, int offsetY, Sprite* target)
 
 int TipDialog::keyDown(unsigned key, std::intptr_t lparam)
 {
-    if (key == kEscape)
+    if (key == platform::KEY_ESCAPE)
         return onCommand(findChild("ok"));
     return Screen::keyDown(key, lparam);
 }

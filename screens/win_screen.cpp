@@ -2,6 +2,7 @@
 
 #include "effects/effect_system.h"
 #include "effects/emitter_presets.h"
+#include "game/screen_names.h"
 #include "menu/screen_manager.h"
 #include "screens/main_menu.h"
 
@@ -28,7 +29,7 @@ void WinScreen::draw(int offsetX, int offsetY, Sprite* target)
 
 int WinScreen::keyDown(unsigned, std::intptr_t)
 {
-    auto* menu = Screens ? dynamic_cast<MainMenu*>(Screens->openScreen("mainmenu", true)) : nullptr;
+    auto* menu = Screens ? Screens->openScreenAs<MainMenu>(screen_name::kMainMenu, true) : nullptr;
     if (!menu)
         return 0;
     menu->time = -MENU_FADE_TIME;

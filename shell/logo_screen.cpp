@@ -1,13 +1,14 @@
 #include "shell/logo_screen.h"
 
 #include "effects/effect_system.h"
+#include "game/screen_names.h"
 #include "menu/screen_manager.h"
 #include "sound/music_player.h"
 
 int LogoScreen::onCommand(Widget* child)
 {
     if (child && sameTextIgnoringCase(child->name, "start") && Screens)
-        Screens->openScreen("mainmenu", true);
+        Screens->openScreen(screen_name::kMainMenu, true);
     return 0;
 }
 

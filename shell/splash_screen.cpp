@@ -2,6 +2,7 @@
 
 #include "effects/effect_system.h"
 #include "foundation/ini.h"
+#include "game/screen_names.h"
 #include "graphics/graph.h"
 #include "menu/progress_widget.h"
 #include "menu/screen_manager.h"
@@ -27,7 +28,7 @@ public:
     LogoProgress() { reopenLogo(); }
     void reopenLogo()
     {
-        Screen* logo = Screens->openScreen("logo", true);
+        Screen* logo = Screens->openScreen(screen_name::kLogo, true);
         loading_ = logo ? dynamic_cast<ProgressWidget*>(logo->findChild("loading")) : nullptr;
         start_ = logo ? logo->findChild("start") : nullptr;
     }
@@ -58,32 +59,32 @@ void runLoadingSequence()
     progress.showStart(false);
     progress.set(0.0f);
 
-    Screens->openScreen("game", false);
+    Screens->openScreen(screen_name::kGame, false);
     progress.reopenLogo();
     progress.set(0.3f);
 
-    Screens->openScreen("timeup", false);
-    Screens->openScreen("levelcomplete", false);
+    Screens->openScreen(screen_name::kTimeUp, false);
+    Screens->openScreen(screen_name::kLevelComplete, false);
     progress.reopenLogo();
     progress.set(0.6f);
 
-    Screens->openScreen("editname", true);
-    Screens->openScreen("options", false);
-    Screens->openScreen("profilemenu", true);
+    Screens->openScreen(screen_name::kEditName, true);
+    Screens->openScreen(screen_name::kOptions, false);
+    Screens->openScreen(screen_name::kProfileMenu, true);
     progress.reopenLogo();
-    Screens->openScreen("readyintro", false);
-    Screens->openScreen("levelcomplete", false);
+    Screens->openScreen(screen_name::kReadyIntro, false);
+    Screens->openScreen(screen_name::kLevelComplete, false);
     progress.reopenLogo();
     progress.set(0.8f);
 
-    Screens->openScreen("mainmenu", true);
+    Screens->openScreen(screen_name::kMainMenu, true);
     progress.reopenLogo();
     restoreEffectsVolume();
     // Everything is loaded once "start" shows: the bar says so.
     progress.set(1.0f);
     // A logo without its start button would leave the player there.
     if (!progress.showStart(true))
-        Screens->openScreen("mainmenu", true);
+        Screens->openScreen(screen_name::kMainMenu, true);
 }
 
 void SplashScreen::draw(int offsetX, int offsetY, Sprite* target)

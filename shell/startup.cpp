@@ -17,6 +17,7 @@
 #include "shell/frame_clock.h"
 #include "shell/logo_screen.h"
 #include "game/program_state.h"
+#include "game/screen_names.h"
 #include "game/relaxed_clock.h"
 #include "shell/runwin.h"
 #include "shell/splash_screen.h"
@@ -28,10 +29,10 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr int kBufferWidth = 800, kBufferHeight = 600;
 
 // The root of every screen, from the start-up to the shut-down.
 std::unique_ptr<ScreenManager> screenManager;
@@ -75,14 +76,22 @@ std::intptr_t routeMessage(unsigned message, std::uintptr_t wparam, std::intptr_
 Screen* createProgramScreen(const char* screenName)
 {
     try {
-        if (sameTextIgnoringCase(screenName, "splash"))
+        if (sameTextIgnoringCase(screenName, screen_name::kSplash))
             return std::make_unique<SplashScreen>().release();
-        if (sameTextIgnoringCase(screenName, "logo"))
+        if (sameTextIgnoringCase(screenName, screen_name::kLogo))
             return std::make_unique<LogoScreen>().release();
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
     return createNamedScreen(screenName);
+}
+
+std::vector<const char*> programScreenNames()
+{
+    std::vector<const char*> names = screenClassNames();
+    names.push_back(screen_name::kSplash);
+    names.push_back(screen_name::kLogo);
+    return names;
 }
 
 float volumeSetting(int which) { return savedVolume("game.ini", which); }
@@ -107,7 +116,7 @@ void gameStartUp(platform::Window* window)
     fillAngleTables();
     clearTypedWord();
     frameClock.takeFrequency();
-    graphInit(kBufferWidth, kBufferHeight, 16, FullScreen, window);
+    graphInit(SCREEN_WIDTH, SCREEN_HEIGHT, 16, FullScreen, window);
     graphPresent();
     SoundInit(window);
     LoadSoundBank("DATA\\SOUND\\sound.ini");
@@ -127,7 +136,7 @@ void gameStartUp(platform::Window* window)
     Screens->load("", "");
     effectSystem = std::make_unique<EffectSystem>();
     makeEffectsCurrent(effectSystem.get());
-    Screens->openScreen("splash", true);
+    Screens->openScreen(screen_name::kSplash, true);
 }
 
 namespace {
@@ -135,7 +144,7 @@ namespace {
 void clearFrame()
 {
     if (BackBuffer)
-        BackBuffer->FillRect(0, 0, kBufferWidth, kBufferHeight, FRAME_CLEARED);
+        BackBuffer->FillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, FRAME_CLEARED);
 }
 
 }  // namespace

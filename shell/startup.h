@@ -3,6 +3,8 @@
 
 #include "platform/window.h"
 
+#include <vector>
+
 class Screen;
 
 // Brings the subsystems up in order and opens the screen "splash".
@@ -25,6 +27,8 @@ void restoreEffectsVolume();
 // Every screen by its name: the shell's splash and logo, the others by the
 // game's screen factory.
 Screen* createProgramScreen(const char* screenName);
+// The names createProgramScreen has a class for.
+std::vector<const char*> programScreenNames();
 
 // Makes the shell run the three above and route messages to the screens.
 void installGameHooks();

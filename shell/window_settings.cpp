@@ -13,8 +13,8 @@ WindowPlacement savedWindowPlacement(const char* iniFile)
 
 int comfortableScale(int desktopWidth, int desktopHeight)
 {
-    const int byWidth = desktopWidth / kPictureWidth;
-    const int byHeight = static_cast<int>(static_cast<long long>(desktopHeight) * 9 / 10 / kPictureHeight);
+    const int byWidth = desktopWidth / SCREEN_WIDTH;
+    const int byHeight = static_cast<int>(static_cast<long long>(desktopHeight) * 9 / 10 / SCREEN_HEIGHT);
     return std::max(1, std::min(byWidth, byHeight));
 }
 
@@ -41,8 +41,8 @@ WindowPlacement fitWindowPlacement(const WindowPlacement& saved, int desktopWidt
     WindowPlacement placed = saved;
     if (!sizeUsable(saved, desktopWidth, desktopHeight)) {
         const int scale = comfortableScale(desktopWidth, desktopHeight);
-        placed.width = kPictureWidth * scale;
-        placed.height = kPictureHeight * scale;
+        placed.width = SCREEN_WIDTH * scale;
+        placed.height = SCREEN_HEIGHT * scale;
         placed.x = placed.y = -1;
     }
     const bool keepPosition =

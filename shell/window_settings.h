@@ -4,11 +4,11 @@
 // stale file never keeps the window off every display or the sound out of
 // 0..1.
 
+#include "graphics/screen_size.h"
 #include "platform/window.h"
 
 #include <functional>
 
-constexpr int kPictureWidth = 800, kPictureHeight = 600;  // the game's own picture
 constexpr int kMinimumWindowWidth = 400, kMinimumWindowHeight = 300;
 constexpr float kDefaultVolume = 0.7f;
 

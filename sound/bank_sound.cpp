@@ -2,8 +2,8 @@
 
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
-#include "foundation/text_compare.h"
 #include "platform/message_box.h"
+#include "platform/text_compare.h"
 #include "sound/sound_engine.h"
 #include "sound/sound_lock.h"
 

@@ -2,10 +2,10 @@
 
 #include "foundation/binary_fields.h"
 #include "foundation/ini.h"
+#include "platform/text_compare.h"
 #include "sound/sound.h"
 #include "sound/sound_engine.h"
 #include "sound/sound_lock.h"
-#include "foundation/text_compare.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "sound/ogg_file.h"
 #include "sound/wave_file.h"
 
-#include "foundation/text_compare.h"
+#include "platform/text_compare.h"
 
 int SoundFile::Open(std::string_view) { return SOUNDFILE_CANNOT_OPEN; }
 

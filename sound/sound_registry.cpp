@@ -2,7 +2,7 @@
 
 #include "sound/sound.h"
 
-#include "foundation/text_compare.h"
+#include "platform/text_compare.h"
 
 #include <algorithm>
 

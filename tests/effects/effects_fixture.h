@@ -18,9 +18,9 @@
 class RecordingGame final : public EffectsGame {
 public:
     int boardMode() const override { return mode; }
-    bool showTip(int index, int x, int y) override
+    bool showTip(Tip tip, int x, int y) override
     {
-        tips.push_back({ index, x, y });
+        tips.push_back({ tipSection(tip), x, y });
         return true;
     }
     void addScore(int points) override { score += points; }

@@ -6,7 +6,6 @@
 #include "fuzz_fresh_state.h"
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
-#include "foundation/text_compare.h"
 #include "fuzz_file_ops.h"
 #include "fuzz_scratch_file.h"
 #include "game/player_files.h"
@@ -14,6 +13,7 @@
 #include "game/player_names.h"
 #include "game/program_state.h"
 #include "platform/paths.h"
+#include "platform/text_compare.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -68,7 +68,7 @@ TEST_F(GameScreenTest, AGemOnItsWayIsPaidWhenThePlayerPauses)
 TEST_F(GameScreenTest, EscapeDuringATipClosesItAndOpensNoMenu)
 {
     GameScreen& screen = playingQuest(1);
-    ASSERT_TRUE(screen.play().showTip(1, 300, 300));
+    ASSERT_TRUE(screen.play().showTip(Tip::TimeRunningLow, 300, 300));
     frames(200);
     const int time = screen.play().field.timeLeft;
     frames(200);

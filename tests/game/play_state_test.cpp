@@ -63,18 +63,18 @@ TEST_F(PlayStateTest, EnteringAModeMarksTheFirstTipsShown)
     EXPECT_TRUE(play().tipShown[0]);
     EXPECT_TRUE(play().tipShown[2]);
     EXPECT_FALSE(play().tipShown[1]);
-    EXPECT_FALSE(play().showTip(0, 1, 1));
-    EXPECT_TRUE(play().showTip(1, 1, 1));
-    EXPECT_FALSE(play().showTip(1, 1, 1)) << "once per game";
+    EXPECT_FALSE(play().showTip(Tip::FirstMove, 1, 1));
+    EXPECT_TRUE(play().showTip(Tip::TimeRunningLow, 1, 1));
+    EXPECT_FALSE(play().showTip(Tip::TimeRunningLow, 1, 1)) << "once per game";
 }
 
 TEST_F(PlayStateTest, TheSwapBackTipOpensOnEveryAskOnLevelOneOnly)
 {
     ASSERT_TRUE(play().startQuest(1));
-    EXPECT_TRUE(play().showTip(3, 1, 1));
-    EXPECT_TRUE(play().showTip(3, 1, 1));
+    EXPECT_TRUE(play().showTip(Tip::SwapBack, 1, 1));
+    EXPECT_TRUE(play().showTip(Tip::SwapBack, 1, 1));
     ASSERT_TRUE(play().startQuest(2));
-    EXPECT_FALSE(play().showTip(3, 1, 1));
+    EXPECT_FALSE(play().showTip(Tip::SwapBack, 1, 1));
     EXPECT_EQ(rig.count("tip 3"), 2);
 }
 

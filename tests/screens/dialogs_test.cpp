@@ -1,9 +1,9 @@
 // The help pages, the tip dialogs and the confirmations, over the run
 // folder's data.
 #include "game/game_screen.h"
-#include "foundation/text_compare.h"
 #include "game/tips_setting.h"
 #include "menu/checkbox_widget.h"
+#include "platform/text_compare.h"
 #include "screens/confirm_dialog.h"
 #include "screens/help_menu.h"
 #include "game/game_screen_fixture.h"

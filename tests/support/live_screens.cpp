@@ -3,11 +3,11 @@
 #include "foundation/game_random.h"
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
-#include "foundation/text_compare.h"
 #include "game/program_state.h"
 #include "graphics/angle_tables.h"
 #include "menu/ui_fonts.h"
 #include "platform/messages.h"
+#include "platform/text_compare.h"
 #include "screens/screen_factory.h"
 #include "support/run_data_copy.h"
 

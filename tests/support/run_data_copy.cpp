@@ -1,6 +1,6 @@
 #include "support/run_data_copy.h"
 
-#include "foundation/text_compare.h"
+#include "platform/text_compare.h"
 
 #include <filesystem>
 

@@ -2,6 +2,7 @@
 
 #include "effects/effect_system.h"
 #include "game/game_screen.h"
+#include "game/screen_names.h"
 #include "menu/screen_manager.h"
 #include "tools/uiscript/ui_session.h"
 
@@ -92,7 +93,7 @@ void SoakDriver::checkFrame(int ms)
 {
     now_ += ms;
     figures_.simulatedMs += ms;
-    auto* game = Screens ? dynamic_cast<GameScreen*>(Screens->findChild("game")) : nullptr;
+    auto* game = Screens ? Screens->screenAs<GameScreen>(screen_name::kGame) : nullptr;
     const Screen* current = Screens ? Screens->currentScreen() : nullptr;
     if (!game || !current || (current != game && current->returnScreen != game))
         return;  // no level is showing
@@ -131,11 +132,11 @@ void SoakDriver::step()
     where >> word >> screen >> word >> dialog;
     if (screen != screen_ || dialog != dialog_) {
         lastProgress_ = now_;
-        if (dialog == "levelcomplete" || dialog == "puzzlesolved")
+        if (dialog == screen_name::kLevelComplete || dialog == screen_name::kPuzzleSolved)
             levelEnded(true);
-        else if (dialog == "timeup" || dialog == "nomovespuzzle")
+        else if (dialog == screen_name::kTimeUp || dialog == screen_name::kNoMovesPuzzle)
             levelEnded(false);
-        else if (dialog == "gameover")
+        else if (dialog == screen_name::kGameOver)
             ++figures_.gameOvers;
     }
     screen_ = screen;
@@ -144,7 +145,7 @@ void SoakDriver::step()
         std::fprintf(stderr, "%lld ms: %s %s\n", static_cast<long long>(now_), screen_.c_str(), dialog_.c_str());
     if (!dialog_.empty())
         onDialog(dialog_);
-    else if (screen_ == "game")
+    else if (screen_ == screen_name::kGame)
         onGame();
     else
         onScreen(screen_);
@@ -238,32 +239,32 @@ void SoakDriver::onGame()
 void SoakDriver::onDialog(const std::string& dialog)
 {
     send("wait 300");
-    if (dialog == "resumemenu")
+    if (dialog == screen_name::kResumeMenu)
         clickIfShown(leaving_ ? "mainmenu" : "ok");
-    else if (dialog == "confirm_dlg" || dialog == "continue")
+    else if (dialog == screen_name::kConfirmLeave || dialog == screen_name::kContinueQuest)
         clickIfShown("ok");
-    else if (dialog == "editname") {
+    else if (dialog == screen_name::kEditName) {
         send("char Soak");
         clickIfShown("ok");
-    } else if (dialog == "levelcomplete")
+    } else if (dialog == screen_name::kLevelComplete)
         clickIfShown("next");
-    else if (dialog == "timeup")
+    else if (dialog == screen_name::kTimeUp)
         clickIfShown("yes");
-    else if (dialog == "gameover")
+    else if (dialog == screen_name::kGameOver)
         clickIfShown(++gameOverAnswers_ % 2 ? "yes" : "no");
-    else if (dialog == "puzzlesolved" || dialog == "nomovespuzzle") {
+    else if (dialog == screen_name::kPuzzleSolved || dialog == screen_name::kNoMovesPuzzle) {
         send("wait 1200");
         send("key 32");
-    } else if (dialog != "readyintro" && !clickIfShown("ok"))
+    } else if (dialog != screen_name::kReadyIntro && !clickIfShown("ok"))
         send("key 32");
 }
 
 void SoakDriver::onScreen(const std::string& screen)
 {
     send("wait 300");
-    if (screen == "logo")
+    if (screen == screen_name::kLogo)
         clickIfShown("start");
-    else if (screen == "mainmenu") {
+    else if (screen == screen_name::kMainMenu) {
         if (leaving_) {
             // The game as it was left, the save made.
             leaving_ = false;
@@ -274,12 +275,12 @@ void SoakDriver::onScreen(const std::string& screen)
         send("wait 300");
         if (!mode_.empty())
             clickIfShown(mode_);
-    } else if (screen == "questmap") {
+    } else if (screen == screen_name::kQuestMap) {
         if (!clickIfShown("continue"))
             clickIfShown("episode1");
-    } else if (screen == "highscores") {
+    } else if (screen == screen_name::kHighScores) {
         if (!clickIfShown("ok"))
             send("key 27");
-    } else if (screen != "splash" && !clickIfShown("ok"))
+    } else if (screen != screen_name::kSplash && !clickIfShown("ok"))
         send("key 32");
 }

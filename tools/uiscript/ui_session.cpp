@@ -5,6 +5,7 @@
 #include "foundation/ini.h"
 #include "game/game_screen.h"
 #include "game/level_map.h"
+#include "game/screen_names.h"
 #include "graphics/font.h"
 #include "graphics/screenshot.h"
 #include "menu/checkbox_widget.h"
@@ -133,7 +134,7 @@ bool UiSession::spawn(const std::string& name, int x, int y, std::istream& in)
 
 GameScreen* UiSession::game() const
 {
-    return Screens ? dynamic_cast<GameScreen*>(Screens->findChild("game")) : nullptr;
+    return Screens ? Screens->screenAs<GameScreen>(screen_name::kGame) : nullptr;
 }
 
 bool UiSession::validCell(int index) const
@@ -149,7 +150,7 @@ bool UiSession::startMode(const std::string& mode, std::istream& in)
     const bool numbered = mode == "quest" || mode == "puzzle" || mode == "continue";
     if (numbered && !(in >> level))
         return false;
-    auto* screen = Screens ? dynamic_cast<GameScreen*>(Screens->openScreen("game", true)) : nullptr;
+    auto* screen = Screens ? Screens->openScreenAs<GameScreen>(screen_name::kGame, true) : nullptr;
     if (!screen)
         return false;
     if (mode == "quest")

@@ -1,4 +1,4 @@
-#include "foundation/text_compare.h"
+#include "platform/text_compare.h"
 
 namespace {
 
