@@ -5,6 +5,7 @@
 #include "graphics/font.h"
 #include "menu/checkbox_widget.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -200,7 +201,8 @@ TEST_F(GameScreenTest, PausingTheQuestHidesItsGiftsWhileThePuzzleKeepsThem)
     // The board left of the pause menu's panel, as the screen shows it.
     auto boardBesidePanel = [](const GameField& field) {
         std::vector<std::uint16_t> pixels;
-        for (int y = field.originY; y < field.originY + field.height * CELL_SIZE; y += 3)
+        const int bottom = std::min(field.originY + field.height * CELL_SIZE, SCREEN_HEIGHT);
+        for (int y = field.originY; y < bottom; y += 3)
             for (int x = field.originX; x < 430; x += 3)
                 pixels.push_back(pixel(BackBuffer, x, y));
         return pixels;
