@@ -40,17 +40,11 @@ public:
     void setGame(EffectsGame* owner);
     EffectsGame& game() const { return *game_; }
 
-    // The catalogue.
-    void SpawnScorePopup(int x, int y, int points) override;
-    void SpawnFlyingCell(int x, int y, int picture, int columnOffset, int rowOffset) override;
+    // The catalogue: the board's effects, and the menus' spark.
+#define GIFTFALL_OVERRIDE_SPAWN(Name, spawnName, parameters, arguments) void Spawn##Name parameters override;
+    GIFTFALL_FIELD_EFFECTS(GIFTFALL_OVERRIDE_SPAWN)
+#undef GIFTFALL_OVERRIDE_SPAWN
     void SpawnSpark(int x, int y);
-    void SpawnGiftBurst(int x, int y, int colour) override;
-    void SpawnChunks(int x, int y, int locksLeft) override;
-    void SpawnSparkle(int x, int y) override;
-    void SpawnStarBurst(int x, int y) override;
-    void SpawnGlow(int x, int y, int variant) override;
-    void SpawnTimeBarFlash() override;
-    void SpawnGem(int x, int y, int size) override;
     void playFlycell() override;
     void creditGemsInFlight() override;
 

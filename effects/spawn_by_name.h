@@ -1,10 +1,8 @@
 #pragma once
-// Starts a catalogue effect by its name, for scripts and debug input:
-// "scorepopup" (arg: points), "flyingcell" (arg: picture 0..3, arg2: column
-// offset), "spark", "giftburst" (arg: colour), "chunks" (arg: locks left),
-// "sparkle", "starburst", "glow" (arg: variant), "timebarflash", "gem"
-// (arg: size), "confetti". Names compare without regard to case; false for
-// an unknown name.
+// Starts a catalogue effect by its name, for scripts and debug input: the
+// spawn names of field_effect_list.h, whose parameters take x, y, arg, arg2
+// and 0 in that order, and the menus' "spark" and "confetti". Names compare
+// without regard to case; false for an unknown name.
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "game/board_cursor.h"
 
-#include "game/game_field.h"
+#include "game/board/game_field.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "game/board_drawing.h"
 
-#include "game/game_field.h"
-#include "game/picture_choice.h"
+#include "game/board/game_field.h"
+#include "game/board/picture_choice.h"
 #include "graphics/sprite.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include "game/border_frame.h"
 
-#include "game/game_field.h"
+#include "game/board/game_field.h"
 #include "graphics/sprite.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 #include "graphics/angle_tables.h"
 #include "graphics/font.h"
 #include "graphics/graph.h"
-#include "game/scorer.h"
+#include "game/board/scorer.h"
 #include "menu/ui_fonts.h"
 
 namespace {

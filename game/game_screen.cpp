@@ -30,7 +30,7 @@ bool effectsRunning(int ms) { return Effects && Effects->UpdateAll(ms); }
 
 }  // namespace
 
-GameScreen::GameScreen() : play_(media_, currentEffects(), *this)
+GameScreen::GameScreen() : play_(media_, currentEffects(), *this, records_)
 {
     boardImage_ = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
     levelBackground_ = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");

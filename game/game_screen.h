@@ -9,7 +9,8 @@
 #include "game/combo_message.h"
 #include "game/gem_collector_drawing.h"
 #include "game/level_pictures.h"
-#include "game/play_state.h"
+#include "game/board/play_state.h"
+#include "game/player_records.h"
 #include "game/registry_media.h"
 #include "menu/screen.h"
 #include "menu/tutorial_bubble.h"
@@ -94,6 +95,7 @@ private:
     void showComboMessage(int type) override { combo_.show(type); }
     void wandSpent() override;
     void gameLoaded() override;
+    void savingFailed(const std::string& file) override;
     bool acceptsInput() const override { return active_ && !leaving_; }
 
     // The board's keys: the arrows move the cursor or swap the selected
@@ -118,6 +120,7 @@ private:
     Widget* widget(const char* widgetName) const { return findChild(widgetName); }
 
     RegistryMedia media_;
+    PlayerRecords records_;
     PlayState play_;
     ComboMessage combo_;
     GemCollectorDrawing collector_;

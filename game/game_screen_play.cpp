@@ -5,7 +5,7 @@
 
 #include "effects/effect_system.h"
 #include "foundation/ini.h"
-#include "game/episodes.h"
+#include "game/board/episodes.h"
 #include "game/level_pictures.h"
 #include "game/play_modes.h"
 #include "game/screen_names.h"
@@ -14,6 +14,7 @@
 #include "menu/progress_widget.h"
 #include "menu/screen_manager.h"
 #include "menu/typed_word.h"
+#include "platform/message_box.h"
 #include "sound/music_player.h"
 #include "sound/sound_group.h"
 
@@ -89,6 +90,12 @@ void GameScreen::levelStarted()
     timeBarShown_ = false;
     redrawPending_ = true;
     cursor_.hide();
+}
+
+void GameScreen::savingFailed(const std::string& file)
+{
+    const std::string text = "Your progress cannot be saved (is the folder read-only or the disk full?):\n" + file;
+    platform::showMessageBox(text.c_str(), "Saving failed");
 }
 
 void GameScreen::gameLoaded()

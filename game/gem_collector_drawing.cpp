@@ -1,7 +1,7 @@
 #include "game/gem_collector_drawing.h"
 
-#include "game/game_field.h"
-#include "game/scorer.h"
+#include "game/board/game_field.h"
+#include "game/board/scorer.h"
 #include "graphics/graph.h"
 
 namespace {

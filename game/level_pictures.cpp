@@ -2,8 +2,8 @@
 
 #include "foundation/binary_fields.h"
 #include "game/border_frame.h"
-#include "game/episodes.h"
-#include "game/game_field.h"
+#include "game/board/episodes.h"
+#include "game/board/game_field.h"
 #include "game/play_modes.h"
 #include "graphics/graph.h"
 

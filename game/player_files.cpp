@@ -1,7 +1,7 @@
 #include "game/player_files.h"
 
 #include "foundation/gerr.h"
-#include "game/game_field.h"
+#include "game/board/game_field.h"
 #include "game/play_modes.h"
 #include "game/player_names.h"
 #include "platform/paths.h"

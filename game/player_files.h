@@ -10,8 +10,8 @@
 // fields; a board without it (an older save's, or one whose record never
 // got written) is ignored.
 
-#include "game/level_map.h"
-#include "game/saved_record.h"
+#include "game/board/level_map.h"
+#include "game/board/saved_record.h"
 
 #include <optional>
 #include <span>

@@ -5,7 +5,7 @@
 #include "game/player_files.h"
 #include "game/player_names.h"
 #include "game/program_state.h"
-#include "game/tips_setting.h"
+#include "game/board/tips_setting.h"
 #include "menu/widget.h"
 #include "platform/paths.h"
 #include "platform/text_compare.h"

@@ -2,7 +2,7 @@
 // The field's pictures from the sprite registry and its sounds from the
 // sound bank, for the game screen.
 
-#include "game/field_media.h"
+#include "game/board/field_media.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // mapinfo FILE: prints a level map's header and its grid.
-#include "game/level_map.h"
+#include "game/board/level_map.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // mklevel SOURCE OUTPUT: compiles a level written as text (the format
 // mapinfo prints) into a level map.
-#include "game/level_map.h"
+#include "game/board/level_map.h"
 #include "platform/paths.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "effects/collect_gem.h"
 #include "effects/flying_cell.h"
 #include "effects_fixture.h"
-#include "game/headless_game.h"
+#include "game/board/headless_game.h"
 #include "graphics/angle_tables.h"
 #include "support/field_rig.h"
 

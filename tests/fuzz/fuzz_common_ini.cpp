@@ -7,7 +7,7 @@
 #include "foundation/ini.h"
 #include "fuzz_play.h"
 #include "fuzz_scratch_file.h"
-#include "game/field_media.h"
+#include "game/board/field_media.h"
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
 #include "game/program_state.h"
-#include "game/tips_setting.h"
+#include "game/board/tips_setting.h"
 #include "platform/paths.h"
 #include "sound/sound_group.h"
 

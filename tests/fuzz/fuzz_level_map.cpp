@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the level map loader and, when they load, saves
 // and reloads the board: the result must read back the same.
 #include "fuzz_fresh_state.h"
-#include "game/game_field.h"
+#include "game/board/game_field.h"
 #include "fuzz_scratch_file.h"
 
 #include <cstdint>

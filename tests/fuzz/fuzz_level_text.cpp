@@ -2,7 +2,7 @@
 // accepts encodes into a map that reads back the same, and its
 // description (what the map viewer prints) compiles to the same map again.
 #include "fuzz_fresh_state.h"
-#include "game/level_map.h"
+#include "game/board/level_map.h"
 
 #include <cstdint>
 #include <string>

@@ -4,9 +4,9 @@
 // are checked after every frame. Traps when a rule breaks or the board
 // does not come to rest.
 
-#include "game/field_invariants.h"
-#include "game/headless_game.h"
-#include "game/level_map.h"
+#include "game/board/field_invariants.h"
+#include "game/board/headless_game.h"
+#include "game/board/level_map.h"
 
 #include <filesystem>
 #include <string>

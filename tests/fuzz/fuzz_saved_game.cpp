@@ -2,7 +2,7 @@
 // the game reads them: what is read must encode and decode back the same,
 // and a board is given only with the record it was saved with.
 #include "fuzz_fresh_state.h"
-#include "game/game_field.h"
+#include "game/board/game_field.h"
 #include "game/player_files.h"
 #include "fuzz_scratch_file.h"
 

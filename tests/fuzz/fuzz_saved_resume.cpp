@@ -10,9 +10,10 @@
 #include "fuzz_file_ops.h"
 #include "fuzz_play.h"
 #include "fuzz_scratch_file.h"
-#include "game/episodes.h"
-#include "game/field_media.h"
+#include "game/board/episodes.h"
+#include "game/board/field_media.h"
 #include "game/player_files.h"
+#include "game/player_records.h"
 #include "game/program_state.h"
 #include "menu/widget.h"
 #include "platform/paths.h"
@@ -97,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     NoFieldMedia media;
     NoFieldEffects effects;
-    HeadlessGame game(media, effects);
+    PlayerRecords records;
+    HeadlessGame game(media, effects, records);
     if (enterMode(game, mode)) {
         playAndCheck(game, 2);
         game.saveGame();

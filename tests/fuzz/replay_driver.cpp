@@ -9,7 +9,7 @@
 //   replay_TARGET CORPUS_FOLDER --sequence FILE   the inputs FILE names, in order
 #include "foundation/game_random.h"
 #include "game/program_state.h"
-#include "game/tips_setting.h"
+#include "game/board/tips_setting.h"
 
 #include <algorithm>
 #include <cstdint>

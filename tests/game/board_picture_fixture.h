@@ -3,7 +3,7 @@
 // of chosen colours, for the board drawing tests.
 
 #include "foundation/gerr.h"
-#include "game/game_field.h"
+#include "game/board/game_field.h"
 #include "graphics/graphics_fixture.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "foundation/game_random.h"
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
-#include "game/game_field.h"
+#include "game/board/game_field.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The hint the player asks for: at once, on a resting board, free but in
 // the quest, and in the puzzle mode a step of a solution.
-#include "game/puzzle_search.h"
+#include "game/board/puzzle_search.h"
 #include "support/field_rig.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // the bonus, the level advance and the highest quest level, the life lost,
 // the save, the high scores at the end of the quest and at a game over;
 // and what a mode's entry takes from the current player's record only.
-#include "game/episodes.h"
-#include "game/play_state.h"
+#include "game/board/episodes.h"
+#include "game/board/play_state.h"
 #include "game/player_files.h"
 #include "game/program_state.h"
 #include "menu/widget.h"

@@ -1,4 +1,4 @@
-#include "game/game_field.h"
+#include "game/board/game_field.h"
 #include "support/temp_folder.h"
 #include "support/tool_run.h"
 

@@ -1,4 +1,4 @@
-#include "game/game_field.h"
+#include "game/board/game_field.h"
 #include "game/play_modes.h"
 
 #include <gtest/gtest.h>

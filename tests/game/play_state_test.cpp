@@ -1,8 +1,8 @@
 // The rules of play around the board: mode entries, level starts and
 // advance, tips, the wand, undo and the end-of-level figures.
 #include "foundation/gerr.h"
-#include "game/episodes.h"
-#include "game/play_state.h"
+#include "game/board/episodes.h"
+#include "game/board/play_state.h"
 #include "support/field_rig.h"
 
 #include <gtest/gtest.h>

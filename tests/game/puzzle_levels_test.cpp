@@ -2,7 +2,7 @@
 // its stored solution, made for exactly this map, clears the board when
 // fieldsim's session plays it.
 #include "foundation/ini.h"
-#include "game/level_map.h"
+#include "game/board/level_map.h"
 #include "support/temp_folder.h"
 #include "tools/fieldsim/session.h"
 #include "tools/puzzlesolve/solution_script.h"

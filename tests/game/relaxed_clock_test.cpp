@@ -2,10 +2,10 @@
 // is on, never for one already begun or a saved board that goes on; the
 // setting in "game.ini"; and the mark a relaxed quest's high score wears.
 #include "foundation/ini.h"
-#include "game/play_state.h"
+#include "game/board/play_state.h"
 #include "game/player_files.h"
 #include "game/program_state.h"
-#include "game/relaxed_clock.h"
+#include "game/board/relaxed_clock.h"
 #include "menu/widget.h"
 #include "support/field_rig.h"
 
@@ -80,7 +80,7 @@ TEST_F(RelaxedQuest, ASavedGameGoesOnWithItsOwnTimeLeft)
         game().saveGame();
 
         RelaxedClock = !savedRelaxed;
-        HeadlessGame again(rig.media, rig.effects);
+        HeadlessGame again(rig.media, rig.effects, rig.records);
         ASSERT_TRUE(again.continueQuest(1));
         EXPECT_EQ(again.level, 2);
         EXPECT_EQ(again.field.timeLeft, 41000) << savedRelaxed << ": whole seconds, as saved";
@@ -111,7 +111,7 @@ TEST_F(RelaxedQuest, ARelaxedQuestsHighScoreIsMarked)
         game().concludeLevel();  // saved without its board: level 2 begins anew
 
         RelaxedClock = c.atContinue;
-        HeadlessGame again(rig.media, rig.effects);
+        HeadlessGame again(rig.media, rig.effects, rig.records);
         ASSERT_TRUE(again.continueQuest(1));
         ASSERT_EQ(again.level, 2);
         EXPECT_EQ(again.relaxedQuest, c.marked);

@@ -2,8 +2,8 @@
 // fields that do not fit, damaged files kept aside, and saves that are all
 // or nothing across the record and the board, even when killed midway.
 #include "foundation/gerr.h"
-#include "game/game_field.h"
-#include "game/play_state.h"
+#include "game/board/game_field.h"
+#include "game/board/play_state.h"
 #include "game/player_files.h"
 #include "game/program_state.h"
 #include "platform/message_box.h"
@@ -339,7 +339,7 @@ TEST_F(SavedPlay, ALostLevelIsReplayedFromItsOwnMapWithALifeLess)
     rig.game.saveLevelEnd();
     EXPECT_FALSE(rig.folder.exists("data/profiles/Deequest.map"));
 
-    HeadlessGame again(rig.media, rig.effects);  // the game started anew
+    HeadlessGame again(rig.media, rig.effects, rig.records);  // the game started anew
     ASSERT_TRUE(again.continueQuest(1));
     EXPECT_EQ(again.level, 2);
     EXPECT_EQ(again.lives, 2);
@@ -354,7 +354,7 @@ TEST_F(SavedPlay, AGameOverNeverGrantsItsLivesBack)
     rig.game.saveGame();
     EXPECT_EQ(static_cast<unsigned char>(rig.folder.read("data/profiles/Dee.sav")[28]), 255);
 
-    HeadlessGame again(rig.media, rig.effects);
+    HeadlessGame again(rig.media, rig.effects, rig.records);
     ASSERT_TRUE(again.continueQuest(1));
     EXPECT_EQ(again.lives, START_LIVES) << "a new quest";
     EXPECT_EQ(again.scorer.score, 0);
@@ -421,7 +421,7 @@ TEST_F(SavedPlay, APlayerNamedWithSignsSavesUnderASpelledOutFileName)
     EXPECT_FALSE(rig.folder.exists("Dee.sav"));
     EXPECT_FALSE(rig.folder.exists("data/Dee.sav"));
 
-    HeadlessGame again(rig.media, rig.effects);
+    HeadlessGame again(rig.media, rig.effects, rig.records);
     ASSERT_TRUE(again.continueQuest(1));
     EXPECT_TRUE(again.saved || again.level == 1);
 }

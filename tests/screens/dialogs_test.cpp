@@ -1,7 +1,7 @@
 // The help pages, the tip dialogs and the confirmations, over the run
 // folder's data.
 #include "game/game_screen.h"
-#include "game/tips_setting.h"
+#include "game/board/tips_setting.h"
 #include "menu/checkbox_widget.h"
 #include "platform/text_compare.h"
 #include "screens/confirm_dialog.h"

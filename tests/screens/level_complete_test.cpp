@@ -1,6 +1,6 @@
 // The level-complete screen: the results, the time bonus and its count,
 // the controls' drop-in, and where "next" and "mainmenu" lead.
-#include "game/saved_record.h"
+#include "game/board/saved_record.h"
 #include "menu/progress_widget.h"
 #include "screens/flow_fixture.h"
 #include "screens/level_complete_screen.h"

@@ -3,7 +3,7 @@
 #include "foundation/ini.h"
 #include "game/game_screen.h"
 #include "game/program_state.h"
-#include "game/relaxed_clock.h"
+#include "game/board/relaxed_clock.h"
 #include "graphics/graph.h"
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"

@@ -1,6 +1,6 @@
 // The level's introduction: the quest's picture reveal, the time bar,
 // the title and "GO!", the clicks, and what follows its closing.
-#include "game/tips_setting.h"
+#include "game/board/tips_setting.h"
 #include "menu/progress_widget.h"
 #include "screens/flow_fixture.h"
 #include "screens/ready_intro_screen.h"

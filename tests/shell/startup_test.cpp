@@ -9,7 +9,7 @@
 #include "menu/ui_fonts.h"
 #include "shell/frame_clock.h"
 #include "game/program_state.h"
-#include "game/relaxed_clock.h"
+#include "game/board/relaxed_clock.h"
 #include "shell/splash_screen.h"
 #include "shell/runwin.h"
 #include "shell/startup.h"

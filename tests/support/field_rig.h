@@ -7,9 +7,10 @@
 // none, '0'-'7' a colour, 'b' bad, 'r' rainbow), lock digit ('t' makes the
 // gift a teleport gift).
 
-#include "game/field_trace.h"
-#include "game/headless_game.h"
-#include "game/level_map.h"
+#include "game/board/field_trace.h"
+#include "game/board/headless_game.h"
+#include "game/board/level_map.h"
+#include "game/player_records.h"
 #include "support/temp_folder.h"
 
 #include <string>
@@ -51,6 +52,7 @@ public:
     std::vector<std::string> events;
     TraceMedia media;
     TraceEffects effects;
+    PlayerRecords records;
     HeadlessGame game;
 
 private:

@@ -1,4 +1,4 @@
-#include "game/level_map.h"
+#include "game/board/level_map.h"
 #include "support/temp_folder.h"
 #include "support/tool_run.h"
 

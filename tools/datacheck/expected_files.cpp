@@ -1,6 +1,6 @@
 #include "tools/datacheck/expected_files.h"
 
-#include "game/field_media.h"
+#include "game/board/field_media.h"
 
 #include <cstdio>
 

@@ -5,8 +5,8 @@
 
 #include "tools/datacheck/checks.h"
 
-#include "game/gift.h"
-#include "game/level_map.h"
+#include "game/board/gift.h"
+#include "game/board/level_map.h"
 #include "platform/paths.h"
 
 #include <algorithm>

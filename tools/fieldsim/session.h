@@ -2,9 +2,9 @@
 // One simulated game of fieldsim: the headless game, its traced sounds and
 // effects, and the script commands.
 
-#include "game/field_invariants.h"
-#include "game/field_trace.h"
-#include "game/headless_game.h"
+#include "game/board/field_invariants.h"
+#include "game/board/field_trace.h"
+#include "game/board/headless_game.h"
 
 #include <string>
 

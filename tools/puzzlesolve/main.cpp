@@ -8,7 +8,7 @@
 
 #include "platform/paths.h"
 #include "tools/common/arguments.h"
-#include "game/puzzle_search.h"
+#include "game/board/puzzle_search.h"
 #include "tools/puzzlesolve/solution_script.h"
 
 #include <chrono>

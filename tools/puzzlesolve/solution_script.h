@@ -3,7 +3,7 @@
 // per move. Its first line names the map it solves by a fingerprint of the
 // map's bytes, so a changed puzzle is told from the one that was solved.
 
-#include "game/puzzle_board.h"
+#include "game/board/puzzle_board.h"
 
 #include <cstdint>
 #include <span>

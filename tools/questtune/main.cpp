@@ -6,7 +6,7 @@
 // 0 when every level played meets the pace's bar, 1 when one does not, 2
 // on wrong arguments or a missing map.
 
-#include "game/episodes.h"
+#include "game/board/episodes.h"
 #include "tools/common/arguments.h"
 #include "tools/questtune/paces.h"
 

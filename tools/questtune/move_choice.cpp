@@ -1,6 +1,6 @@
 #include "tools/questtune/move_choice.h"
 
-#include "game/gift.h"
+#include "game/board/gift.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // gift), each valued by what it clears, and the few of them a person
 // notices at a glance.
 
-#include "game/game_field.h"
+#include "game/board/game_field.h"
 
 #include <random>
 #include <vector>

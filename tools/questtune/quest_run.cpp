@@ -2,8 +2,8 @@
 
 #include "foundation/game_random.h"
 #include "effects/field_effects.h"
-#include "game/gift.h"
-#include "game/headless_game.h"
+#include "game/board/gift.h"
+#include "game/board/headless_game.h"
 #include "tools/questtune/move_choice.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // checks the board after every frame. It counts what happened and the
 // live allocations at every level end.
 
-#include "game/field_invariants.h"
+#include "game/board/field_invariants.h"
 #include "live_allocations.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "effects/spawn_by_name.h"
 #include "foundation/ini.h"
 #include "game/game_screen.h"
-#include "game/level_map.h"
+#include "game/board/level_map.h"
 #include "game/screen_names.h"
 #include "graphics/font.h"
 #include "graphics/screenshot.h"

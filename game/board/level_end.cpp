@@ -1,0 +1,72 @@
+// The end of a level: what winning or losing it does to the game, decided
+// here alone; the screens that follow only show it and ask where to go.
+#include "game/board/play_state.h"
+
+#include "game/board/saved_record.h"
+#include "game/screen_names.h"
+
+#include <algorithm>
+
+const char* levelEndScreen(LevelEnd end)
+{
+    switch (end) {
+    case LevelEnd::Complete: return screen_name::kLevelComplete;
+    case LevelEnd::PuzzleSolved: return screen_name::kPuzzleSolved;
+    case LevelEnd::TimeUp: return screen_name::kTimeUp;
+    default: return screen_name::kGameOver;
+    }
+}
+
+LevelEnd PlayState::concludeLevel()
+{
+    const bool levelWon = won;
+    won = failed = false;
+    field.done = false;
+    return levelWon ? concludeWin() : concludeLoss();
+}
+
+LevelEnd PlayState::concludeWin()
+{
+    lastBonus_ = timeBonus();
+    scorer.score += lastBonus_;
+    level = std::min(level + 1, MAX_SAVED_LEVEL);
+    if (field.mode == MODE_QUEST)
+        highestQuestLevel = std::max(highestQuestLevel, level);
+    saveLevelEnd();
+    view_.stopMusic();
+    // The result enters the table as the quest ends, not when the player
+    // goes on: a game closed on the last level-complete screen keeps it.
+    if (questCompleted())
+        enterHighScore();
+    return field.mode == MODE_PUZZLE ? LevelEnd::PuzzleSolved : LevelEnd::Complete;
+}
+
+// A game over leaves -1 lives, however often its level is lost again:
+// below that the record's byte would read as many lives. Its score enters
+// the table once, when the last life goes.
+LevelEnd PlayState::concludeLoss()
+{
+    const bool gameOver = lives <= 0;
+    const bool lastLifeLost = lives == 0;
+    lives = std::max(lives - 1, -1);
+    saveLevelEnd();
+    if (lastLifeLost)
+        enterHighScore();
+    return gameOver ? LevelEnd::GameOver : LevelEnd::TimeUp;
+}
+
+bool PlayState::nextLevel()
+{
+    if (questCompleted()) {
+        view_.openScreen(screen_name::kWinQuest);
+        return false;
+    }
+    return loadNextMap();
+}
+
+int PlayState::timeBonus() const
+{
+    if (field.mode != MODE_QUEST)
+        return 0;
+    return std::max(field.timeLeft, 0) / 1000 * TIME_BONUS_PER_SECOND + TIME_BONUS_BASE;
+}

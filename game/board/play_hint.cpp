@@ -1,0 +1,45 @@
+// The hint the player asks for: the first move the board offers, or in
+// the puzzle mode the first step of a solution found from the board as it
+// stands, so that a stuck player can always go on.
+#include "game/board/play_state.h"
+
+#include "game/board/puzzle_search.h"
+
+#include <algorithm>
+
+namespace {
+
+// A short search: a few hundred boards take well under a frame's worth of
+// waiting on any board the puzzles hold.
+constexpr int kHintDepth = 30;
+constexpr long kHintBoards = 1000;
+
+}  // namespace
+
+int PlayState::askForHint()
+{
+    if (won || failed || field.busy || !field.rested)
+        return 0;
+    const int move = field.mode == MODE_PUZZLE ? puzzleStep() : field.findMove();
+    if (!move) {
+        if (field.mode == MODE_PUZZLE)
+            view_.openTutorial(Tip::NoPuzzleHint, field.centreX(field.count / 2), field.centreY(field.count / 2));
+        return 0;
+    }
+    if (field.mode == MODE_QUEST) {
+        field.timeLeft = std::max(field.timeLeft - HINT_COST_MS, std::min(field.timeLeft, HINT_CLOCK_KEPT_MS));
+        effects_.SpawnTimeBarFlash();
+    }
+    field.showHint(move);
+    hintedMove = move;
+    return move;
+}
+
+int PlayState::puzzleStep()
+{
+    PuzzleBoard board;
+    const SearchResult result = solvePuzzle(board, field.toLevelMap(), kHintDepth, kHintBoards);
+    if (!result.solved || result.solution.empty())
+        return 0;
+    return pairOf(result.solution.front().first, result.solution.front().second);
+}

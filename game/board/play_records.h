@@ -1,0 +1,31 @@
+#pragma once
+// Where the play state keeps the current player's game: the record with
+// every mode's progress, a mode's saved board and the high-score table.
+// The game keeps them in the player's files (PlayerRecords); a play state
+// given this base alone plays without a player, saving nothing.
+
+#include "game/board/level_map.h"
+#include "game/board/saved_record.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class PlayRecords {
+public:
+    virtual ~PlayRecords() = default;
+    // A player whose games can be saved.
+    virtual bool hasPlayer() const { return false; }
+    virtual bool hasRecord() const { return false; }
+    // The player's record; the defaults without one.
+    virtual SavedRecord readRecord() { return {}; }
+    // Saves the record with the mode's board, or with no board of the
+    // mode when board is null; false when it could not be saved.
+    virtual bool save(const SavedRecord&, int, const LevelMap*) { return false; }
+    // The file the last failed save could not write.
+    virtual std::string failedFile() const { return {}; }
+    // The mode's board saved with the current record, if there is one.
+    virtual std::optional<LevelMap> loadBoard(int) { return std::nullopt; }
+    virtual void deleteBoard(int) {}
+    virtual void enterHighScore(std::int32_t, bool) {}
+};

@@ -1,0 +1,332 @@
+#include "game/board/play_state.h"
+
+#include "foundation/binary_fields.h"
+#include "foundation/gerr.h"
+#include "game/board/episodes.h"
+#include "game/board/generated_levels.h"
+#include "game/board/level_map.h"
+#include "game/board/relaxed_clock.h"
+#include "game/screen_names.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// A tip's place in tipShown.
+constexpr std::size_t shown(Tip tip) { return static_cast<std::size_t>(tipSection(tip)); }
+constexpr int kGoalBarFrames = 300;  // a full bar's worth of pending progress fills in this many frames
+
+}  // namespace
+
+std::string levelMapName(int mode, int level)
+{
+    char name[64];
+    switch (mode) {
+    case MODE_QUEST:
+        std::snprintf(name, sizeof name, "data\\LEVELS\\QUEST\\level%d.map", level);
+        return name;
+    case MODE_PUZZLE:
+        std::snprintf(name, sizeof name, "data\\LEVELS\\PUZZLE\\puzzle%d.map", level);
+        return name;
+    case MODE_CUBE:
+        return "data\\levels\\basecube.map";
+    default:
+        return "data\\levels\\baseaction.map";
+    }
+}
+
+PlayState::PlayState(FieldMedia& media, FieldEffects& effects, PlayView& view, PlayRecords& records)
+    : field(media, *this), scorer(field, *this, effects), effects_(effects), view_(view), records_(records)
+{
+}
+
+void PlayState::newGame(int mode, int levelNumber)
+{
+    view_.showModeWidgets(mode);
+    field.mode = mode;
+    level = levelNumber;
+    scorer.score = 0;
+    scorer.bonusLivesGiven = 0;
+}
+
+bool PlayState::startQuest(int questLevel) { return startNewQuest(questLevel, savedRecord()); }
+
+// The highest level reached is the current player's, from their record:
+// nothing of another player's quest carries over.
+bool PlayState::startNewQuest(int questLevel, const std::optional<SavedRecord>& record)
+{
+    newGame(MODE_QUEST, std::clamp(questLevel, 1, QUEST_LEVELS));
+    lives = START_LIVES;
+    wands = START_WANDS;
+    relaxedQuest = false;
+    highestQuestLevel = record ? record->quest.highestLevel : 0;
+    const bool loaded = loadNextMap();
+    clearTipsForNewGame();
+    return loaded;
+}
+
+// A quest in progress goes on from the record (from its saved board, or
+// its level anew with the lives and score it had); after a game over, or
+// without a record, a new quest starts. The tips are cleared once the
+// level of the game that goes on is known.
+bool PlayState::continueQuest(int questLevel)
+{
+    const std::optional<SavedRecord> record = savedRecord();
+    if (!record || !questGoesOn(record->quest))
+        return startNewQuest(questLevel, record);
+    view_.showModeWidgets(MODE_QUEST);
+    field.mode = MODE_QUEST;
+    const Resumed resumed = loadGame(*record);
+    clearTipsOnModeEntry();
+    return resumed != Resumed::Failed;
+}
+
+bool PlayState::startPuzzle(int puzzleLevel)
+{
+    view_.showModeWidgets(MODE_PUZZLE);
+    field.mode = MODE_PUZZLE;
+    level = std::max(puzzleLevel, 1);
+    clearTipsOnModeEntry();
+    // Past the last puzzle (every one solved, or a damaged record) the
+    // puzzles begin again: the mode is never closed to the player.
+    if (!fileExists(levelMapName(MODE_PUZZLE, level)))
+        level = 1;
+    if (!fileExists(levelMapName(MODE_PUZZLE, level))) {
+        view_.openScreen(screen_name::kMainMenu);
+        return false;
+    }
+    return loadNextMap();
+}
+
+bool PlayState::startAction() { return startEndless(MODE_ACTION); }
+
+bool PlayState::startCube() { return startEndless(MODE_CUBE); }
+
+// The endless modes go on from the player's record; a player without one
+// begins a new game. Without a saved board of the mode the game is new to
+// the tips, whatever the player has played in the other modes.
+bool PlayState::startEndless(int mode)
+{
+    // The record is read once: reading a damaged one may move it aside.
+    if (const std::optional<SavedRecord> record = savedRecord()) {
+        view_.showModeWidgets(mode);
+        field.mode = mode;
+        const Resumed resumed = loadGame(*record);
+        if (resumed == Resumed::Board)
+            clearTipsOnModeEntry();
+        else
+            clearTipsForNewGame();
+        return resumed != Resumed::Failed;
+    }
+    newGame(mode, 1);
+    const bool loaded = loadNextMap();
+    clearTipsForNewGame();
+    return loaded;
+}
+
+int PlayState::savedPuzzleLevel() const
+{
+    const std::optional<SavedRecord> record = savedRecord();
+    return record ? std::max(record->puzzleLevel, 1) : 1;
+}
+
+// Lives 0 is the last life, still played; a game over leaves 255 (-1).
+bool questGoesOn(const QuestProgress& quest)
+{
+    return quest.lives >= 0 && quest.lives < 255 && quest.level >= 1 && quest.level <= QUEST_LEVELS;
+}
+
+bool PlayState::loadNextMap()
+{
+    if (!loadLevel())
+        return false;
+    beginLevel();
+    return true;
+}
+
+// Reads the current level's map into the field. A puzzle past the last
+// one ends the puzzles; any other map that is missing or damaged leaves
+// the game for the main menu, so no stale board is ever played.
+bool PlayState::loadLevel()
+{
+    const std::string name = levelMapName(field.mode, level);
+    if (field.mode == MODE_PUZZLE && !fileExists(name)) {
+        view_.openScreen(screen_name::kWinPuzzle);
+        return false;
+    }
+    if (!field.loadMap(name)) {
+        GERR_REPORT_FILE("level map cannot be loaded", name.c_str());
+        view_.openScreen(screen_name::kMainMenu);
+        return false;
+    }
+    scorer.levelScore = 0;
+    scorer.gems = 0;
+    field.elapsed = 0;
+    return true;
+}
+
+void PlayState::playMap(const LevelMap& map, int mode, int levelNumber, bool start)
+{
+    field.mode = mode;
+    level = levelNumber;
+    field.applyMap(map);
+    field.elapsed = 0;
+    if (start) {
+        beginLevel();
+        return;
+    }
+    beginScoring();
+    won = failed = false;
+    field.done = false;
+    field.applyPendingLocks();
+}
+
+void PlayState::beginScoring()
+{
+    boardLevel_ = level;
+    hintedMove = 0;
+    scorer.beginLevel(level);
+    stats = {};
+}
+
+void PlayState::countCascade(int rounds) { stats.longestCascade = std::max(stats.longestCascade, rounds); }
+
+void PlayState::countGroup(int gifts) { stats.largestGroup = std::max(stats.largestGroup, gifts); }
+
+void PlayState::beginLevel()
+{
+    readTipsSetting();
+    beginScoring();
+    won = failed = false;
+    field.done = false;
+    switch (field.mode) {
+    case MODE_PUZZLE:
+        field.applyPendingLocks();
+        break;
+    case MODE_QUEST:
+        field.timeLimit = questTimeLimit(field.mapTimeLimit, RelaxedClock);
+        field.timeLeft = field.timeLimit;
+        relaxedQuest = relaxedQuest || RelaxedClock;
+        field.fillEmptyCells();
+        field.prepareBoard();
+        break;
+    default:
+        prepareGeneratedLevel();
+        field.fillEmptyCells();
+        field.prepareBoard();
+        break;
+    }
+    view_.showNumbers();
+}
+
+void PlayState::prepareGeneratedLevel()
+{
+    setGeneratedLevel(field, level);
+    scorer.goal = goalFor(level);
+    scorer.progress = 0.0f;
+}
+
+bool PlayState::restartLevel() { return loadNextMap(); }
+
+void PlayState::moveGoalBar()
+{
+    if (!endless())
+        return;
+    const float share = std::min(scorer.pendingProgress, static_cast<float>(scorer.goal) / kGoalBarFrames);
+    if (share > 0.0f) {
+        scorer.progress += share;
+        scorer.pendingProgress -= share;
+    }
+}
+
+void PlayState::stepField(int ms)
+{
+    if (won || failed)
+        return;
+    field.update(ms);
+    saved = false;
+    if (field.busy)
+        hintedMove = 0;
+}
+
+void PlayState::undo() { field.undo(); }
+
+void PlayState::clearTipsOnModeEntry()
+{
+    tipShown.fill(false);
+    tipShown[shown(Tip::FirstMove)] = tipShown[shown(Tip::FirstLayer)] = true;
+    tipShown[shown(Tip::TimeRunningLow)] = level > 10;
+}
+
+void PlayState::clearTipsForNewGame()
+{
+    tipShown.fill(false);
+    tipShown[shown(Tip::FirstMove)] = tipShown[shown(Tip::FirstLayer)] = level > 1;
+    tipShown[shown(Tip::TimeRunningLow)] = level > 10;
+}
+
+int PlayState::playingSeconds() const
+{
+    return field.mode == MODE_QUEST ? (field.timeLimit - field.timeLeft) / 1000 : field.elapsed / 1000;
+}
+
+void PlayState::spendWand()
+{
+    --wands;
+    armed = false;
+    view_.wandSpent();
+    view_.showNumbers();
+}
+
+void PlayState::addWand()
+{
+    ++wands;
+    view_.showNumbers();
+}
+
+bool PlayState::goalReached() const { return scorer.progress > static_cast<float>(scorer.goal); }
+
+void PlayState::fillGoal()
+{
+    scorer.progress = static_cast<float>(scorer.goal);
+    scorer.pendingProgress = 0.0f;
+}
+
+bool PlayState::showTip(Tip tip, int x, int y)
+{
+    if (tipSection(tip) < 0 || tipSection(tip) >= TIPS)
+        return false;
+    // The swap-back tip comes at every swap back of level 1.
+    if (tip == Tip::SwapBack) {
+        if (level != 1)
+            return false;
+    } else if (tipShown[shown(tip)]) {
+        return false;
+    }
+    tipShown[shown(tip)] = true;
+    scorer.messageTimer = MESSAGE_HIDDEN_MS;
+    return view_.openTutorial(tip, x, y);
+}
+
+void PlayState::reportWon()
+{
+    const bool first = !won;
+    won = true;
+    if (first)
+        view_.levelEnded(true);
+}
+
+void PlayState::reportFailed()
+{
+    const bool first = !failed;
+    failed = true;
+    if (first)
+        view_.levelEnded(false);
+}
+
+void PlayState::addLife()
+{
+    ++lives;
+    view_.showNumbers();
+}

@@ -1,0 +1,219 @@
+#pragma once
+// The rules of play around the board: the level and how it starts in each
+// mode, lives, wands and the wand toggle, tutorial tips, the goal bar,
+// won and failed, level advance and undo. It owns the field and its
+// scorer. The game screen shows it; the headless driver of the tools and
+// tests runs the same rules without a window.
+
+#include "effects/effects_game.h"
+#include "game/board/episodes.h"
+#include "game/board/field_screen.h"
+#include "game/board/game_field.h"
+#include "game/board/play_records.h"
+#include "game/board/play_view.h"
+#include "game/board/saved_record.h"
+#include "game/board/scorer.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct LevelMap;
+
+constexpr int START_LIVES = 5;
+constexpr int START_WANDS = 5;
+constexpr int TIPS = 9;
+// What a hint asked for costs in the quest, and the clock it never takes.
+constexpr int HINT_COST_MS = 5000;
+constexpr int HINT_CLOCK_KEPT_MS = 1000;
+
+// The quest's time bonus: a base and so much per whole second left.
+constexpr int TIME_BONUS_BASE = 500;
+constexpr int TIME_BONUS_PER_SECOND = 50;
+
+// What a level's end came to, and so the screen that shows it.
+enum class LevelEnd { Complete, PuzzleSolved, TimeUp, GameOver };
+
+// The screen that shows a level's end ("levelcomplete"...).
+const char* levelEndScreen(LevelEnd end);
+
+// A saved quest that can go on: lives left (not the game over's) and a
+// level of the quest.
+bool questGoesOn(const QuestProgress& quest);
+
+// The map file of a level of a mode ("data\LEVELS\QUEST\level3.map").
+std::string levelMapName(int mode, int level);
+
+// What a level's play came to, shown when it is won; counted afresh at
+// every level start and never saved.
+struct LevelStats {
+    int moves = 0;           // the player's moves that changed the board
+    int longestCascade = 0;  // the most match rounds one move brought
+    int largestGroup = 0;    // the most gifts of one matched group
+};
+
+class PlayState : public FieldScreen, public ScoreDisplay, public EffectsGame {
+public:
+    PlayState(FieldMedia& media, FieldEffects& effects, PlayView& view, PlayRecords& records);
+
+    // Mode entries (false when the level's map is missing: the game then
+    // leaves for the main menu, or for "winpuzzle" after the last puzzle).
+    bool startQuest(int questLevel);
+    bool continueQuest(int questLevel);
+    bool startPuzzle(int puzzleLevel);
+    bool startAction();
+    bool startCube();
+    // The puzzle the player has come to (1 without a record).
+    int savedPuzzleLevel() const;
+    // Loads the current level's map and begins it.
+    bool loadNextMap();
+    // The common level start on the map just loaded.
+    void beginLevel();
+    // The same level again, from its file.
+    bool restartLevel();
+    // The level after the one won (the number was raised already); at the
+    // end of the quest the "winquest" screen instead.
+    bool nextLevel();
+    // Everything a level's end does to the game, once the board has
+    // settled: a won level adds its time bonus to the score, raises the
+    // level (and the quest's highest level) and stops the music; a lost
+    // one costs a life. Either is saved without its board, so that going on
+    // begins the next level, or the same one, from its own map. The end of
+    // the quest and a game over enter the score into the high scores.
+    LevelEnd concludeLevel();
+    // The time bonus the last won level added to the score.
+    int lastBonus() const { return lastBonus_; }
+    // The quest's last level was won.
+    bool questCompleted() const { return field.mode == MODE_QUEST && level >= QUEST_COMPLETED; }
+    // The level whose board is on the field: after a win it stays the one
+    // won until the next begins.
+    int boardLevel() const { return boardLevel_; }
+    // Plays a map already read as a level of a mode: with start the mode's
+    // level start runs, otherwise only the map's locks are applied.
+    void playMap(const LevelMap& map, int mode, int levelNumber, bool start);
+
+    // One frame's rules in the order the game screen runs them.
+    void advanceMessage(int ms) { scorer.updateMessage(ms); }
+    void moveGoalBar();
+    // Steps the field while the level is neither won nor failed.
+    void stepField(int ms);
+
+    void undo();
+    // The hint the player asks for (the hint button, the H key): the move
+    // shown, or 0 when the board is not at rest or offers none. In the
+    // puzzle mode it is a step of a solution from the board as it stands,
+    // and a board whose solution is not found in a short search says so.
+    // In the quest it costs HINT_COST_MS of the clock.
+    int askForHint();
+    // The move the player's last hint showed, until the board moves.
+    int hintedMove = 0;
+    // The wand toggle: armed only while there are wands.
+    void setWandArmed(bool on) { armed = on && wands > 0; }
+    // The tip flags at a mode entry and at a new game.
+    void clearTipsOnModeEntry();
+    void clearTipsForNewGame();
+
+    // The current player's saved game (nothing for a player whose name
+    // cannot name files): the mode's progress and board.
+    void saveGame();
+    // The player's record, none without one (or without a usable name).
+    std::optional<SavedRecord> savedRecord() const;
+    // A level ended (won, or lost with the life it cost): the progress is
+    // saved without the board, and the board goes, so that continuing
+    // begins the level from its own map. The finished board is never
+    // saved: a stop between the two steps leaves no board to continue.
+    void saveLevelEnd();
+    // The program-wide tips setting from the player's record.
+    void readTipsSetting();
+    // Enters the score into the high-score table.
+    void enterHighScore();
+
+    // Quest: the base and so much per whole second left; other modes 0.
+    int timeBonus() const;
+    // Seconds the level was played.
+    int playingSeconds() const;
+    bool endless() const { return field.mode == MODE_ACTION || field.mode == MODE_CUBE; }
+
+    // FieldScreen.
+    void redrawAll() override { view_.redrawAll(); }
+    void rebuildLevelBackground() override { view_.rebuildLevelBackground(); }
+    FieldEffects& effects() override { return effects_; }
+    void queueScore(int code) override { scorer.queueScore(code); }
+    void scoreStep() override { scorer.scoreStep(); }
+    void raiseChain() override { ++scorer.chain; }
+    void lowerChain() override { --scorer.chain; }
+    void resetChain() override { scorer.chain = 0; }
+    bool wandArmed() const override { return armed; }
+    void spendWand() override;
+    void addWand() override;
+    bool goalReached() const override;
+    void fillGoal() override;
+    bool showTip(Tip tip, int x, int y) override;
+    void reportWon() override;
+    void reportFailed() override;
+    bool levelWon() const override { return won; }
+    bool acceptsInput() const override { return view_.acceptsInput(); }
+    void countMove() override { ++stats.moves; }
+    void countCascade(int rounds) override;
+    void countGroup(int gifts) override;
+    FieldDialog* openDialog(const char* name) override { return view_.openDialog(name); }
+    void stopMusic() override { view_.stopMusic(); }
+
+    // ScoreDisplay.
+    void showScore(int) override { view_.showNumbers(); }
+    void addLife() override;
+    void playSound(std::string_view name) override { view_.playSound(name); }
+    void showComboMessage(int type) override { view_.showComboMessage(type); }
+
+    // EffectsGame.
+    int boardMode() const override { return field.mode; }
+    void addScore(int points) override { scorer.addScore(points); }
+
+    GameField field;
+    Scorer scorer;
+    int level = 0;
+    int lives = 0;
+    int wands = 0;
+    int highestQuestLevel = 0;
+    // Saved since the board last moved.
+    bool saved = false;
+    bool armed = false;
+    bool won = false, failed = false;
+    // The quest game began a level with the relaxed clock: kept with its
+    // progress, and its high-score entry is marked.
+    bool relaxedQuest = false;
+    std::array<bool, TIPS> tipShown {};
+    LevelStats stats;
+
+private:
+    // How a saved game went on: from its board, or its level anew from
+    // the level's own map (no board saved), or not at all (no map).
+    enum class Resumed { Board, LevelAnew, Failed };
+
+    // Restores the mode's game from the player's record (read once by the
+    // caller) and saved board.
+    Resumed loadGame(const SavedRecord& record);
+    bool startNewQuest(int questLevel, const std::optional<SavedRecord>& record);
+    // The scorer's level start, and the level's counters from 0.
+    void beginScoring();
+    bool loadLevel();
+    bool startEndless(int mode);
+    bool save(bool withBoard);
+    int puzzleStep();
+    void storeProgress(SavedRecord& record);
+    bool restoreProgress(const SavedRecord& record);
+    void restoreBoard(const LevelMap& board);
+    LevelEnd concludeWin();
+    LevelEnd concludeLoss();
+    int savedTimeLeft_ = 0;  // seconds, of the quest game loaded
+    int lastBonus_ = 0;
+    int boardLevel_ = 0;
+    bool saveFailureTold_ = false;  // the player learns of failed saves once
+    void newGame(int mode, int levelNumber);
+    void prepareGeneratedLevel();
+
+    FieldEffects& effects_;
+    PlayView& view_;
+    PlayRecords& records_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// What the play state asks of the screen that shows it: the game screen
+// draws and opens screens; the headless driver records what it is asked.
+// Everything does nothing unless a view overrides it.
+
+#include "effects/tip.h"
+
+#include <string>
+#include <string_view>
+
+class FieldDialog;
+
+class PlayView {
+public:
+    virtual ~PlayView() = default;
+    // Everything on the screen is to be drawn anew.
+    virtual void redrawAll() {}
+    // A level's map was loaded: its background picture is to be made.
+    virtual void rebuildLevelBackground() {}
+    // The widgets of a mode shown, the others hidden.
+    virtual void showModeWidgets(int) {}
+    // Level, lives, score and wands changed.
+    virtual void showNumbers() {}
+    // The tutorial popup for a tip, pointing at (x, y); true when it opened.
+    virtual bool openTutorial(Tip, int, int) { return true; }
+    // A screen opened as a dialog over the game; null when none.
+    virtual FieldDialog* openDialog(const char*) { return nullptr; }
+    // The game is left for a screen of its own ("mainmenu", "winpuzzle").
+    virtual void openScreen(const char*) {}
+    virtual void playSound(std::string_view) {}
+    virtual void stopMusic() {}
+    virtual void showComboMessage(int) {}
+    // The wand was spent: the toggle is released and the cursor restored.
+    virtual void wandSpent() {}
+    // A saved game was loaded onto the board: it goes on as it was.
+    virtual void gameLoaded() {}
+    // A save failed (the file it could not write): said once a game.
+    virtual void savingFailed(const std::string&) {}
+    // The level's goal was met or its time ran out.
+    virtual void levelEnded(bool) {}
+    // Input counts only while the screen is active and not leaving.
+    virtual bool acceptsInput() const { return true; }
+};

@@ -1,0 +1,3 @@
+#include "game/board/tips_setting.h"
+
+bool ShowTips = true;

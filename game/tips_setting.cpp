@@ -1,3 +1,0 @@
-#include "game/tips_setting.h"
-
-bool ShowTips = true;
