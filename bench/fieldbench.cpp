@@ -3,8 +3,8 @@
 // median time of the move finder, and the moves played per second.
 
 #include "foundation/game_random.h"
-#include "game/generated_levels.h"
-#include "game/headless_game.h"
+#include "game/board/generated_levels.h"
+#include "game/board/headless_game.h"
 
 #include <algorithm>
 #include <chrono>

@@ -46,6 +46,8 @@ public:
     // The previous level's picture while it still covers the new one.
     EpisodePicture episodePicture() const;
     void hideEpisodePicture() { episodeVisible_ = false; }
+    // The whole screen is drawn anew at the next frame.
+    void redrawAll() override { redrawPending_ = true; }
     // The level was begun from its map rather than from a saved game.
     bool levelBegunAnew() const { return !timeBarShown_; }
     // A level-end screen leaves the board for another screen.
@@ -83,7 +85,6 @@ private:
     };
 
     // PlayView.
-    void redrawAll() override { redrawPending_ = true; }
     void rebuildLevelBackground() override;
     void showModeWidgets(int mode) override;
     void showNumbers() override;

@@ -7,7 +7,7 @@
 #include "foundation/ini.h"
 #include "game/board/episodes.h"
 #include "game/level_pictures.h"
-#include "game/play_modes.h"
+#include "game/board/play_modes.h"
 #include "game/screen_names.h"
 #include "menu/checkbox_widget.h"
 #include "menu/paged_screen.h"

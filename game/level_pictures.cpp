@@ -4,7 +4,7 @@
 #include "game/border_frame.h"
 #include "game/board/episodes.h"
 #include "game/board/game_field.h"
-#include "game/play_modes.h"
+#include "game/board/play_modes.h"
 #include "graphics/graph.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include "foundation/gerr.h"
 #include "game/board/game_field.h"
-#include "game/play_modes.h"
+#include "game/board/play_modes.h"
 #include "game/player_names.h"
 #include "platform/paths.h"
 
@@ -37,8 +37,6 @@ bool unreadable(const std::string& path)
 }
 
 }  // namespace
-
-bool modeHasBoard(int mode) { return boardSuffix(mode) != nullptr; }
 
 PlayerFiles::PlayerFiles(std::string_view player) : player_(playerFileName(player)) {}
 

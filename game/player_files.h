@@ -60,6 +60,3 @@ private:
     std::string player_;
     std::string failed_;
 };
-
-// Whether the mode keeps a saved board.
-bool modeHasBoard(int mode);

@@ -3,7 +3,7 @@
 // its menu file "data\menu\" + name + ".ini". Opened as a dialog it draws
 // a frozen picture of the screen beneath and returns to it when closed.
 
-#include "graphics/screen_size.h"
+#include "foundation/screen_size.h"
 #include "menu/widget.h"
 
 // The colour of a frame cleared before the screens draw into it.

@@ -1,7 +1,7 @@
 #include "screens/game_flow_screen.h"
 
 #include "foundation/ini.h"
-#include "game/episodes.h"
+#include "game/board/episodes.h"
 #include "game/game_screen.h"
 #include "game/screen_names.h"
 #include "graphics/graph.h"

@@ -1,7 +1,7 @@
 #include "screens/level_complete_screen.h"
 
 #include "foundation/ini.h"
-#include "game/episodes.h"
+#include "game/board/episodes.h"
 #include "game/game_screen.h"
 #include "game/program_state.h"
 #include "menu/progress_widget.h"

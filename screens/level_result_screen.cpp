@@ -1,6 +1,6 @@
 #include "screens/level_result_screen.h"
 
-#include "game/episodes.h"
+#include "game/board/episodes.h"
 #include "game/game_screen.h"
 
 namespace {

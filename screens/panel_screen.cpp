@@ -3,7 +3,7 @@
 #include "effects/effect_system.h"
 #include "foundation/gerr.h"
 #include "game/game_screen.h"
-#include "game/relaxed_clock.h"
+#include "game/board/relaxed_clock.h"
 #include "game/screen_names.h"
 #include "graphics/graph.h"
 #include "menu/checkbox_widget.h"

@@ -2,7 +2,7 @@
 
 #include "effects/effect_system.h"
 #include "foundation/ini.h"
-#include "game/episodes.h"
+#include "game/board/episodes.h"
 #include "game/game_screen.h"
 #include "game/player_files.h"
 #include "game/player_names.h"

@@ -2,11 +2,11 @@
 
 #include "effects/effect_system.h"
 #include "foundation/ini.h"
-#include "game/episodes.h"
+#include "game/board/episodes.h"
 #include "game/game_screen.h"
 #include "game/screen_names.h"
-#include "game/tips_setting.h"
-#include "game/grow_scale.h"
+#include "game/board/tips_setting.h"
+#include "game/board/grow_scale.h"
 #include "graphics/graph.h"
 #include "menu/progress_widget.h"
 #include "menu/screen_manager.h"
@@ -192,7 +192,7 @@ void ReadyIntroScreen::finish()
     if (ProgressWidget* bar = gameTimeBar(); bar && quest_)
         bar->setValue(1.0f);
     if (GameScreen* board = game())
-        board->play().redrawAll();
+        board->redrawAll();
     if (MusicPlayer* music = GetMusicPlayer())
         music->Play(MUSIC_GAME);
     closeDialog();

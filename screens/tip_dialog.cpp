@@ -1,7 +1,7 @@
 #include "screens/tip_dialog.h"
 
 #include "foundation/ini.h"
-#include "game/tips_setting.h"
+#include "game/board/tips_setting.h"
 #include "graphics/font.h"
 #include "menu/checkbox_widget.h"
 #include "menu/ui_fonts.h"

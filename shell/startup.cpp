@@ -18,7 +18,7 @@
 #include "shell/logo_screen.h"
 #include "game/program_state.h"
 #include "game/screen_names.h"
-#include "game/relaxed_clock.h"
+#include "game/board/relaxed_clock.h"
 #include "shell/runwin.h"
 #include "shell/splash_screen.h"
 #include "shell/window_settings.h"

@@ -4,7 +4,7 @@
 // stale file never keeps the window off every display or the sound out of
 // 0..1.
 
-#include "graphics/screen_size.h"
+#include "foundation/screen_size.h"
 #include "platform/window.h"
 
 #include <functional>

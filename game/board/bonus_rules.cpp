@@ -1,7 +1,7 @@
 // The rainbow and teleport gifts, the magic wand, and what clearing does to
 // the special cell backgrounds.
 
-#include "game/board/field_screen.h"
+#include "game/board/field_rules.h"
 #include "game/board/game_field.h"
 
 void GameField::applyRainbow(int target, int rainbow)
@@ -21,7 +21,7 @@ void GameField::applyRainbow(int target, int rainbow)
     cell(rainbow).busy = true;
     busy = true;
     playSound("raduga");
-    screen.countMove();
+    rules.countMove();
 }
 
 void GameField::teleport(int from, int target)
@@ -42,7 +42,7 @@ void GameField::teleport(int from, int target)
     cell(from).busy = cell(target).busy = true;
     playSound("teleport");
     busy = true;
-    screen.countMove();
+    rules.countMove();
 }
 
 void GameField::strikeWithWand(int index)
@@ -84,7 +84,7 @@ void GameField::collectWandCell(int index, bool byLine)
     const int x = centreX(index), y = centreY(index);
     effects().SpawnFlyingCell(x, y, 3, c.x - originX, c.y - originY);
     playSound("bonus_wand");
-    screen.addWand();
+    rules.addWand();
     if (byLine)
         effects().SpawnGlow(x, y, 1);
 }

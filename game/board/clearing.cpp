@@ -34,7 +34,7 @@ void GameField::clearCell(int index, bool immediate)
             c.removed = c.busy = true;
             ++removedSinceScoring;
             ++removedThisMove;
-            screen.raiseChain();
+            rules.raiseChain();
             playSound("block");
             effects().SpawnChunks(x, y, gift->lock);
             effects().SpawnGiftBurst(x, y, 7);
@@ -70,7 +70,7 @@ void GameField::clearCell(int index, bool immediate)
         ++removedSinceScoring;
         ++removedThisMove;
         if (mode != MODE_PUZZLE && code != SCORE_NONE)
-            screen.queueScore(index + 1000 * (code == SCORE_BAD_CASCADE ? 3 : code));
+            rules.queueScore(index + 1000 * (code == SCORE_BAD_CASCADE ? 3 : code));
     }
     // Also the second clearing of a gift on a crossing.
     if (gift->colour < ORDINARY_COLOURS)

@@ -53,16 +53,16 @@ void GameField::setSpecialFlags(int index)
 void GameField::strikeArmedWand(int index)
 {
     strikeWithWand(index);
-    screen.countMove();
-    screen.lowerChain();
+    rules.countMove();
+    rules.lowerChain();
     busy = true;
     moveMade = true;
-    screen.spendWand();
+    rules.spendWand();
 }
 
 void GameField::onButtonDown(int button, int x, int y)
 {
-    if (modalDialog || screen.levelWon())
+    if (modalDialog || rules.levelWon())
         return;
     if (button == BUTTON_RIGHT) {
         clearSelection();
@@ -86,7 +86,7 @@ void GameField::onButtonDown(int button, int x, int y)
             clearSelection();
         return;
     }
-    if (screen.wandArmed()) {
+    if (rules.wandArmed()) {
         strikeArmedWand(c);
         return;
     }
@@ -119,7 +119,7 @@ void GameField::onMouseMove(int x, int y)
 {
     mouseX = x;
     mouseY = y;
-    if (!screen.acceptsInput() || elapsed < 0 || busy)
+    if (!view.acceptsInput() || elapsed < 0 || busy)
         return;
     if (selectedCell < 0 || !buttonHeld || teleportSelected || rainbowSelected)
         return;

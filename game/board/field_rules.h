@@ -1,32 +1,17 @@
 #pragma once
-// What the field asks of the game screen that owns it: redrawing, the
-// scorer and its chain counter, the wands, the goal bar, tutorial tips, the
-// level's end, the modal dialog and the music. Everything but the two
-// drawing requests does nothing unless a screen overrides it.
+// What the board and its scorer ask of the rules of play around them: the
+// scorer's queue and chain counter, the wands, the goal bar, lives,
+// tutorial tips, the level's end and the level's counters. The play state
+// implements it; every member does nothing unless overridden, so a bare
+// FieldRules runs a board alone (the level tools and tests). What the board
+// shows goes to the PlayView instead.
 
 #include "effects/field_effects.h"
 #include "effects/tip.h"
 
-class Sprite;
-
-// A dialog the field holds while it is open (the puzzle mode's
-// "nomovespuzzle"); owned by the screen manager.
-class FieldDialog {
+class FieldRules {
 public:
-    virtual ~FieldDialog() = default;
-    virtual void advance(int ms) = 0;
-    // Draws the dialog over the board; the field's overlay calls it every
-    // frame while the dialog is open.
-    virtual void draw(Sprite& target) = 0;
-};
-
-class FieldScreen {
-public:
-    virtual ~FieldScreen() = default;
-    // Everything on the screen is to be drawn anew.
-    virtual void redrawAll() = 0;
-    // A new level was loaded: its background picture is to be made.
-    virtual void rebuildLevelBackground() = 0;
+    virtual ~FieldRules() = default;
 
     virtual FieldEffects& effects()
     {
@@ -48,6 +33,8 @@ public:
     virtual bool wandArmed() const { return false; }
     virtual void spendWand() {}
     virtual void addWand() {}
+    // One more life (the scorer's bonus life).
+    virtual void addLife() {}
 
     // The goal bar of the action and cube modes.
     virtual bool goalReached() const { return false; }
@@ -65,17 +52,4 @@ public:
     virtual void countMove() {}
     virtual void countCascade(int) {}
     virtual void countGroup(int) {}
-
-    // Input counts only while the screen is active and not leaving.
-    virtual bool acceptsInput() const { return true; }
-
-    // Opens a screen by name as a dialog over the game; null when none.
-    virtual FieldDialog* openDialog(const char*) { return nullptr; }
-    virtual void stopMusic() {}
-};
-
-class NoFieldScreen final : public FieldScreen {
-public:
-    void redrawAll() override {}
-    void rebuildLevelBackground() override {}
 };

@@ -30,20 +30,11 @@ private:
 class TraceEffects final : public FieldEffects {
 public:
     explicit TraceEffects(TraceSink sink) : sink_(std::move(sink)) {}
-    void SpawnScorePopup(int x, int y, int points) override { report("SpawnScorePopup", {x, y, points}); }
-    void SpawnFlyingCell(int x, int y, int picture, int dx, int dy) override
-    {
-        report("SpawnFlyingCell", {x, y, picture, dx, dy});
-    }
-    void SpawnGiftBurst(int x, int y, int colour) override { report("SpawnGiftBurst", {x, y, colour}); }
-    void SpawnChunks(int x, int y, int locksLeft) override { report("SpawnChunks", {x, y, locksLeft}); }
-    void SpawnSparkle(int x, int y) override { report("SpawnSparkle", {x, y}); }
-    void SpawnStarBurst(int x, int y) override { report("SpawnStarBurst", {x, y}); }
-    void SpawnGlow(int x, int y, int variant) override { report("SpawnGlow", {x, y, variant}); }
-    void SpawnTimeBarFlash() override { report("SpawnTimeBarFlash", {}); }
-    void SpawnGem(int x, int y, int size) override { report("SpawnGem", {x, y, size}); }
+#define GIFTFALL_TRACE_SPAWN(Name, spawnName, parameters, arguments) \
+    void Spawn##Name parameters override { report("Spawn" #Name, { GIFTFALL_EFFECT_ARGUMENTS arguments }); }
+    GIFTFALL_FIELD_EFFECTS(GIFTFALL_TRACE_SPAWN)
+#undef GIFTFALL_TRACE_SPAWN
     void playFlycell() override { sink_("sound flycell"); }
-    void creditGemsInFlight() override {}
 
 private:
     void report(const char* name, std::initializer_list<int> arguments);

@@ -29,7 +29,7 @@ void GameField::update(int ms)
             busy = true;
             // The player's swap matched: it stays, and it was a move.
             if (pendingSwapBack >= 0)
-                screen.countMove();
+                rules.countMove();
             pendingSwapBack = -1;
         } else {
             if (hoverCell >= 0 && cell(hoverCell).gift)
@@ -61,7 +61,7 @@ void GameField::advanceTime(int ms)
         effects().SpawnTimeBarFlash();
     }
     if (timeLeft < 16000)
-        screen.showTip(Tip::TimeRunningLow, 274, 550);
+        rules.showTip(Tip::TimeRunningLow, 274, 550);
 }
 
 bool GameField::goalMet() const
@@ -69,7 +69,7 @@ bool GameField::goalMet() const
     switch (mode) {
     case MODE_QUEST: return layers == 0;
     case MODE_PUZZLE: return gifts_.empty();
-    default: return screen.goalReached();
+    default: return rules.goalReached();
     }
 }
 
@@ -78,7 +78,7 @@ void GameField::checkGoal()
     if (done || !goalMet())
         return;
     playSound("done");
-    screen.stopMusic();
+    view.stopMusic();
     done = true;
 }
 
@@ -92,7 +92,7 @@ void GameField::resolveBusyBoard(int ms)
     for (int i = 0; i < count; ++i)
         cell(i).removed = false;
     if (moveMade && removedSinceScoring != 0) {
-        screen.scoreStep();
+        rules.scoreStep();
         removedSinceScoring = 0;
         ++scoringSteps;
     }
@@ -105,7 +105,7 @@ void GameField::refillAfterMove()
     moveMade = false;
     if (mode == MODE_PUZZLE)
         return;
-    screen.raiseChain();
+    rules.raiseChain();
     if (++refillsThisMove > MAX_CASCADE_REFILLS) {
         GERR_REPORT("the board forms a line after every refill and never comes to rest; the level ends as one without a move");
         endWithoutMove();
@@ -118,20 +118,20 @@ void GameField::rest(int ms)
 {
     rested = true;
     if (scoringSteps > 0)
-        screen.countCascade(scoringSteps);
-    screen.resetChain();
+        rules.countCascade(scoringSteps);
+    rules.resetChain();
     removedThisMove = 0;
     scoringSteps = 0;
     refillsThisMove = 0;
     removedSinceScoring = 0;
     if (mode == MODE_QUEST && timeLeft <= 0) {
-        screen.reportFailed();
+        rules.reportFailed();
         return;
     }
     if (const int move = findMove()) {
         runHint(move, ms);
     } else if (mode == MODE_PUZZLE && !gifts_.empty() && !modalDialog) {
-        modalDialog = screen.openDialog(screen_name::kNoMovesPuzzle);
+        modalDialog = view.openDialog(screen_name::kNoMovesPuzzle);
         return;
     } else if (mode == MODE_ACTION || mode == MODE_CUBE) {
         // A spent rainbow can leave a board without a move and no refill
@@ -141,5 +141,5 @@ void GameField::rest(int ms)
         return;
     }
     if (goalMet())
-        screen.reportWon();
+        rules.reportWon();
 }

@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <string>
 
-GameField::GameField(FieldMedia& fieldMedia, FieldScreen& fieldScreen) : media(fieldMedia), screen(fieldScreen)
+GameField::GameField(FieldMedia& fieldMedia, FieldRules& fieldRules, PlayView& playView)
+    : media(fieldMedia), rules(fieldRules), view(playView)
 {
     for (int i = 0; i < MAX_CELLS; ++i)
         cells[static_cast<std::size_t>(i)].index = i;
@@ -152,12 +153,12 @@ void GameField::applyMap(const LevelMap& map)
     }
 
     pendingSwapBack = -1;
-    screen.redrawAll();
+    view.redrawAll();
     undoHistory.clear();
     modalDialog = nullptr;
     colourTally.fill(0);
     colourMean.fill(0);
-    screen.rebuildLevelBackground();
+    view.rebuildLevelBackground();
     markerVisible = false;
 }
 

@@ -5,7 +5,8 @@
 
 #include "game/board/cell.h"
 #include "game/board/field_media.h"
-#include "game/board/field_screen.h"
+#include "game/board/field_rules.h"
+#include "game/board/play_view.h"
 #include "game/board/gift.h"
 #include "game/board/level_map.h"
 
@@ -68,7 +69,7 @@ struct UndoSnapshot {
 
 class GameField {
 public:
-    GameField(FieldMedia& media, FieldScreen& screen);
+    GameField(FieldMedia& media, FieldRules& rules, PlayView& view);
     ~GameField();
     GameField(const GameField&) = delete;
     GameField& operator=(const GameField&) = delete;
@@ -139,7 +140,7 @@ public:
 
     // Sounds of the field, at full volume without pan.
     void playSound(std::string_view name);
-    FieldEffects& effects() { return screen.effects(); }
+    FieldEffects& effects() { return rules.effects(); }
 
     // Only the quest is played against the clock.
     bool playsAgainstClock() const { return mode == MODE_QUEST; }
@@ -208,7 +209,8 @@ public:
 
     FieldPictures pictures;
     FieldMedia& media;
-    FieldScreen& screen;
+    FieldRules& rules;
+    PlayView& view;
 
 private:
     void resetPlayState();

@@ -136,8 +136,8 @@ void GameField::ensureMove()
 void GameField::endWithoutMove()
 {
     if (mode == MODE_ACTION || mode == MODE_CUBE)
-        screen.fillGoal();
-    screen.reportWon();
+        rules.fillGoal();
+    rules.reportWon();
 }
 
 void GameField::recolourGrowing()

@@ -13,7 +13,7 @@
 class HeadlessGame final : private PlayView, public PlayState {
 public:
     // sink (may be empty) receives "tip N", "dialog NAME", "screen NAME",
-    // "won", "failed". Without records the game saves nothing.
+    // "won", "failed", "saving failed FILE". Without records the game saves nothing.
     HeadlessGame(FieldMedia& media, FieldEffects& effects, std::function<void(const std::string&)> sink = {});
     HeadlessGame(FieldMedia& media, FieldEffects& effects, PlayRecords& records,
                  std::function<void(const std::string&)> sink = {});
@@ -46,6 +46,7 @@ private:
     FieldDialog* openDialog(const char* name) override;
     void openScreen(const char* name) override;
     void levelEnded(bool won) override;
+    void savingFailed(const std::string& file) override { report("saving failed " + file); }
     void report(const std::string& line) const;
 
     std::function<void(const std::string&)> sink_;

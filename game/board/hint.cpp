@@ -10,7 +10,7 @@ void GameField::runHint(int move, int ms)
     const int first = pairFirst(move);
     const int second = pairSecond(move);
     const int lower = std::min(first, second);
-    if (screen.showTip(Tip::FirstMove, cell(lower).x + 20, cell(lower).y + 20))
+    if (rules.showTip(Tip::FirstMove, cell(lower).x + 20, cell(lower).y + 20))
         return;
     hintTimer += ms;
     if (hintTimer <= HINT_DELAY_MS || first == selectedCell || second == selectedCell)

@@ -42,7 +42,7 @@ void GameField::countGroups()
                     pending[static_cast<std::size_t>(waiting++)] = n;
                 }
         }
-        screen.countGroup(size);
+        rules.countGroup(size);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/play_modes.h"
+#include "game/board/play_modes.h"
 
 #include "game/board/game_field.h"
 
@@ -35,3 +35,5 @@ bool playModeShows(int mode, std::string_view widgetName)
     const auto& widgets = playMode(mode).widgets;
     return !widgetName.empty() && std::find(widgets.begin(), widgets.end(), widgetName) != widgets.end();
 }
+
+bool modeHasBoard(int mode) { return playMode(mode).boardSuffix != nullptr; }

@@ -26,3 +26,5 @@ constexpr std::array<const char*, 9> kModeWidgets = { "puzzle_plat", "undo", "re
 
 const PlayMode& playMode(int mode);
 bool playModeShows(int mode, std::string_view widgetName);
+// Whether the mode keeps a saved board.
+bool modeHasBoard(int mode);

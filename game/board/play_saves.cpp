@@ -5,6 +5,7 @@
 
 #include "game/board/episodes.h"
 #include "game/board/generated_levels.h"
+#include "game/board/play_modes.h"
 #include "game/board/tips_setting.h"
 
 #include <algorithm>

@@ -37,7 +37,7 @@ std::string levelMapName(int mode, int level)
 }
 
 PlayState::PlayState(FieldMedia& media, FieldEffects& effects, PlayView& view, PlayRecords& records)
-    : field(media, *this), scorer(field, *this, effects), effects_(effects), view_(view), records_(records)
+    : field(media, *this, view), scorer(field, effects), effects_(effects), view_(view), records_(records)
 {
 }
 

@@ -7,7 +7,7 @@
 
 #include "effects/effects_game.h"
 #include "game/board/episodes.h"
-#include "game/board/field_screen.h"
+#include "game/board/field_rules.h"
 #include "game/board/game_field.h"
 #include "game/board/play_records.h"
 #include "game/board/play_view.h"
@@ -53,7 +53,7 @@ struct LevelStats {
     int largestGroup = 0;    // the most gifts of one matched group
 };
 
-class PlayState : public FieldScreen, public ScoreDisplay, public EffectsGame {
+class PlayState : public FieldRules, public EffectsGame {
 public:
     PlayState(FieldMedia& media, FieldEffects& effects, PlayView& view, PlayRecords& records);
 
@@ -135,9 +135,7 @@ public:
     int playingSeconds() const;
     bool endless() const { return field.mode == MODE_ACTION || field.mode == MODE_CUBE; }
 
-    // FieldScreen.
-    void redrawAll() override { view_.redrawAll(); }
-    void rebuildLevelBackground() override { view_.rebuildLevelBackground(); }
+    // FieldRules.
     FieldEffects& effects() override { return effects_; }
     void queueScore(int code) override { scorer.queueScore(code); }
     void scoreStep() override { scorer.scoreStep(); }
@@ -153,18 +151,10 @@ public:
     void reportWon() override;
     void reportFailed() override;
     bool levelWon() const override { return won; }
-    bool acceptsInput() const override { return view_.acceptsInput(); }
     void countMove() override { ++stats.moves; }
     void countCascade(int rounds) override;
     void countGroup(int gifts) override;
-    FieldDialog* openDialog(const char* name) override { return view_.openDialog(name); }
-    void stopMusic() override { view_.stopMusic(); }
-
-    // ScoreDisplay.
-    void showScore(int) override { view_.showNumbers(); }
     void addLife() override;
-    void playSound(std::string_view name) override { view_.playSound(name); }
-    void showComboMessage(int type) override { view_.showComboMessage(type); }
 
     // EffectsGame.
     int boardMode() const override { return field.mode; }

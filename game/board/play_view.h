@@ -1,14 +1,26 @@
 #pragma once
-// What the play state asks of the screen that shows it: the game screen
-// draws and opens screens; the headless driver records what it is asked.
-// Everything does nothing unless a view overrides it.
+// What the play state, the board and the scorer ask of the screen that
+// shows them: the game screen draws and opens screens; the headless driver
+// records what it is asked. Everything does nothing unless a view
+// overrides it.
 
 #include "effects/tip.h"
 
 #include <string>
 #include <string_view>
 
-class FieldDialog;
+class Sprite;
+
+// A dialog the field holds while it is open (the puzzle mode's
+// "nomovespuzzle"); owned by the screen manager.
+class FieldDialog {
+public:
+    virtual ~FieldDialog() = default;
+    virtual void advance(int ms) = 0;
+    // Draws the dialog over the board; the field's overlay calls it every
+    // frame while the dialog is open.
+    virtual void draw(Sprite& target) = 0;
+};
 
 class PlayView {
 public:
@@ -27,8 +39,10 @@ public:
     virtual FieldDialog* openDialog(const char*) { return nullptr; }
     // The game is left for a screen of its own ("mainmenu", "winpuzzle").
     virtual void openScreen(const char*) {}
+    // A sound of the bank ("bonuslife", "combo1" to "combo4"...).
     virtual void playSound(std::string_view) {}
     virtual void stopMusic() {}
+    // A combo message of a type starts (its drawing is the screen's).
     virtual void showComboMessage(int) {}
     // The wand was spent: the toggle is released and the cursor restored.
     virtual void wandSpent() {}

@@ -30,8 +30,7 @@ int collectorSlotsFor(int level)
     return 8;
 }
 
-Scorer::Scorer(GameField& field, ScoreDisplay& display, FieldEffects& effects)
-    : field_(field), display_(display), effects_(effects)
+Scorer::Scorer(GameField& field, FieldEffects& effects) : field_(field), effects_(effects)
 {
 }
 
@@ -81,7 +80,7 @@ void Scorer::scoreEntry(int entry, int factor)
     score += points;
     checkBonusLife();
     levelScore += points;
-    display_.showScore(score);
+    field_.view.showNumbers();
 }
 
 void Scorer::awardGems()
@@ -98,7 +97,7 @@ void Scorer::awardGems()
             continue;
         showMessage(MESSAGE_GEMBONUS);
         score += COLLECTOR_BONUS;
-        display_.showScore(score);
+        field_.view.showNumbers();
     }
 }
 
@@ -116,24 +115,24 @@ void Scorer::checkBonusLife()
     if (field_.mode != MODE_QUEST || score < (bonusLivesGiven + 1) * BONUS_LIFE_POINTS)
         return;
     ++bonusLivesGiven;
-    display_.playSound("bonuslife");
-    display_.addLife();
+    field_.view.playSound("bonuslife");
+    field_.rules.addLife();
 }
 
 void Scorer::addScore(int points)
 {
     score += points;
     checkBonusLife();
-    display_.showScore(score);
-    display_.redrawAll();
+    field_.view.showNumbers();
+    field_.view.redrawAll();
 }
 
 void Scorer::showMessage(int type)
 {
     messageType = type;
     messageTimer = 0;
-    display_.playSound(MESSAGE_SOUNDS[type]);
-    display_.showComboMessage(type);
+    field_.view.playSound(MESSAGE_SOUNDS[type]);
+    field_.view.showComboMessage(type);
 }
 
 void Scorer::beginLevel(int level)

@@ -22,25 +22,10 @@ constexpr int MESSAGE_HIDDEN_MS = 2000;
 constexpr int BONUS_LIFE_POINTS = 250000;
 constexpr int COLLECTOR_BONUS = 10000;
 
-// What the scorer shows and plays on the game screen.
-class ScoreDisplay {
-public:
-    virtual ~ScoreDisplay() = default;
-    // The "score" widget.
-    virtual void showScore(int score) = 0;
-    // One more life, shown in "lifes", with a full redraw.
-    virtual void addLife() = 0;
-    virtual void redrawAll() = 0;
-    // A sound of the bank ("bonuslife", "combo1" to "combo4",
-    // "diamond_bonus").
-    virtual void playSound(std::string_view name) = 0;
-    // A combo message of a type starts (its drawing is the screen's).
-    virtual void showComboMessage(int type) = 0;
-};
-
 class Scorer {
 public:
-    Scorer(GameField& field, ScoreDisplay& display, FieldEffects& effects);
+    // What it shows goes to the field's view, a bonus life to its rules.
+    Scorer(GameField& field, FieldEffects& effects);
 
     // One coded entry: cell + 1000 * k (k 0 plain, 1 layer, 2 score or
     // wand cell, 3 bad gift cleared by a fall).
@@ -79,7 +64,6 @@ private:
     bool collectGem();
 
     GameField& field_;
-    ScoreDisplay& display_;
     FieldEffects& effects_;
     std::array<int, QUEUE_SIZE> queue_ {};
     int queueLength_ = 0;

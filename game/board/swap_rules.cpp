@@ -68,7 +68,7 @@ void GameField::swapMotion(int a, int b)
 void GameField::swapBack()
 {
     const int p = pendingSwapBack;
-    screen.showTip(Tip::SwapBack, centreX(p), centreY(p));
+    rules.showTip(Tip::SwapBack, centreX(p), centreY(p));
     const int partner = cell(p).swapPartner;
     if (partner >= 0)
         swapMotion(p, partner);

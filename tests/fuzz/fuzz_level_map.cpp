@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     startFromFreshState();
     NoFieldMedia media;
-    NoFieldScreen screen;
-    GameField field(media, screen);
+    FieldRules rules;
+    PlayView view;
+    GameField field(media, rules, view);
     if (!writeScratchFile("fuzz.map", data, size))
         return 0;
     if (!field.loadMap("fuzz.map"))

@@ -12,6 +12,7 @@
 #include "fuzz_scratch_file.h"
 #include "game/board/episodes.h"
 #include "game/board/field_media.h"
+#include "game/board/play_modes.h"
 #include "game/player_files.h"
 #include "game/player_records.h"
 #include "game/program_state.h"

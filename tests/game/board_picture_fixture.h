@@ -76,6 +76,7 @@ protected:
 
     TempFolder folder;
     NoFieldMedia media;
-    NoFieldScreen screen;
-    GameField field {media, screen};
+    FieldRules rules;
+    PlayView view;
+    GameField field {media, rules, view};
 };

@@ -14,7 +14,7 @@
 
 namespace {
 
-class CountingScreen final : public FieldScreen {
+class CountingView final : public PlayView {
 public:
     void redrawAll() override { ++redraws; }
     void rebuildLevelBackground() override { ++backgrounds; }
@@ -64,8 +64,9 @@ protected:
     TempFolder folder;
     ShippedTuningFile tuning {folder};
     NoFieldMedia media;
-    CountingScreen screen;
-    GameField field {media, screen};
+    FieldRules rules;
+    CountingView view;
+    GameField field {media, rules, view};
 };
 
 TEST_F(GameFieldTest, StartsWithTheDefaultBoard)
@@ -89,7 +90,7 @@ TEST_F(GameFieldTest, ReadsTuningFromTheCommonFile)
 {
     folder.write("DATA/Common.ini", "[properties]\r\ngift_velocity=0.5\r\nfall_velocity=0.25\r\n");
     iniGetString("other.ini", "", "");  // the fixture's field cached the file as it was
-    GameField tuned(media, screen);
+    GameField tuned(media, rules, view);
     EXPECT_FLOAT_EQ(tuned.giftVelocity, 0.5f);
     EXPECT_FLOAT_EQ(tuned.fallVelocity, 0.25f);
     EXPECT_FLOAT_EQ(tuned.dyingVelocity, SHIPPED_DYING_VELOCITY) << "missing: the shipped value";
@@ -108,7 +109,7 @@ TEST_F(GameFieldTest, TuningThatIsNoSpeedIsTheShippedOne)
         text.append(value).append("\r\nfall_velocity=").append(value).append("\r\ndying_velocity=0.2\r\n");
         folder.write("DATA/Common.ini", text);
         iniGetString("other.ini", "", "");
-        GameField tuned(media, screen);
+        GameField tuned(media, rules, view);
         EXPECT_FLOAT_EQ(tuned.giftVelocity, SHIPPED_GIFT_VELOCITY);
         EXPECT_FLOAT_EQ(tuned.fallVelocity, SHIPPED_FALL_VELOCITY);
         EXPECT_FLOAT_EQ(tuned.dyingVelocity, 0.2f);
@@ -169,8 +170,8 @@ TEST_F(GameFieldTest, LoadsCellsGiftsAndSettings)
     EXPECT_EQ(field.cell(15).y, 50 + 48);
     EXPECT_FLOAT_EQ(field.cell(2).gift->x, 100 + 2 * 48 + 24);
     EXPECT_FLOAT_EQ(field.cell(2).gift->y, 50 + 24);
-    EXPECT_EQ(screen.redraws, 1);
-    EXPECT_EQ(screen.backgrounds, 1);
+    EXPECT_EQ(view.redraws, 1);
+    EXPECT_EQ(view.backgrounds, 1);
 
     field.applyPendingLocks();
     EXPECT_EQ(field.cell(1).gift->lock, 2);
@@ -352,7 +353,7 @@ TEST_F(GameFieldTest, ADamagedMapLoadsNothingAndIsReported)
         EXPECT_EQ(field.count, 140) << d.what;
         EXPECT_EQ(field.cell(0).gift->colour, 0) << d.what;
         EXPECT_EQ(field.giftList().size(), 1u) << d.what;
-        EXPECT_EQ(screen.redraws, 1) << d.what;
+        EXPECT_EQ(view.redraws, 1) << d.what;
     }
     gerrClose();
     std::string log = folder.read("gerr.log");

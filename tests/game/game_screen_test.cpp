@@ -3,9 +3,12 @@
 // and cursor, and the mode's widgets.
 #include "game/game_screen_fixture.h"
 #include "graphics/font.h"
+#include "game/program_state.h"
 #include "menu/checkbox_widget.h"
+#include "platform/message_box.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +53,25 @@ TEST_F(GameScreenTest, TheTimeBarRunsDownWhileTheBoardRests)
     frames(6000);
     ASSERT_TRUE(screen.play().field.rested);
     EXPECT_NE(barRow(), before);
+}
+
+// A save that fails (a file stands where the profiles folder must be, as
+// with a read-only folder or a full disk) is told once, in a message box
+// that names the file, and the game plays on.
+TEST_F(GameScreenTest, ASaveThatFailsIsToldOnceInAMessageBox)
+{
+    folder.write("data/profiles", "not a folder");
+    std::strcpy(CurrentPlayerName, "Tester");
+    std::vector<std::string> boxes;
+    platform::setMessageBoxObserver([&boxes](const std::string& text, const std::string&) { boxes.push_back(text); });
+    GameScreen& screen = playingQuest(2);
+    screen.play().saveGame();
+    screen.play().saveGame();
+    platform::setMessageBoxObserver({});
+    CurrentPlayerName[0] = '\0';
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("data/profiles/Testerquest.map"), std::string::npos) << boxes[0];
+    EXPECT_EQ(current(), "game");
 }
 
 // The pause menu goes as soon as it came: the gem is still flying when the

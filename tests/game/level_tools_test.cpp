@@ -25,8 +25,9 @@ TEST(Mapinfo, PrintsAMapThatTheFieldSaved)
                  {1, 3, 0, 9}, {1, 4, 0, 11}, {1, 0, 0, 0}, {1, 1, 0, 8}};
     ASSERT_EQ(writeLevelMap("source.map", map), 0);
     NoFieldMedia media;
-    NoFieldScreen screen;
-    GameField field(media, screen);
+    FieldRules rules;
+    PlayView view;
+    GameField field(media, rules, view);
     field.mode = MODE_ACTION;
     ASSERT_TRUE(field.loadMap("source.map"));
     field.applyPendingLocks();

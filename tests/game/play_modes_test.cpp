@@ -1,5 +1,5 @@
 #include "game/board/game_field.h"
-#include "game/play_modes.h"
+#include "game/board/play_modes.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 #include "game/board/play_state.h"
 #include "game/player_files.h"
 #include "game/program_state.h"
-#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "support/field_rig.h"
 #include "support/temp_folder.h"
@@ -379,15 +378,13 @@ TEST_F(SavedPlay, ANewProfilesPuzzleGameSavesThePuzzleLevelAlone)
 TEST_F(SavedPlay, SavesThatFailAreToldOnce)
 {
     rig.folder.write("data/profiles", "not a folder");
-    std::vector<std::string> boxes;
-    platform::setMessageBoxObserver([&boxes](const std::string& text, const std::string&) { boxes.push_back(text); });
     rig.game.startQuest(1);
     rig.game.saveGame();
     rig.game.saveGame();
     rig.game.saveLevelEnd();
-    platform::setMessageBoxObserver({});
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("data/profiles/Deequest.map"), std::string::npos) << "the file that failed: " << boxes[0];
+    const std::vector<std::string> told = rig.starting("saving failed");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("data/profiles/Deequest.map"), std::string::npos) << "the file that failed: " << told[0];
     EXPECT_FALSE(rig.game.saved);
     EXPECT_EQ(rig.folder.read("data/profiles"), "not a folder");
 }

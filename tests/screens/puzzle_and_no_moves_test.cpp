@@ -16,7 +16,7 @@ protected:
     }
     void noMoves(GameScreen& screen)
     {
-        screen.play().field.modalDialog = screen.play().openDialog("nomovespuzzle");
+        screen.play().field.modalDialog = screen.play().field.view.openDialog("nomovespuzzle");
         ASSERT_EQ(current(), "nomovespuzzle");
     }
 };
