@@ -14,12 +14,17 @@
 
 namespace {
 
-// Runs uiscript on a script in the working folder.
-ToolRun runScript(const TempFolder& folder, const std::string& script)
-{
-    folder.write("script.txt", script);
-    return runTool("uiscript", "script.txt");
-}
+// A working folder of its own in which uiscript runs scripts.
+class ScriptFolder : public ::testing::Test {
+protected:
+    // Runs uiscript on a script written as the named file.
+    ToolRun play(const std::string& script, const std::string& file = "script.txt") const
+    {
+        folder.write(file, script);
+        return runTool("uiscript", file);
+    }
+    TempFolder folder;
+};
 
 std::vector<unsigned char> solid(int width, int height, unsigned char r, unsigned char g, unsigned char b)
 {
@@ -29,7 +34,7 @@ std::vector<unsigned char> solid(int width, int height, unsigned char r, unsigne
     return tgaFile(width, height, 24, true, pixels);
 }
 
-class UiScript : public ::testing::Test {
+class UiScript : public ScriptFolder {
 protected:
     void SetUp() override
     {
@@ -45,14 +50,19 @@ protected:
                                                "[exit]\ntype=button\nx=10\ny=500\nxs=50\nys=50\n");
         folder.write("data/menu/editname.ini", "[main]\n0=edit\n[edit]\ntype=edit\n");
     }
-    TempFolder folder;
+};
+
+// The real game over the run folder's data, in a working folder of its own.
+class UiScriptGame : public ScriptFolder {
+protected:
+    UiScriptGame() { linkRunData(folder); }
 };
 
 }  // namespace
 
 TEST_F(UiScript, RunsTheSplashTheLoadingAndTheLogoToTheMainMenu)
 {
-    const ToolRun run = runScript(folder, "wait 3000\nscreen\nshot splash.png\nwait 60\nscreen\nwidget loading\n"
+    const ToolRun run = play("wait 3000\nscreen\nshot splash.png\nwait 60\nscreen\nwidget loading\n"
                                             "widget start\nshot logo.png\nmove 400 420\ndown 400 420\nup 400 420\n"
                                             "screen\nwidget play\nquit\nscreen\n");
     EXPECT_EQ(run.code, 0);
@@ -74,7 +84,7 @@ TEST_F(UiScript, RunsTheSplashTheLoadingAndTheLogoToTheMainMenu)
 
 TEST_F(UiScript, AnUnknownLineEndsWithCodeTwo)
 {
-    const ToolRun run = runScript(folder, "screen\nfly 1 2\nscreen\n");
+    const ToolRun run = play("screen\nfly 1 2\nscreen\n");
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.out, "screen splash\n");
 }
@@ -82,7 +92,7 @@ TEST_F(UiScript, AnUnknownLineEndsWithCodeTwo)
 TEST_F(UiScript, OpensScreensAndDialogsByName)
 {
     folder.write("data/menu/options.ini", "[main]\n0=ok\n[ok]\ntype=button\nx=20\ny=30\nxs=80\nys=40\n");
-    const ToolRun run = runScript(folder, "open mainmenu\nscreen\nwidget play\ndialog options\nscreen\nwidget ok\n"
+    const ToolRun run = play("open mainmenu\nscreen\nwidget play\ndialog options\nscreen\nwidget ok\n"
                                           "widget play\nwait 20\nshot dialog.png\nopen splash\nscreen\n");
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, "screen mainmenu\n"
@@ -101,7 +111,7 @@ TEST_F(UiScript, OpensScreensAndDialogsByName)
 TEST_F(UiScript, OpenWithoutANameIsNotUnderstood)
 {
     for (const char* line : { "open\n", "dialog\n" }) {
-        const ToolRun run = runScript(folder, line);
+        const ToolRun run = play(line);
         EXPECT_EQ(run.code, 2) << line;
     }
 }
@@ -109,27 +119,24 @@ TEST_F(UiScript, OpenWithoutANameIsNotUnderstood)
 TEST_F(UiScript, SpawnsEffectsByNameOnTheScreensThatShowThem)
 {
     folder.writeBytes("data/fx/spark7.tga", solid(8, 48, 255, 255, 255));
-    const ToolRun run = runScript(folder, "wait 3060\nscreen\nshot plain.png\nspawn sparkle 400 300\n"
+    const ToolRun run = play("wait 3060\nscreen\nshot plain.png\nspawn sparkle 400 300\n"
                                           "spawn GiftBurst 200 200 8\nwait 20\nshot sparkle.png\n");
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, "screen logo\n");
     EXPECT_NE(folder.read("plain.png"), folder.read("sparkle.png"));
 
     for (const char* line : { "spawn fireworks 1 2\n", "spawn sparkle 1\n" })
-        EXPECT_EQ(runScript(folder, line).code, 2) << line;
+        EXPECT_EQ(play(line).code, 2) << line;
 }
 
 // The real game over the run folder's data: a puzzle solved by its stored
 // solution, played as clicks on the cells.
-TEST(UiScriptGame, SolvesAPuzzleByItsStoredSolution)
+TEST_F(UiScriptGame, SolvesAPuzzleByItsStoredSolution)
 {
-    TempFolder folder;
-    linkRunData(folder);
-    folder.write("script.txt", "start puzzle 3\nwait 700\nstate\n"
+        const ToolRun run = play("start puzzle 3\nwait 700\nstate\n"
                                // a click skips the title, a second closes the introduction
                                "down 20 580\nup 20 580\ndown 20 580\nup 20 580\ncell 58\nhint\n"
                                "swap 58 72\nwait 3000\nswap 44 45\nwait 3000\nstate\n");
-    const ToolRun run = runTool("uiscript", "script.txt");
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, "state mode 1 level 3 score 0 lives 0 wands 0 timeleft 60000 progress 0 goal 0 won 0 failed 0 "
                        "active 1 screen game dialog readyintro\n"
@@ -142,16 +149,13 @@ TEST(UiScriptGame, SolvesAPuzzleByItsStoredSolution)
 // The same puzzle with the keyboard alone: the introduction closes by
 // itself, the first arrow shows the cursor in the middle of the board
 // (cell 45), the arrows walk it, Enter and Space select, an arrow swaps.
-TEST(UiScriptGame, SolvesAPuzzleWithTheKeyboardAlone)
+TEST_F(UiScriptGame, SolvesAPuzzleWithTheKeyboardAlone)
 {
-    TempFolder folder;
-    linkRunData(folder);
-    folder.write("script.txt", "start puzzle 3\nwait 700\nuntil game 20000\nhint\n"
+        const ToolRun run = play("start puzzle 3\nwait 700\nuntil game 20000\nhint\n"
                                // to 58, select, swap down with 72
                                "key 37\nkey 37\nkey 40\nkey 13\nkey 40\nwait 3000\n"
                                // up to 44, select, swap right with 45
                                "key 38\nkey 38\nkey 32\nkey 39\nwait 3000\nstate\n");
-    const ToolRun run = runTool("uiscript", "script.txt");
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, "hint 60 74\n"
                        "state mode 1 level 4 score 0 lives 0 wands 0 timeleft 60000 progress 0 goal 0 won 0 failed 0 "
@@ -162,13 +166,10 @@ TEST(UiScriptGame, SolvesAPuzzleWithTheKeyboardAlone)
 // main menu into each mode, a level ended each way (won, solved, lost with
 // a life left and with none), and back to the menu; the screens in order
 // and the music playing. The levels are ended by the debug words.
-TEST(UiScriptGame, EveryModeFromTheMenuAndBack)
+TEST_F(UiScriptGame, EveryModeFromTheMenuAndBack)
 {
-    TempFolder folder;
-    linkRunData(folder);
     folder.write("profiles.ini", "[main]\ncurrent=0\n[users]\n0=Tester\n");
-    folder.write("script.txt",
-        "wait 3200\n"
+        const ToolRun run = play("wait 3200\n"
         "screen\n"
         "music\n"
         "click start\n"
@@ -292,7 +293,6 @@ TEST(UiScriptGame, EveryModeFromTheMenuAndBack)
         "wait 1200\n"
         "screen\n"
         "music\n");
-    const ToolRun run = runTool("uiscript", "script.txt");
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out,
         "screen logo\n"
@@ -331,13 +331,10 @@ TEST(UiScriptGame, EveryModeFromTheMenuAndBack)
 
 // autoplay moves as a person would until the level ends or a screen
 // comes over the board.
-TEST(UiScriptGame, AutoplayMovesUntilTheLevelEnds)
+TEST_F(UiScriptGame, AutoplayMovesUntilTheLevelEnds)
 {
-    TempFolder folder;
-    linkRunData(folder);
-    folder.write("script.txt", "start action\nwait 700\ndown 20 580\nup 20 580\ndown 20 580\nup 20 580\n"
+        const ToolRun run = play("start action\nwait 700\ndown 20 580\nup 20 580\ndown 20 580\nup 20 580\n"
                                "wait 300\nautoplay 3\nstate\n");
-    const ToolRun run = runTool("uiscript", "script.txt");
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, 11), "autoplay 3\n");
     EXPECT_NE(run.out.find("score "), std::string::npos);
@@ -345,15 +342,12 @@ TEST(UiScriptGame, AutoplayMovesUntilTheLevelEnds)
 }
 
 // The hint button and its key show a move at once; the state names it.
-TEST(UiScriptGame, TheHintButtonAndItsKeyShowAMove)
+TEST_F(UiScriptGame, TheHintButtonAndItsKeyShowAMove)
 {
-    TempFolder folder;
-    linkRunData(folder);
     // The introduction and then the first tip clicked away.
-    folder.write("script.txt", "start action\nwait 700\ndown 20 580\nup 20 580\ndown 20 580\nup 20 580\nwait 500\n"
+        const ToolRun run = play("start action\nwait 700\ndown 20 580\nup 20 580\ndown 20 580\nup 20 580\nwait 500\n"
                                "down 20 580\nup 20 580\nwait 500\nhint\nclick hint\n"
                                "state\nkey 72\nstate\n");
-    const ToolRun run = runTool("uiscript", "script.txt");
     EXPECT_EQ(run.code, 0) << run.err;
     std::istringstream lines(run.out);
     std::string offered, first, second;
@@ -373,11 +367,9 @@ TEST(UiScriptGame, TheHintButtonAndItsKeyShowAMove)
 // and of the cube mode, the quest continued from the map to a game over
 // ("krampus") and its high score; then the program started again, every
 // mode going on where it was.
-TEST(UiScriptGame, ANewPlayerThroughTheWholeGameAndBackAgain)
+TEST_F(UiScriptGame, ANewPlayerThroughTheWholeGameAndBackAgain)
 {
-    TempFolder folder;
-    linkRunData(folder);
-    folder.write("first.txt", R"(# A new player comes in and names herself.
+        const ToolRun first = play(R"(# A new player comes in and names herself.
 wait 3200
 click start
 until editname
@@ -504,8 +496,7 @@ wait 600
 click scores
 until highscores
 quit
-)");
-    const ToolRun first = runTool("uiscript", "first.txt");
+)", "first.txt");
     EXPECT_EQ(first.code, 0) << first.err;
     EXPECT_EQ(first.out, R"(autoplay 2
 autoplay 2
@@ -520,7 +511,7 @@ state mode 0 level 6 score 45210 lives 5 wands 5 timeleft 205000 progress 900 go
 )");
     EXPECT_NE(folder.read("game.ini").find("name0=Elf"), std::string::npos) << "the high score after the game over";
 
-    folder.write("again.txt", R"(# Started again: every mode goes on where it was.
+        const ToolRun again = play(R"(# Started again: every mode goes on where it was.
 wait 3200
 click start
 until mainmenu
@@ -550,8 +541,7 @@ wait 600
 click quest
 until questmap
 widget continue
-)");
-    const ToolRun again = runTool("uiscript", "again.txt");
+)", "again.txt");
     EXPECT_EQ(again.code, 0) << again.err;
     EXPECT_EQ(again.out, R"(state mode 2 level 2 score 60 lives 0 wands 0 timeleft 60000 progress 0 goal 960 won 0 failed 0 active 1 screen game dialog -
 state mode 1 level 4 score 60 lives 0 wands 0 timeleft 60000 progress 0 goal 960 won 0 failed 0 active 1 screen game dialog -
@@ -563,11 +553,9 @@ widget continue x 300 y 250 xs 200 ys 50 visible 1 enabled 1 highlighted 0 press
 // and wins it, "yule" wins level 40): the result enters the high scores
 // shown after "winquest"; a second player then sees only the first
 // episode, and the first player still all six, finished.
-TEST(UiScriptGame, TheQuestWonReachesTheHighScoresAndEachPlayerKeepsTheirMap)
+TEST_F(UiScriptGame, TheQuestWonReachesTheHighScoresAndEachPlayerKeepsTheirMap)
 {
-    TempFolder folder;
-    linkRunData(folder);
-    folder.write("quest.txt", R"(wait 3200
+        const ToolRun run = play(R"(wait 3200
 click start
 until editname
 char Elf
@@ -640,8 +628,7 @@ wait 500
 widget episode6
 widget episode6_f
 widget continue
-)");
-    const ToolRun run = runTool("uiscript", "quest.txt");
+)", "quest.txt");
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, R"(widget mainmenu x 180 y 470 xs 200 ys 50 visible 0 enabled 1 highlighted 0 pressed 0 value 0 checked 0 text "Main menu"
 screen mainmenu
@@ -659,10 +646,8 @@ widget continue x 300 y 250 xs 200 ys 50 visible 1 enabled 1 highlighted 0 press
 
 // Every text on every screen the tour reaches reads with a contrast of at
 // least 4.5 against what lies under it.
-TEST(UiScriptGame, EveryTextOnTheTourReadsClearly)
+TEST_F(UiScriptGame, EveryTextOnTheTourReadsClearly)
 {
-    TempFolder folder;
-    linkRunData(folder);
     const ToolRun run = runTool("uiscript", GIFTFALL_TOOLS_SOURCE_DIR "/uiscript/contrast_tour.txt");
     EXPECT_EQ(run.code, 0) << run.err;
     std::istringstream lines(run.out);
