@@ -4,8 +4,7 @@
 #include "foundation/ini.h"
 #include "game/board/episodes.h"
 #include "game/game_screen.h"
-#include "game/player_files.h"
-#include "game/player_names.h"
+#include "game/player_records.h"
 #include "game/program_state.h"
 #include "game/screen_names.h"
 #include "graphics/sprite.h"
@@ -25,22 +24,12 @@ constexpr int kStarBurstAt = 1800, kRevealEnd = 2600;
 constexpr float kSparkRadius = 70.0f, kSparkStep = 0.2f;
 constexpr int kMarkerX = 86, kMarkerY = 78;  // the marker's centre in an episode's area
 enum Text { kRestart, kStart, kNewGame, kContinueText, kLocked };
-constexpr int kFirstLevels[EPISODES] = { 1, 6, 12, 18, 25, 33 };
-constexpr int kLastLevels[EPISODES] = { 5, 11, 17, 24, 32, QUEST_LEVELS };
 
-std::optional<SavedRecord> playersRecord()
-{
-    if (!isValidPlayerName(CurrentPlayerName))
-        return std::nullopt;
-    PlayerFiles files(CurrentPlayerName);
-    if (!files.hasRecord())
-        return std::nullopt;
-    return files.readRecord();
-}
+std::optional<SavedRecord> playersRecord() { return PlayerRecords().savedRecord(); }
 
 bool questBoardSaved()
 {
-    return isValidPlayerName(CurrentPlayerName) && PlayerFiles(CurrentPlayerName).loadBoard(MODE_QUEST).has_value();
+    return PlayerRecords().loadBoard(MODE_QUEST).has_value();
 }
 
 std::string episodeName(int episode) { return "episode" + std::to_string(episode); }
@@ -98,7 +87,8 @@ void QuestMap::onActivate()
 void QuestMap::openEpisodes(int highest, bool boardSaved)
 {
     for (int e = 1; e <= EPISODES; ++e) {
-        const int first = kFirstLevels[e - 1], last = kLastLevels[e - 1];
+        const Episode& episode = episodeNumbered(e);
+        const int first = episode.firstLevel, last = lastQuestLevel(episode);
         const bool open = e == 1 || highest >= first;
         if (Widget* button = findChild(episodeName(e).c_str()))
             button->visible = open ? 1 : 0;
@@ -219,5 +209,5 @@ void QuestMap::startChosen()
     if (chosen == kContinue && canContinue_)
         game->continueQuest(1);
     else
-        game->startQuest(chosen == kContinue ? 1 : kFirstLevels[chosen - 1]);
+        game->startQuest(chosen == kContinue ? 1 : episodeNumbered(chosen).firstLevel);
 }

@@ -2,6 +2,7 @@
 
 #include "game/board/game_field.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -24,6 +25,13 @@ const Episode& episodeOf(int level)
             return episode;
     return kEpisodes.back();
 }
+
+const Episode& episodeNumbered(int number)
+{
+    return kEpisodes[static_cast<std::size_t>(std::clamp(number, 1, EPISODES) - 1)];
+}
+
+int lastQuestLevel(const Episode& episode) { return std::min(episode.lastLevel, QUEST_LEVELS); }
 
 int levelInEpisode(int level) { return level - episodeOf(level).firstLevel + 1; }
 

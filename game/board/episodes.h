@@ -18,6 +18,11 @@ struct Episode {
 // The episode of a quest level; levels outside 1 to 41 count as the
 // nearest episode.
 const Episode& episodeOf(int level);
+// Episode 1 to 6 by its number (numbers outside count as the nearest).
+const Episode& episodeNumbered(int number);
+// The last quest level of an episode: the quest's last for episode 6,
+// whose levels run on to the number after the last win.
+int lastQuestLevel(const Episode& episode);
 // A level's number within its episode, from 1.
 int levelInEpisode(int level);
 // "E-l" in the quest mode, the plain number in the others.

@@ -28,4 +28,12 @@ public:
     virtual std::optional<LevelMap> loadBoard(int) { return std::nullopt; }
     virtual void deleteBoard(int) {}
     virtual void enterHighScore(std::int32_t, bool) {}
+
+    // The player's record, none without one.
+    std::optional<SavedRecord> savedRecord()
+    {
+        if (!hasRecord())
+            return std::nullopt;
+        return readRecord();
+    }
 };

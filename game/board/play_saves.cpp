@@ -11,12 +11,7 @@
 #include <algorithm>
 #include <optional>
 
-std::optional<SavedRecord> PlayState::savedRecord() const
-{
-    if (!records_.hasRecord())
-        return std::nullopt;
-    return records_.readRecord();
-}
+std::optional<SavedRecord> PlayState::savedRecord() const { return records_.savedRecord(); }
 
 void PlayState::saveGame()
 {
