@@ -1,0 +1,67 @@
+#include "foundation/current_language.h"
+
+#include "foundation/gerr.h"
+#include "foundation/ini.h"
+#include "platform/paths.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kGameIni = "game.ini";
+constexpr const char* kKey = "Language";
+
+const Language* current = &kLanguages[0];
+
+// A language's texts are sound when its language.ini reads as text and
+// holds the [game] section.
+bool textsAreSound(const std::string& languageIni)
+{
+    if (!platform::fileExistsOnDisk(languageIni) || !iniFileIsText(languageIni.c_str()))
+        return false;
+    const std::vector<std::string> sections = iniListSections(languageIni.c_str());
+    return std::find(sections.begin(), sections.end(), "game") != sections.end();
+}
+
+}  // namespace
+
+const Language& currentLanguage() { return *current; }
+
+std::string languageTextFolder(const Language& language) { return "data\\lang\\" + std::string(language.code); }
+
+const Language& useLanguage(const Language& wanted)
+{
+    current = &kLanguages[0];
+    platform::setDataOverlay("");
+    if (&wanted != &kLanguages[0]) {
+        const std::string folder = languageTextFolder(wanted);
+        if (textsAreSound(folder + "\\language.ini")) {
+            current = &wanted;
+            platform::setDataOverlay(folder.substr(5));
+        } else {
+            GERR_REPORT_FILE("the texts of the language are missing or damaged, English is shown",
+                             (folder + "\\language.ini").c_str());
+        }
+    }
+    // The texts cached under the English names are now stale.
+    iniRelease();
+    return *current;
+}
+
+const Language* keptLanguage()
+{
+    return iniFileIsText(kGameIni) ? findLanguage(iniGetString(kGameIni, "main", kKey)) : nullptr;
+}
+
+const Language& languageSetting(const std::vector<std::string>& localeNames)
+{
+    const Language* kept = keptLanguage();
+    return kept ? *kept : chooseLanguage(localeNames);
+}
+
+int saveLanguageSetting(const Language& language)
+{
+    if (!iniFileIsText(kGameIni))
+        return -1;
+    return iniSetString(kGameIni, "main", kKey, std::string(language.code).c_str());
+}
