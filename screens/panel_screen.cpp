@@ -1,6 +1,7 @@
 #include "screens/panel_screen.h"
 
 #include "effects/effect_system.h"
+#include "foundation/current_language.h"
 #include "foundation/gerr.h"
 #include "game/game_screen.h"
 #include "game/relaxed_clock.h"
@@ -36,6 +37,29 @@ bool checkedBox(const Widget& box)
     return checkbox && checkbox->checked;
 }
 
+// The language chosen for the next start: the one game.ini keeps, else
+// the one in use.
+const Language& chosenLanguage()
+{
+    const Language* kept = keptLanguage();
+    return kept ? *kept : currentLanguage();
+}
+
+void showLanguage(Widget* button)
+{
+    if (button)
+        button->setText(std::string(shownName(chosenLanguage(), currentLanguage().codePage)).c_str());
+}
+
+// Turns the choice to the next language of the list, kept in game.ini.
+void chooseNextLanguage(Widget& button)
+{
+    const std::size_t index = static_cast<std::size_t>(&chosenLanguage() - kLanguages.data());
+    if (saveLanguageSetting(kLanguages[(index + 1) % kLanguages.size()]) != 0)
+        GERR_REPORT("the language chosen could not be kept in game.ini");
+    showLanguage(&button);
+}
+
 float sliderValue(const Widget& slider)
 {
     const auto* progress = dynamic_cast<const ProgressWidget*>(&slider);
@@ -58,6 +82,7 @@ void PanelScreen::onActivate()
     setBox(findChild("fullscreen"), graphCurrentMode() == 1);
     setBox(findChild("custom"), Screens && Screens->customCursor);
     setBox(findChild("relaxed"), RelaxedClock);
+    showLanguage(findChild("language"));
     slideIn();
     PlaySoundGroup(sound_, 10, 10, 10, 10);
 }
@@ -141,6 +166,8 @@ int PanelScreen::onCommand(Widget* child)
             Screens->customCursor = checkedBox(*child);
     } else if (control == "relaxed") {
         setRelaxedClock(checkedBox(*child));
+    } else if (control == "language") {
+        chooseNextLanguage(*child);
     } else if (control == "mainmenu" && Screens) {
         renderStatic(1);
         if (auto* game = Screens->screenAs<GameScreen>(screen_name::kGame))

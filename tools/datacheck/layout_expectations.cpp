@@ -27,6 +27,13 @@ Controls withPauseControls(Controls controls)
     return controls;
 }
 
+// The options add the language's button to the settings.
+Controls withLanguageChoice(Controls controls)
+{
+    controls.push_back({"language", "button"});
+    return controls;
+}
+
 }  // namespace
 
 std::vector<ScreenLayout> screenLayouts()
@@ -56,7 +63,7 @@ std::vector<ScreenLayout> screenLayouts()
           {"options", "button"}, {"scores", "button"}, {"rules", "button"}, {"exit", "button"},
           {"name", "static"}},
          {}},
-        {"options", settings(), {}},
+        {"options", withLanguageChoice(settings()), {}},
         {"resumemenu", withPauseControls(settings()), {}},
         {"highscores", {{"ok", "button"}}, {}},
         {"profilemenu",
@@ -81,7 +88,7 @@ std::vector<std::string> languageKeys()
     return {"combo",    "supercombo", "ultracombo",   "unbelievable", "gembonus", "createnewplayer", "areyousure1",
             "dontshowtips", "level",  "go",           "levelcomplete", "bonus",   "puzzlesolved",    "pressanykey",
             "timeup",   "nomoves",    "restart",      "start",        "newgame",  "continue",
-            "aboutquest", "aboutpuzzle", "aboutaction", "aboutcube", "lockedepisode"};
+            "aboutquest", "aboutpuzzle", "aboutaction", "aboutcube", "lockedepisode", "relaxedlegend", "emptyscore"};
 }
 
 std::vector<std::string> tutorialFiles()
