@@ -3,12 +3,15 @@
 // mode is entered.
 #include "game/play_state.h"
 
+#include "foundation/current_language.h"
+#include "foundation/ini.h"
 #include "game/episodes.h"
 #include "game/generated_levels.h"
 #include "game/player_files.h"
 #include "game/player_names.h"
 #include "game/program_state.h"
 #include "game/tips_setting.h"
+#include "graphics/font.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 
@@ -61,9 +64,10 @@ bool PlayState::save(bool withBoard)
     if (!saved && !saveFailureTold_) {
         // Said once, where the player sees it, instead of playing on unsaved.
         saveFailureTold_ = true;
-        const std::string text = "Your progress cannot be saved (is the folder read-only or the disk full?):\n" +
+        const std::string text = textAsRead(iniGetString("data\\language.ini", "game", "savefailed")) + "\n" +
                                  platform::resolvePath(files->failedFile());
-        platform::showMessageBox(text.c_str(), "Saving failed");
+        const std::string title = textAsRead(iniGetString("data\\language.ini", "game", "savefailedtitle"));
+        platform::showMessageBox(text.c_str(), title.c_str(), currentLanguage().codePage);
     }
     return saved;
 }

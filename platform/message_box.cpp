@@ -41,4 +41,21 @@ void showMessageBox(const char* text, const char* caption)
 
 void setMessageBoxObserver(MessageBoxObserver watcher) { observer() = std::move(watcher); }
 
+std::string utf8FromCodePage(const std::string& text, int codePage)
+{
+    const std::string from = "CP" + std::to_string(codePage);
+    char* converted = SDL_iconv_string("UTF-8", from.c_str(), text.c_str(), text.size() + 1);
+    if (!converted)
+        return text;
+    std::string out(converted);
+    SDL_free(converted);
+    return out;
+}
+
+void showMessageBox(const char* text, const char* caption, int codePage)
+{
+    showMessageBox(utf8FromCodePage(text ? text : "", codePage).c_str(),
+                   utf8FromCodePage(caption ? caption : "", codePage).c_str());
+}
+
 }  // namespace platform

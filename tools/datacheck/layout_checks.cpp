@@ -4,6 +4,7 @@
 #include "foundation/ini.h"
 #include "menu/widget.h"
 #include "platform/paths.h"
+#include "screens/tip_dialog.h"
 #include "tools/common/font_metrics.h"
 #include "tools/common/image_files.h"
 #include "tools/datacheck/layout_expectations.h"
@@ -325,6 +326,20 @@ void checkTutorials(Context& c)
     }
 }
 
+// The tip dialogs' label stands between their box and their OK button.
+void checkTipLabels(Context& c)
+{
+    const std::string label = value(kLanguage, "game", "dontshowtips");
+    const int width = c.helpFont(label);
+    for (const std::string& tip : tipDialogs()) {
+        const std::string file = menuFile(tip);
+        const int boxRight = iniGetInt(file.c_str(), "show", "x") + c.pictures(value(file, "show", "path"));
+        const int okLeft = iniGetInt(file.c_str(), "ok", "x");
+        if (TIP_LABEL_X - width / 2 < boxRight || TIP_LABEL_X + width / 2 > okLeft)
+            c.report(file, "the label " + quoted(label) + " (dontshowtips) runs into the box or the OK button");
+    }
+}
+
 // The options' language button shows each language's name as this
 // language's fonts draw it.
 void checkLanguageNames(Context& c)
@@ -354,6 +369,7 @@ Problems checkLanguageLayouts(const Language& language, int& filesChecked)
     checkLanguage(c);
     checkTutorials(c);
     checkLanguageNames(c);
+    checkTipLabels(c);
     filesChecked += c.filesChecked;
     return std::move(c.problems);
 }

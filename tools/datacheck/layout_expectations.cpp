@@ -77,8 +77,7 @@ std::vector<ScreenLayout> screenLayouts()
         {"splash", {}, {}},
         {"logo", {{"loading", "progress"}, {"start", "button"}}, {}},
     };
-    for (const char* tip : {"tiptile_dlg", "tipscore_dlg", "tipwand_dlg", "tipraduga_dlg", "tipdouble_dlg",
-                            "tiplocked_dlg", "tipteleport_dlg", "tipbad_dlg"})
+    for (const std::string& tip : tipDialogs())
         layouts.push_back({tip, {{"ok", "button"}, {"show", "checkbox"}}, {}});
     return layouts;
 }
@@ -88,7 +87,13 @@ std::vector<std::string> languageKeys()
     return {"combo",    "supercombo", "ultracombo",   "unbelievable", "gembonus", "createnewplayer", "areyousure1",
             "dontshowtips", "level",  "go",           "levelcomplete", "bonus",   "puzzlesolved",    "pressanykey",
             "timeup",   "nomoves",    "restart",      "start",        "newgame",  "continue",
-            "aboutquest", "aboutpuzzle", "aboutaction", "aboutcube", "lockedepisode", "relaxedlegend", "emptyscore"};
+            "aboutquest", "aboutpuzzle", "aboutaction", "aboutcube", "lockedepisode", "relaxedlegend", "emptyscore", "savefailed", "savefailedtitle"};
+}
+
+std::vector<std::string> tipDialogs()
+{
+    return {"tiptile_dlg",   "tipscore_dlg",   "tipwand_dlg",   "tipraduga_dlg", "tipdouble_dlg",
+            "tiplocked_dlg", "tipteleport_dlg", "tipbad_dlg"};
 }
 
 std::vector<std::string> tutorialFiles()

@@ -1,0 +1,27 @@
+// A message box of translated texts shows them as UTF-8, whatever code
+// page they are stored in.
+#include "platform/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(MessageBoxText, CodePageTextsAreShownAsUtf8)
+{
+    EXPECT_EQ(platform::utf8FromCodePage("\xCF\xF0\xE8\xE2\xE5\xF2", 1251), "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82");
+    EXPECT_EQ(platform::utf8FromCodePage("\xA3\xF3" "d\xBF", 1250), "\xC5\x81\xC3\xB3" "d\xC5\xBC");
+    EXPECT_EQ(platform::utf8FromCodePage("K\xE4se \x80", 1252), "K\xC3\xA4se \xE2\x82\xAC");
+    std::string text, caption;
+    platform::setMessageBoxObserver([&](const std::string& t, const std::string& c) {
+        text = t;
+        caption = c;
+    });
+    platform::showMessageBox("\xC4", "\xD3", 1251);
+    platform::setMessageBoxObserver({});
+    EXPECT_EQ(text, "\xD0\x94");
+    EXPECT_EQ(caption, "\xD0\xA3");
+}
+
+}  // namespace
