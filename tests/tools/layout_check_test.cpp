@@ -63,6 +63,12 @@ const Damage kDamages[] = {
      "[pl] data\\language.ini: \"newgame\" uses the code 129"},
     {"a letter without picture in a code page", "lang/ru/language.ini", "timeup=", "timeup=\xE0",
      "[ru] data\\language.ini: \"timeup\" uses"},
+    {"a label running into its check box", "menu/game.ini", "name=Wands", "name=Magic wands",
+     "the text \"Magic wands\" of \"wands_label\" runs into \"magic\""},
+    {"a text past its panel", "menu/options.ini", "name=(from", "name=(only when a new level is begun, from",
+     "of \"relaxed_note\" reaches past its panel"},
+    {"the tips' label past the OK button", "language.ini", "dontshowtips=",
+     "dontshowtips=Never show another tip of any kind ", "(dontshowtips) runs into the box or the OK button"},
     {"damaged texts of a language", "lang/de/language.ini", "[game]", "[gam]", "[de] data\\lang\\de\\language.ini: damaged"},
 };
 

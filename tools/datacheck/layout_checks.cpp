@@ -3,6 +3,8 @@
 #include "foundation/current_language.h"
 #include "foundation/ini.h"
 #include "menu/widget.h"
+#include "graphics/font.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "screens/tip_dialog.h"
 #include "tools/common/font_metrics.h"
@@ -117,7 +119,11 @@ struct Context {
     Problems problems;
     int filesChecked = 0;
 
-    void report(const std::string& file, const std::string& what) { problems.push_back(prefix + file + ": " + what); }
+    // Said in UTF-8, whatever code page the texts quoted are stored in.
+    void report(const std::string& file, const std::string& what)
+    {
+        problems.push_back(prefix + file + ": " + platform::utf8FromCodePage(textAsRead(what), codePage));
+    }
 };
 
 // Every character of a text the fonts draw has a glyph in each of them.
