@@ -4,8 +4,7 @@
 // locale decides. The language's texts, "data\lang\CODE\language.ini" and
 // its menu layouts, are read in place of the English ones through the path
 // layer's data overlay; the fonts and letter pictures are those of its code
-// page. The choice takes effect at the next start: the screens, once made,
-// keep their texts.
+// page. The options change it at once (they make every screen anew).
 
 #include "foundation/languages.h"
 

@@ -10,6 +10,7 @@
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"
 #include "menu/screen_manager.h"
+#include "menu/ui_fonts.h"
 #include "platform/messages.h"
 #include "sound/sound_engine.h"
 #include "sound/sound_group.h"
@@ -51,13 +52,25 @@ void showLanguage(Widget* button)
         button->setText(std::string(shownName(chosenLanguage(), currentLanguage().codePage)).c_str());
 }
 
-// Turns the choice to the next language of the list, kept in game.ini.
-void chooseNextLanguage(Widget& button)
+// The options made anew in the language just chosen stand where they
+// were instead of sliding in again.
+bool remadeInPlace = false;
+
+// Turns to the next language of the list at once: kept in game.ini, its
+// texts and fonts used, every screen made anew in it.
+void chooseNextLanguage()
 {
     const std::size_t index = static_cast<std::size_t>(&chosenLanguage() - kLanguages.data());
-    if (saveLanguageSetting(kLanguages[(index + 1) % kLanguages.size()]) != 0)
+    const Language& next = kLanguages[(index + 1) % kLanguages.size()];
+    if (saveLanguageSetting(next) != 0)
         GERR_REPORT("the language chosen could not be kept in game.ini");
-    showLanguage(&button);
+    useLanguage(next);
+    loadUiFonts();
+    if (Effects)
+        Effects->Clear();
+    remadeInPlace = true;
+    if (Screens)
+        Screens->remakeScreens();
 }
 
 float sliderValue(const Widget& slider)
@@ -83,6 +96,11 @@ void PanelScreen::onActivate()
     setBox(findChild("custom"), Screens && Screens->customCursor);
     setBox(findChild("relaxed"), RelaxedClock);
     showLanguage(findChild("language"));
+    if (remadeInPlace) {
+        remadeInPlace = false;
+        standInPlace();
+        return;
+    }
     slideIn();
     PlaySoundGroup(sound_, 10, 10, 10, 10);
 }
@@ -167,7 +185,7 @@ int PanelScreen::onCommand(Widget* child)
     } else if (control == "relaxed") {
         setRelaxedClock(checkedBox(*child));
     } else if (control == "language") {
-        chooseNextLanguage(*child);
+        chooseNextLanguage();
     } else if (control == "mainmenu" && Screens) {
         renderStatic(1);
         if (auto* game = Screens->screenAs<GameScreen>(screen_name::kGame))

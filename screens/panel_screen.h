@@ -4,8 +4,8 @@
 // high scores. The options and the pause menu set the master volumes, full
 // screen and the cursor; the options also set the relaxed clock (which
 // counts from the next level begun, so the pause menu leaves it alone) and
-// the language, which each click on it turns to the next one, kept in
-// game.ini and shown from the next start;
+// the language, which each click on it turns to the next one at once
+// (kept in game.ini; every screen is made anew in it);
 // the pause menu can also leave the game.
 
 #include "menu/screen.h"
