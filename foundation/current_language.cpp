@@ -2,6 +2,7 @@
 
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
+#include "platform/code_page_text.h"
 #include "platform/paths.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ const Language& useLanguage(const Language& wanted)
                              (folder + "\\language.ini").c_str());
         }
     }
+    platform::setTextCodePage(current->codePage);
     // The texts cached under the English names are now stale.
     iniRelease();
     return *current;

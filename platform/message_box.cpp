@@ -1,5 +1,7 @@
 #include "platform/message_box.h"
 
+#include "platform/code_page_text.h"
+
 #include "platform/sdl_window.h"
 
 #include <cstdio>
@@ -40,17 +42,6 @@ void showMessageBox(const char* text, const char* caption)
 }
 
 void setMessageBoxObserver(MessageBoxObserver watcher) { observer() = std::move(watcher); }
-
-std::string utf8FromCodePage(const std::string& text, int codePage)
-{
-    const std::string from = "CP" + std::to_string(codePage);
-    char* converted = SDL_iconv_string("UTF-8", from.c_str(), text.c_str(), text.size() + 1);
-    if (!converted)
-        return text;
-    std::string out(converted);
-    SDL_free(converted);
-    return out;
-}
 
 void showMessageBox(const char* text, const char* caption, int codePage)
 {

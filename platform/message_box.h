@@ -14,10 +14,6 @@ void showMessageBox(const char* text, const char* caption);
 // 1252: the game's translated texts), shown as UTF-8.
 void showMessageBox(const char* text, const char* caption, int codePage);
 
-// A text of a Windows code page as UTF-8 (unchanged when it cannot be
-// converted).
-std::string utf8FromCodePage(const std::string& text, int codePage);
-
 // Tests watch the boxes shown; an empty function restores the default.
 using MessageBoxObserver = std::function<void(const std::string& text, const std::string& caption)>;
 void setMessageBoxObserver(MessageBoxObserver observer);

@@ -4,7 +4,7 @@
 #include "foundation/ini.h"
 #include "menu/widget.h"
 #include "graphics/font.h"
-#include "platform/message_box.h"
+#include "platform/code_page_text.h"
 #include "platform/paths.h"
 #include "screens/tip_dialog.h"
 #include "tools/common/font_metrics.h"
