@@ -1,5 +1,7 @@
 #include "tools/datacheck/layout_expectations.h"
 
+#include "shell/logo_screen.h"
+
 namespace datacheck {
 namespace {
 
@@ -87,7 +89,7 @@ std::vector<std::string> languageKeys()
     return {"combo",    "supercombo", "ultracombo",   "unbelievable", "gembonus", "createnewplayer", "areyousure1",
             "dontshowtips", "level",  "go",           "levelcomplete", "bonus",   "puzzlesolved",    "pressanykey",
             "timeup",   "nomoves",    "restart",      "start",        "newgame",  "continue",
-            "aboutquest", "aboutpuzzle", "aboutaction", "aboutcube", "lockedepisode", "relaxedlegend", "emptyscore", "savefailed", "savefailedtitle"};
+            "aboutquest", "aboutpuzzle", "aboutaction", "aboutcube", "lockedepisode", "relaxedlegend", "emptyscore", "savefailed", "savefailedtitle", "questtitle", "subtitle"};
 }
 
 std::vector<std::string> tipDialogs()
@@ -107,10 +109,17 @@ std::vector<LetterText> letterTexts()
     // The words over the board stay clear of the side panel, which starts
     // at x 635. The widest level title is "LEVEL 6-8", popped up from x 176;
     // the results pop up from x 40 and 120; "TIME UP!" is centred on x 400
-    // and "NO MOVES!" near 430; the rest are centred near x 400.
+    // and "NO MOVES!" near 430; the rest are centred near x 400. The quest
+    // map's title is centred on x 400 between its back button (to x 150)
+    // and the sixth episode's mirror image on the right (from x 650).
     constexpr int boardRight = 632;
+    constexpr int kQuestTitleRoom = 2 * (650 - 400);
+    // The logo's subtitle is drawn smaller, centred between the two fir
+    // trees, which leave it x 175 to 625.
+    constexpr int kSubtitleRoom = 2 * (625 - LOGO_SUBTITLE_X) * 1000 / LOGO_SUBTITLE_SCALE;
     return {{"level", 800 - 176 - 4 * 60}, {"go", 600}, {"levelcomplete", boardRight - 40}, {"bonus", 760},
-            {"puzzlesolved", boardRight - 120}, {"timeup", 2 * (boardRight - 400)}, {"nomoves", 2 * (boardRight - 430)}};
+            {"puzzlesolved", boardRight - 120}, {"timeup", 2 * (boardRight - 400)}, {"nomoves", 2 * (boardRight - 430)},
+            {"questtitle", kQuestTitleRoom}, {"subtitle", kSubtitleRoom}};
 }
 
 std::vector<CaptionText> captionTexts()

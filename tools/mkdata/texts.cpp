@@ -28,8 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 7> kLetterPictureKeys = { "level",        "go",      "levelcomplete", "bonus",
-                                                                 "puzzlesolved", "timeup", "nomoves" };
+constexpr std::array<std::string_view, 9> kLetterPictureKeys = { "level",   "go",           "levelcomplete",
+                                                                 "bonus",   "puzzlesolved", "timeup",
+                                                                 "nomoves", "questtitle",   "subtitle" };
 
 constexpr const char* kLetterNote =
     "Set in letter pictures: capital letters of your language (accented or Cyrillic capitals are fine), digits "
