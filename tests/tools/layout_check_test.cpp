@@ -69,6 +69,8 @@ const Damage kDamages[] = {
      "of \"relaxed_note\" reaches past its panel"},
     {"the tips' label past the OK button", "language.ini", "dontshowtips=",
      "dontshowtips=Never show another tip of any kind ", "(dontshowtips) runs into the box or the OK button"},
+    {"a mode's description wider than the menu board", "language.ini", "aboutcube=",
+     "aboutcube=Cube: the gifts of four colours match in squares, never in lines, ", "\"aboutcube\" is "},
     {"damaged texts of a language", "lang/de/language.ini", "[game]", "[gam]", "[de] data\\lang\\de\\language.ini: damaged"},
 };
 

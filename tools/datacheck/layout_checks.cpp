@@ -301,6 +301,14 @@ void checkLanguage(Context& c)
         checkGlyphs(c, kLanguage, quoted(key), text);
     for (const LetterText& text : letterTexts())
         checkLetterText(c, text);
+    for (const StaticText& shown : staticTexts()) {
+        const std::string text = value(kLanguage, "game", shown.key.c_str());
+        const int width = c.staticFont(text);
+        if (width > shown.maxWidth)
+            c.report(kLanguage, quoted(shown.key) + " is " + std::to_string(width) + " pixels wide in " +
+                                    quoted(shown.control) + " of " + shown.screen + ", room is " +
+                                    std::to_string(shown.maxWidth));
+    }
     for (const CaptionText& caption : captionTexts()) {
         const std::string file = menuFile(caption.screen);
         const std::string text = value(kLanguage, "game", caption.key.c_str());

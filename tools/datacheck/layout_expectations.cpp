@@ -122,6 +122,18 @@ std::vector<LetterText> letterTexts()
             {"questtitle", kQuestTitleRoom}, {"subtitle", kSubtitleRoom}};
 }
 
+std::vector<StaticText> staticTexts()
+{
+    // The main menu tells what a mode is on its board (x 340 to 780 in
+    // data\menu\mainmenu.jpg, with its frame), centred on x 560; the quest
+    // map's message of a locked episode has the row between the episodes.
+    constexpr int boardRoom = 2 * (780 - 14 - 560);
+    std::vector<StaticText> texts = {{"lockedepisode", "questmap", "lockinfo", 2 * (400 - 20)}};
+    for (const char* key : {"aboutquest", "aboutpuzzle", "aboutaction", "aboutcube"})
+        texts.push_back({key, "mainmenu", "about", boardRoom});
+    return texts;
+}
+
 std::vector<CaptionText> captionTexts()
 {
     std::vector<CaptionText> captions = {{"continue", "questmap", "continue"}, {"newgame", "questmap", "continue"}};

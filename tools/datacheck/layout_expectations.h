@@ -46,6 +46,14 @@ struct CaptionText {
 };
 std::vector<CaptionText> captionTexts();
 
+// A language text a screen shows in a static of its own, centred on the
+// static's x, and the width it may take there.
+struct StaticText {
+    std::string key, screen, control;
+    int maxWidth;
+};
+std::vector<StaticText> staticTexts();
+
 inline const char* const kLanguage = "data\\language.ini";
 
 }  // namespace datacheck
