@@ -14,21 +14,29 @@ constexpr const char* kKey = "Language";
 
 const Language* current = &kLanguages[0];
 
+// The language's folder below data, which overlays it.
+std::string overlayFolder(const Language& language) { return "lang\\" + std::string(language.code); }
+
 // A language's texts are sound when its language.ini reads as text and
-// holds the [game] section.
+// has every text of the English one (read without the overlay).
 bool textsAreSound(const std::string& languageIni)
 {
     if (!platform::fileExistsOnDisk(languageIni) || !iniFileIsText(languageIni.c_str()))
         return false;
-    const std::vector<std::string> sections = iniListSections(languageIni.c_str());
-    return std::find(sections.begin(), sections.end(), "game") != sections.end();
+    std::vector<std::string> keys;
+    for (const auto& [key, text] : iniReadSection(languageIni.c_str(), "game"))
+        keys.push_back(key);
+    for (const auto& [key, text] : iniReadSection("data\\language.ini", "game"))
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            return false;
+    return !keys.empty();
 }
 
 }  // namespace
 
 const Language& currentLanguage() { return *current; }
 
-std::string languageTextFolder(const Language& language) { return "data\\lang\\" + std::string(language.code); }
+std::string languageTextFolder(const Language& language) { return "data\\" + overlayFolder(language); }
 
 const Language& useLanguage(const Language& wanted)
 {
@@ -38,7 +46,7 @@ const Language& useLanguage(const Language& wanted)
         const std::string folder = languageTextFolder(wanted);
         if (textsAreSound(folder + "\\language.ini")) {
             current = &wanted;
-            platform::setDataOverlay(folder.substr(5));
+            platform::setDataOverlay(overlayFolder(wanted));
         } else {
             GERR_REPORT_FILE("the texts of the language are missing or damaged, English is shown",
                              (folder + "\\language.ini").c_str());

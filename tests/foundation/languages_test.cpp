@@ -119,7 +119,8 @@ TEST_F(LanguageTexts, ALanguagesTextsAreReadOverTheEnglishOnes)
 TEST_F(LanguageTexts, MissingOrDamagedTextsGiveEnglishWithOneLineInTheLog)
 {
     folder.write("data/lang/ru/language.ini", "; could not be read\r\n");
-    for (const char* code : {"fr", "ru"}) {
+    folder.write("data/lang/pl/language.ini", "[game]\r\nstart=Start\r\n");  // cut short
+    for (const char* code : {"fr", "ru", "pl"}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(useLanguage(*findLanguage(code)).code, "en");
         EXPECT_EQ(newGame(), "New game");
@@ -128,6 +129,7 @@ TEST_F(LanguageTexts, MissingOrDamagedTextsGiveEnglishWithOneLineInTheLog)
     const std::string log = folder.read("gerr.log");
     EXPECT_NE(log.find("data\\lang\\fr\\language.ini"), std::string::npos) << log;
     EXPECT_NE(log.find("data\\lang\\ru\\language.ini"), std::string::npos) << log;
+    EXPECT_NE(log.find("data\\lang\\pl\\language.ini"), std::string::npos) << log;
 }
 
 TEST_F(LanguageTexts, TheChoiceIsKeptInGameIniOverTheLocale)
