@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,21 @@ TEST(Languages, TheFirstLocaleTheGameHasIsChosen)
         SCOPED_TRACE(c.chosen);
         EXPECT_EQ(chooseLanguage(c.names).code, c.chosen);
     }
+}
+
+// The translations the build stages are those of the game's languages.
+TEST(Languages, LinguasListsEveryLanguageButEnglish)
+{
+    std::ifstream linguas(std::string(GIFTFALL_CONTENT_DIR) + "/po/LINGUAS");
+    std::vector<std::string> listed;
+    for (std::string line; std::getline(linguas, line);)
+        if (!line.empty() && line[0] != '#')
+            listed.push_back(line);
+    std::vector<std::string> languages;
+    for (const Language& language : kLanguages)
+        if (language.code != "en")
+            languages.emplace_back(language.code);
+    EXPECT_EQ(listed, languages);
 }
 
 TEST(Languages, PicturesOfACodePageHaveTheirOwnNames)
