@@ -38,8 +38,8 @@ bool checkedBox(const Widget& box)
     return checkbox && checkbox->checked;
 }
 
-// The language chosen for the next start: the one game.ini keeps, else
-// the one in use.
+// The language chosen: the one game.ini keeps (English in its place when
+// its texts are damaged), else the one in use.
 const Language& chosenLanguage()
 {
     const Language* kept = keptLanguage();
