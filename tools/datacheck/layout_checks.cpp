@@ -100,14 +100,19 @@ private:
     bool loaded_ = false;
 };
 
+// "[de] ", which starts the problems of a language other than English.
+std::string problemPrefix(const Language& language)
+{
+    std::string prefix;
+    if (language.code != "en")
+        prefix.append("[").append(language.code).append("] ");
+    return prefix;
+}
+
 // The checks of one language, with the fonts of its code page; its
 // problems name the language unless it is English.
 struct Context {
-    explicit Context(const Language& language)
-        : codePage(language.codePage),
-          prefix(language.code == "en" ? "" : "[" + std::string(language.code) + "] ")
-    {
-    }
+    explicit Context(const Language& language) : codePage(language.codePage), prefix(problemPrefix(language)) {}
     int codePage;
     std::string prefix;
     PictureWidths pictures;
@@ -398,8 +403,7 @@ Problems checkLayouts(int& filesChecked)
             !platform::fileExistsOnDisk(languageTextFolder(language) + "\\language.ini"))
             continue;
         if (&useLanguage(language) != &language) {
-            problems.push_back("[" + std::string(language.code) + "] " + languageTextFolder(language) +
-                               "\\language.ini: damaged");
+            problems.push_back(problemPrefix(language) + languageTextFolder(language) + "\\language.ini: damaged");
             continue;
         }
         for (std::string& problem : checkLanguageLayouts(language, filesChecked))
