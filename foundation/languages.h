@@ -11,7 +11,8 @@
 
 struct Language {
     std::string_view code;         // as gettext names it: "de", "pt_BR"
-    std::string_view ownName;      // the language's name for itself, in its code page
+    std::string_view ownName;      // the language's name for itself, in its code page (words parted by
+                                   // the fonts' word space, code 160)
     std::string_view englishName;  // shown where the own name cannot be drawn
     int codePage;                  // 1250, 1251 or 1252
 };
@@ -22,7 +23,7 @@ inline constexpr std::array<Language, 9> kLanguages = { {
     { "fr", "Fran\xE7" "ais", "French", 1252 },
     { "es", "Espa\xF1" "ol", "Spanish", 1252 },
     { "it", "Italiano", "Italian", 1252 },
-    { "pt_BR", "Portugu\xEAs (BR)", "Portuguese", 1252 },
+    { "pt_BR", "Portugu\xEAs\xA0(BR)", "Portuguese", 1252 },
     { "nl", "Nederlands", "Dutch", 1252 },
     { "pl", "Polski", "Polish", 1250 },
     { "ru", "\xD0\xF3\xF1\xF1\xEA\xE8\xE9", "Russian", 1251 },
