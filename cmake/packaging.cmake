@@ -9,8 +9,9 @@ install(DIRECTORY ${GIFTFALL_RUN_DIR}/data DESTINATION share/giftfall
   REGEX "/\\.[^/]*\\.saving$" EXCLUDE)
 # Copied into the player's folder on the first start.
 install(FILES ${CMAKE_SOURCE_DIR}/content/game.ini DESTINATION share/giftfall)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/giftfall.desktop DESTINATION share/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/io.github.giftfall.metainfo.xml DESTINATION share/metainfo)
+# The translated desktop entry and AppStream file (cmake/translations.cmake).
+install(FILES ${GIFTFALL_DESKTOP_FILE} DESTINATION share/applications)
+install(FILES ${GIFTFALL_METAINFO_FILE} DESTINATION share/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/giftfall.6 DESTINATION share/man/man6)
 # The licence as Debian's policy asks for it: share/doc/PACKAGE/copyright.
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/giftfall)

@@ -4,11 +4,13 @@
 #include "game/game_screen.h"
 
 #include "effects/effect_system.h"
+#include "foundation/current_language.h"
 #include "foundation/ini.h"
 #include "game/board/episodes.h"
 #include "game/level_pictures.h"
 #include "game/board/play_modes.h"
 #include "game/screen_names.h"
+#include "graphics/font.h"
 #include "menu/checkbox_widget.h"
 #include "menu/paged_screen.h"
 #include "menu/progress_widget.h"
@@ -94,8 +96,9 @@ void GameScreen::levelStarted()
 
 void GameScreen::savingFailed(const std::string& file)
 {
-    const std::string text = "Your progress cannot be saved (is the folder read-only or the disk full?):\n" + file;
-    platform::showMessageBox(text.c_str(), "Saving failed");
+    const std::string text = textAsRead(iniGetString("data\\language.ini", "game", "savefailed")) + "\n" + file;
+    const std::string title = textAsRead(iniGetString("data\\language.ini", "game", "savefailedtitle"));
+    platform::showMessageBox(text.c_str(), title.c_str(), currentLanguage().codePage);
 }
 
 void GameScreen::gameLoaded()

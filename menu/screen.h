@@ -24,6 +24,9 @@ public:
     virtual void closeDialog();
     virtual void onActivate();
     virtual void onDeactivate();
+    // Stands as it does once its entrance (a fade, a slide) is over: the
+    // screen was made anew beneath a dialog (ScreenManager::remakeScreens).
+    virtual void skipEntrance() {}
     virtual void drawDynamic(int offsetX, int offsetY, Sprite* target);
     virtual Sprite* renderStatic(int mode);
 

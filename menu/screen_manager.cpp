@@ -23,8 +23,29 @@ void ScreenManager::showSystemCursor(bool show)
     platform::showSystemCursor(show);
 }
 
+void ScreenManager::remakeIfWanted()
+{
+    if (!remakeWanted_)
+        return;
+    remakeWanted_ = false;
+    const Screen* now = currentScreen();
+    const std::string name = now ? now->name : "";
+    const std::string beneath = now && now->returnScreen ? now->returnScreen->name : "";
+    current = nullptr;
+    while (firstChild)
+        deleteChild(firstChild);
+    if (beneath.empty()) {
+        openScreen(name.c_str(), true);
+        return;
+    }
+    if (Screen* under = openScreen(beneath.c_str(), true))
+        under->skipEntrance();
+    openDialog(name.c_str());
+}
+
 void ScreenManager::draw(int offsetX, int offsetY, Sprite* target)
 {
+    remakeIfWanted();
     messagedSinceDrawn_ = false;
     if (current)
         current->draw(offsetX, offsetY, target);
@@ -39,6 +60,7 @@ void ScreenManager::draw(int offsetX, int offsetY, Sprite* target)
 
 int ScreenManager::update(int milliseconds)
 {
+    remakeIfWanted();
     mouseInside = customCursor && cursorInWindow && cursorInWindow() ? 1 : 0;
     showSystemCursor(mouseInside == 0);
     if (quitRequest)

@@ -37,6 +37,11 @@ public:
         return dynamic_cast<T*>(openScreen(screenName, makeCurrent));
     }
     Screen* activateScreen(Widget* screen);
+    // Asks for every screen to be made anew from its layout, as after a
+    // change of language: before the next update or drawing the screens are
+    // deleted and the current one is opened again (a dialog over the screen
+    // it was opened over).
+    void remakeScreens() { remakeWanted_ = true; }
     void requestQuit() { quitRequest = 1; }
     // A new screen of the class for that name; unknown names give a plain Screen.
     virtual Screen* createScreen(const char* screenName);
@@ -67,6 +72,9 @@ public:
     KeptChildren keptChildren;
 
 private:
+    void remakeIfWanted();
+
+    bool remakeWanted_ = false;
     bool messagedSinceDrawn_ = true;
     int systemCursorShown = -1;  // the show state last set, -1 before the first
     void showSystemCursor(bool show);

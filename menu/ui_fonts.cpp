@@ -1,5 +1,6 @@
 #include "menu/ui_fonts.h"
 
+#include "foundation/current_language.h"
 #include "graphics/font.h"
 
 Font* MenuFont = nullptr;
@@ -8,11 +9,17 @@ Font* DarkFont = nullptr;
 Font* HelpFont = nullptr;
 Font* ComboFont = nullptr;
 
+namespace {
+
+Font* loadFont(const char* file) { return graphLoadFont(fontFileName(file, currentLanguage().codePage).c_str()); }
+
+}  // namespace
+
 void loadUiFonts()
 {
-    MenuFont = graphLoadFont("DATA\\fonts\\fontmenu.tga");
-    StaticFont = graphLoadFont("DATA\\fonts\\fontStatic.tga");
-    DarkFont = graphLoadFont("DATA\\fonts\\font_dark.tga");
-    HelpFont = graphLoadFont("DATA\\fonts\\font_help.tga");
-    ComboFont = graphLoadFont("DATA\\fonts\\combo.jpg");
+    MenuFont = loadFont("fontmenu.tga");
+    StaticFont = loadFont("fontStatic.tga");
+    DarkFont = loadFont("font_dark.tga");
+    HelpFont = loadFont("font_help.tga");
+    ComboFont = loadFont("combo.jpg");
 }

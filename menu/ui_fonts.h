@@ -1,5 +1,6 @@
 #pragma once
-// The five fonts the start-up loads for the whole run.
+// The five fonts the start-up loads for the whole run, those of the
+// current language's code page.
 
 class Font;
 

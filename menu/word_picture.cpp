@@ -1,5 +1,6 @@
 #include "menu/word_picture.h"
 
+#include "foundation/current_language.h"
 #include "graphics/graph.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace {
 
 Sprite* letterPicture(char c)
 {
-    const std::string name = std::string("data\\letters\\") + c + ".tga";
+    const std::string name = letterPictureName(static_cast<unsigned char>(c), currentLanguage().codePage);
     return graphLoadSprite(name.c_str(), nullptr, 0);
 }
 

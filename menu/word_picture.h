@@ -1,6 +1,7 @@
 #pragma once
-// A text set in the letter pictures "data\letters\%c.tga", side by side
-// and top-aligned; a blank is a gap of 30 pixels.
+// A text set in the letter pictures of the current language's code page
+// (letterPictureName), side by side and top-aligned; a blank is a gap of
+// 30 pixels.
 
 class Sprite;
 

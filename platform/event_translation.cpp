@@ -1,6 +1,7 @@
 // SDL events to window messages: virtual-key codes, Latin-1 characters,
 // mouse positions packed in lparam, activation, minimise and close; game
 // controllers as keys.
+#include "platform/code_page_text.h"
 #include "platform/controller_keys.h"
 #include "platform/display.h"
 #include "platform/sdl_window.h"
@@ -56,24 +57,23 @@ void translateKey(const SDL_KeyboardEvent& key, std::deque<Message>& out)
     pushKeyMessages({ vk, down, down && key.repeat != 0, alt, static_cast<unsigned>(key.keysym.scancode) }, out);
 }
 
-// UTF-8 text to single-byte characters: code points 32..255 other than the
-// C1 controls and DEL are kept, everything else is dropped.
+// UTF-8 text to single-byte characters of the text code page: ASCII from
+// 32 and what the code page has above it are kept, everything else is
+// dropped.
 void translateText(std::string_view text, std::deque<Message>& out)
 {
     std::size_t i = 0;
     while (i < text.size()) {
         const unsigned char lead = static_cast<unsigned char>(text[i]);
-        unsigned code = lead;
-        std::size_t length = 1;
-        if (lead >= 0xF0) { code = lead & 0x07; length = 4; }
-        else if (lead >= 0xE0) { code = lead & 0x0F; length = 3; }
-        else if (lead >= 0xC0) { code = lead & 0x1F; length = 2; }
-        else if (lead >= 0x80) { ++i; continue; }  // stray continuation byte
-        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const std::string_view character = text.substr(i, length);
         i += length;
-        if (code >= 32 && code <= 255 && !(code >= 0x7F && code < 0xA0))
-            out.push_back({ MSG_CHAR, code, 1 });
+        if (lead < 0x80) {
+            if (lead >= 32 && lead != 0x7F)
+                out.push_back({ MSG_CHAR, lead, 1 });
+        } else if (const unsigned char byte = length > 1 ? codePageByte(character, textCodePage()) : 0; byte >= 0x80) {
+            out.push_back({ MSG_CHAR, byte, 1 });
+        }
     }
 }
 

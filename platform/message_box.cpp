@@ -1,5 +1,7 @@
 #include "platform/message_box.h"
 
+#include "platform/code_page_text.h"
+
 #include "platform/sdl_window.h"
 
 #include <cstdio>
@@ -40,5 +42,11 @@ void showMessageBox(const char* text, const char* caption)
 }
 
 void setMessageBoxObserver(MessageBoxObserver watcher) { observer() = std::move(watcher); }
+
+void showMessageBox(const char* text, const char* caption, int codePage)
+{
+    showMessageBox(utf8FromCodePage(text ? text : "", codePage).c_str(),
+                   utf8FromCodePage(caption ? caption : "", codePage).c_str());
+}
 
 }  // namespace platform

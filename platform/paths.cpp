@@ -133,9 +133,16 @@ std::string_view belowDataFolder(std::string_view name)
     return name.substr(end + 1);
 }
 
-// The on-disk path a read of name uses: the working folder's file, or the
-// shared data folder's when the working folder lacks a data file.
-std::string readablePath(std::string_view name)
+std::string& dataOverlay()
+{
+    static std::string folder;
+    return folder;
+}
+
+// The on-disk path a read of name uses without the overlay: the working
+// folder's file, or the shared data folder's when the working folder lacks
+// a data file.
+std::string readablePathBelow(std::string_view name)
 {
     std::string path = resolvePath(name);
     const std::string& shared = sharedDataFolder();
@@ -143,6 +150,21 @@ std::string readablePath(std::string_view name)
         return path;
     const std::string_view below = belowDataFolder(name);
     return below.empty() ? path : resolvePath(shared + "/" + std::string(below));
+}
+
+// The same, with a data file of the overlay folder taking the place of
+// the one it stands over (the player's files are never overlaid).
+std::string readablePath(std::string_view name)
+{
+    const std::string_view below = belowDataFolder(name);
+    const std::string& overlay = dataOverlay();
+    const std::string_view first = below.substr(0, below.find_first_of("\\/"));
+    if (!overlay.empty() && !below.empty() && !sameTextIgnoringCase(first, "profiles")) {
+        std::string path = readablePathBelow("data/" + overlay + "/" + std::string(below));
+        if (existsOnDisk(path))
+            return path;
+    }
+    return readablePathBelow(name);
 }
 
 // The name a save takes until it replaces path: hidden, beside it.
@@ -233,6 +255,8 @@ std::string resolvePath(std::string_view name)
 }
 
 void setSharedDataFolder(std::string folder) { sharedDataFolder() = std::move(folder); }
+
+void setDataOverlay(std::string folder) { dataOverlay() = std::move(folder); }
 
 int makeFolder(std::string_view name)
 {

@@ -10,6 +10,11 @@
 // An installed game reads its data from a shared folder: a read of a
 // "data\..." name that the working folder lacks falls back to the same name
 // there. Writes, deletions and renames always stay in the working folder.
+//
+// A data overlay (the texts of the player's language) stands over the
+// data: a read of "data\X" takes "data\OVERLAY\X" when that exists, in
+// the working folder or the shared one; "data\profiles\..." is never
+// overlaid.
 
 #include <cstddef>
 #include <cstdio>
@@ -28,6 +33,9 @@ std::string resolvePath(std::string_view name);
 // The folder that reads of "data\..." fall back to (an absolute path); an
 // empty folder, the default, turns the fallback off.
 void setSharedDataFolder(std::string folder);
+
+// The overlay folder below "data" ("lang\de"); empty, the default, for none.
+void setDataOverlay(std::string folder);
 
 // Creates a folder and the missing folders above it; 0 when it exists
 // afterwards, -1 when it could not be made.

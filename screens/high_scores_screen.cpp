@@ -1,5 +1,6 @@
 #include "screens/high_scores_screen.h"
 
+#include "foundation/ini.h"
 #include "game/program_state.h"
 #include "graphics/font.h"
 #include "menu/ui_fonts.h"
@@ -7,9 +8,17 @@
 #include <cmath>
 #include <string>
 
+namespace {
+
+std::string gameText(const char* key) { return iniGetString("data\\language.ini", "game", key); }
+
+}  // namespace
+
 void HighScoresScreen::onActivate()
 {
     Screen::onActivate();
+    emptyRow_ = gameText(EMPTY_ROW_KEY);
+    legend_ = gameText(RELAXED_LEGEND_KEY);
     slideIn();
 }
 
@@ -24,12 +33,12 @@ void HighScoresScreen::draw(int offsetX, int offsetY, Sprite* target)
         const HighScore& entry = HighScores[i];
         const int line = y + HIGH_SCORE_FIRST_ROW + HIGH_SCORE_ROW_STEP * i;
         const std::string rank = std::to_string(i + 1) + ".";
-        const std::string name = std::string(entry.name[0] ? entry.name : "Empty") + (entry.relaxed ? RELAXED_MARK : "");
+        const std::string name = (entry.name[0] ? std::string(entry.name) : emptyRow_) + (entry.relaxed ? RELAXED_MARK : "");
         DrawString(target, StaticFont, left + HIGH_SCORE_RANK_X, line, rank.c_str(), 0, -1, 0);
         DrawString(target, StaticFont, left + HIGH_SCORE_NAME_X, line, name.c_str(), 0, -1, 0);
         DrawString(target, StaticFont, left + HIGH_SCORE_SCORE_X, line, std::to_string(entry.score).c_str(), 0, 1, 0);
         anyRelaxed = anyRelaxed || entry.relaxed;
     }
     if (anyRelaxed)
-        DrawString(target, StaticFont, left + HIGH_SCORE_NAME_X, y + HIGH_SCORE_LEGEND_ROW, RELAXED_LEGEND, 0, -1, 0);
+        DrawString(target, StaticFont, left + HIGH_SCORE_NAME_X, y + HIGH_SCORE_LEGEND_ROW, legend_.c_str(), 0, -1, 0);
 }

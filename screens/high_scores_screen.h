@@ -6,6 +6,8 @@
 
 #include "screens/panel_screen.h"
 
+#include <string>
+
 // Columns from the screen's x and the first row's line from its y.
 constexpr int HIGH_SCORE_RANK_X = 90;
 constexpr int HIGH_SCORE_NAME_X = 120;
@@ -14,10 +16,16 @@ constexpr int HIGH_SCORE_FIRST_ROW = 90;
 constexpr int HIGH_SCORE_ROW_STEP = 34;
 constexpr int HIGH_SCORE_LEGEND_ROW = 424;  // the mark's legend, shown when a row wears it
 constexpr const char* RELAXED_MARK = " *";
-constexpr const char* RELAXED_LEGEND = "* relaxed clock";
+// The texts in language.ini ([game]): the legend, and the name of a row
+// no one has reached.
+constexpr const char* RELAXED_LEGEND_KEY = "relaxedlegend";
+constexpr const char* EMPTY_ROW_KEY = "emptyscore";
 
 class HighScoresScreen : public PanelScreen {
 public:
     void onActivate() override;
     void draw(int offsetX, int offsetY, Sprite* target) override;
+
+private:
+    std::string emptyRow_, legend_;
 };

@@ -13,6 +13,7 @@ public:
     MainMenu();
 
     void onActivate() override;
+    void skipEntrance() override { time = 0; }
     void onDeactivate() override {}
     int update(int milliseconds) override;
     void draw(int offsetX, int offsetY, Sprite* target) override;

@@ -1,6 +1,7 @@
 #include "screens/panel_screen.h"
 
 #include "effects/effect_system.h"
+#include "foundation/current_language.h"
 #include "foundation/gerr.h"
 #include "game/game_screen.h"
 #include "game/board/relaxed_clock.h"
@@ -9,6 +10,7 @@
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"
 #include "menu/screen_manager.h"
+#include "menu/ui_fonts.h"
 #include "platform/messages.h"
 #include "sound/sound_engine.h"
 #include "sound/sound_group.h"
@@ -36,6 +38,41 @@ bool checkedBox(const Widget& box)
     return checkbox && checkbox->checked;
 }
 
+// The language chosen: the one game.ini keeps (English in its place when
+// its texts are damaged), else the one in use.
+const Language& chosenLanguage()
+{
+    const Language* kept = keptLanguage();
+    return kept ? *kept : currentLanguage();
+}
+
+void showLanguage(Widget* button)
+{
+    if (button)
+        button->setText(std::string(shownName(chosenLanguage(), currentLanguage().codePage)).c_str());
+}
+
+// The options made anew in the language just chosen stand where they
+// were instead of sliding in again.
+bool remadeInPlace = false;
+
+// Turns to the next language of the list at once: kept in game.ini, its
+// texts and fonts used, every screen made anew in it.
+void chooseNextLanguage()
+{
+    const std::size_t index = static_cast<std::size_t>(&chosenLanguage() - kLanguages.data());
+    const Language& next = kLanguages[(index + 1) % kLanguages.size()];
+    if (saveLanguageSetting(next) != 0)
+        GERR_REPORT("the language chosen could not be kept in game.ini");
+    useLanguage(next);
+    loadUiFonts();
+    if (Effects)
+        Effects->Clear();
+    remadeInPlace = true;
+    if (Screens)
+        Screens->remakeScreens();
+}
+
 float sliderValue(const Widget& slider)
 {
     const auto* progress = dynamic_cast<const ProgressWidget*>(&slider);
@@ -58,6 +95,12 @@ void PanelScreen::onActivate()
     setBox(findChild("fullscreen"), graphCurrentMode() == 1);
     setBox(findChild("custom"), Screens && Screens->customCursor);
     setBox(findChild("relaxed"), RelaxedClock);
+    showLanguage(findChild("language"));
+    if (remadeInPlace) {
+        remadeInPlace = false;
+        standInPlace();
+        return;
+    }
     slideIn();
     PlaySoundGroup(sound_, 10, 10, 10, 10);
 }
@@ -141,6 +184,8 @@ int PanelScreen::onCommand(Widget* child)
             Screens->customCursor = checkedBox(*child);
     } else if (control == "relaxed") {
         setRelaxedClock(checkedBox(*child));
+    } else if (control == "language") {
+        chooseNextLanguage();
     } else if (control == "mainmenu" && Screens) {
         renderStatic(1);
         if (auto* game = Screens->screenAs<GameScreen>(screen_name::kGame))

@@ -3,7 +3,9 @@
 // again when it is left: the options, the pause menu during a game and the
 // high scores. The options and the pause menu set the master volumes, full
 // screen and the cursor; the options also set the relaxed clock (which
-// counts from the next level begun, so the pause menu leaves it alone);
+// counts from the next level begun, so the pause menu leaves it alone) and
+// the language, which each click on it turns to the next one at once
+// (kept in game.ini; every screen is made anew in it);
 // the pause menu can also leave the game.
 
 #include "menu/screen.h"

@@ -22,6 +22,7 @@ constexpr int kContinue = 7;
 constexpr int kFade = 500;
 constexpr int kStarBurstAt = 1800, kRevealEnd = 2600;
 constexpr float kSparkRadius = 70.0f, kSparkStep = 0.2f;
+constexpr int kTitleX = 400, kTitleY = 560;  // the title's centre, beneath the map
 constexpr int kMarkerX = 86, kMarkerY = 78;  // the marker's centre in an episode's area
 enum Text { kRestart, kStart, kNewGame, kContinueText, kLocked };
 
@@ -41,6 +42,7 @@ QuestMap::QuestMap()
     const char* keys[] = { "restart", "start", "newgame", "continue", "lockedepisode" };
     for (std::size_t i = 0; i < texts_.size(); ++i)
         texts_[i] = iniGetString("data\\language.ini", "game", keys[i]);
+    title_.make(iniGetString("data\\language.ini", "game", "questtitle"));
     newEpisode_ = LoadSoundGroup(MENU_SOUND_BANK, "new_episode");
     keepsStillChildren = true;
 }
@@ -155,6 +157,7 @@ void QuestMap::revealEpisode(int episode)
 void QuestMap::draw(int offsetX, int offsetY, Sprite* target)
 {
     Screen::draw(offsetX, offsetY, target);
+    title_.drawCentred(target, kTitleX, kTitleY);
     if (Effects)
         Effects->DrawAll(target);
     if (choice_ && target)

@@ -3,9 +3,11 @@
 // opened some (the others are drawn locked, and a click on one says how to
 // open it); a click starts an episode or continues the saved quest, and
 // a player with a quest to continue is asked first. After the last level
-// of an episode the next one is revealed with circling sparks.
+// of an episode the next one is revealed with circling sparks. Its title,
+// language.ini's "questtitle", is set in letter pictures beneath the map.
 
 #include "menu/screen.h"
+#include "screens/word_image.h"
 
 #include <array>
 #include <string>
@@ -39,6 +41,7 @@ private:
     void stepReveal(int ms);
 
     std::array<std::string, 5> texts_;  // restart, start, newgame, continue, locked
+    WordImage title_;
     const SoundGroup* newEpisode_ = nullptr;
     int choice_ = 0;
     int fadeTimer_ = 0;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr std::size_t kLabelSize = 63;
-constexpr int kLabelX = 436, kLabelY = 354;
 
 CheckboxWidget* showBox(const Screen& dialog) { return dynamic_cast<CheckboxWidget*>(dialog.findChild("show")); }
 
@@ -31,7 +30,7 @@ void TipDialog::onActivate()
 void TipDialog::draw(int offsetX, int offsetY, Sprite* target)
 {
     Screen::draw(offsetX, offsetY, target);
-    DrawString(target, HelpFont, kLabelX, kLabelY, label_.c_str(), 0, 0, 0);
+    DrawString(target, HelpFont, TIP_LABEL_X, TIP_LABEL_Y, label_.c_str(), 0, 0, 0);
 }
 
 int TipDialog::keyDown(unsigned key, std::intptr_t lparam)

@@ -6,6 +6,10 @@
 
 #include <string>
 
+// The label of the box, language.ini's "dontshowtips" in the help font,
+// centred here between the box and the OK button.
+constexpr int TIP_LABEL_X = 436, TIP_LABEL_Y = 354;
+
 class TipDialog : public Screen {
 public:
     TipDialog();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tools and the tests need
 # (dpkg-dev and file for the Debian package, appstream and
-# desktop-file-utils to validate the desktop metadata), calling apt-get
-# only when something is missing.
+# desktop-file-utils to validate the desktop metadata, gettext to extract,
+# merge, check and apply the translations), calling apt-get only when
+# something is missing.
 set -euo pipefail
 
 packages=(
@@ -11,7 +12,7 @@ packages=(
   libcairo2-dev libfreetype-dev libpng-dev libpixman-1-dev
   libgtest-dev clang libclang-rt-14-dev
   fonts-comfortaa fonts-lobster fonts-quicksand
-  dpkg-dev file appstream desktop-file-utils
+  dpkg-dev file appstream desktop-file-utils gettext
 )
 
 missing=()

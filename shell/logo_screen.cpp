@@ -1,6 +1,7 @@
 #include "shell/logo_screen.h"
 
 #include "effects/effect_system.h"
+#include "foundation/ini.h"
 #include "game/screen_names.h"
 #include "menu/screen_manager.h"
 #include "sound/music_player.h"
@@ -15,6 +16,7 @@ int LogoScreen::onCommand(Widget* child)
 void LogoScreen::onActivate()
 {
     Screen::onActivate();
+    subtitle_.make(iniGetString("data\\language.ini", "game", "subtitle"));
     if (MusicPlayer* music = GetMusicPlayer())
         music->Play(MUSIC_MENU);
 }
@@ -29,6 +31,8 @@ int LogoScreen::update(int milliseconds)
 void LogoScreen::draw(int offsetX, int offsetY, Sprite* target)
 {
     Screen::draw(offsetX, offsetY, target);
+    subtitle_.drawCentred(target, LOGO_SUBTITLE_X, LOGO_SUBTITLE_Y, subtitle_.width() * LOGO_SUBTITLE_SCALE / 1000,
+                          subtitle_.height() * LOGO_SUBTITLE_SCALE / 1000);
     if (Effects)
         Effects->DrawAll(target);
 }

@@ -2,6 +2,7 @@
 
 #include "effects/effect_system.h"
 #include "foundation/binary_fields.h"
+#include "foundation/current_language.h"
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
 #include "graphics/angle_tables.h"
@@ -11,6 +12,7 @@
 #include "menu/screen_manager.h"
 #include "menu/typed_word.h"
 #include "menu/ui_fonts.h"
+#include "platform/locale_names.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "screens/screen_factory.h"
@@ -121,6 +123,7 @@ void gameStartUp(platform::Window* window)
     SoundInit(window);
     LoadSoundBank("DATA\\SOUND\\sound.ini");
     readCurrentPlayer();
+    useLanguage(languageSetting(platform::preferredLocaleNames()));
     loadUiFonts();
     SetSoundVolume(0.0f, 0);
     SetSoundVolume(volumeSetting(1), 1);

@@ -29,6 +29,14 @@ done
 desktop-file-validate "$usr/share/applications/giftfall.desktop" || fail "the desktop entry does not validate"
 appstreamcli validate --no-net "$usr/share/metainfo/io.github.giftfall.metainfo.xml" > /dev/null ||
   fail "the AppStream metadata does not validate"
+# Both are translated into every language of the game.
+for code in $(grep -v '^#' "$(dirname "$0")/../content/po/LINGUAS"); do
+  grep -q "^Comment\[$code\]=" "$usr/share/applications/giftfall.desktop" ||
+    fail "the desktop entry has no comment in $code"
+  grep -q "<summary xml:lang=\"$code\">" "$usr/share/metainfo/io.github.giftfall.metainfo.xml" ||
+    fail "the AppStream metadata has no summary in $code"
+done
+[[ -s $usr/share/giftfall/data/lang/ru/language.ini ]] || fail "the Russian texts were not installed"
 [[ $(file -b "$usr/share/icons/hicolor/256x256/apps/giftfall.png") == "PNG image data, 256 x 256, 8-bit/color RGBA"* ]] ||
   fail "the 256 px icon is not a 256 x 256 PNG with alpha"
 find "$usr" -type f -exec md5sum {} + | sort > "$work/prefix.before"

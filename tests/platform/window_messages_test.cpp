@@ -1,3 +1,4 @@
+#include "platform/code_page_text.h"
 #include "platform/event_injection.h"
 #include "platform/window.h"
 
@@ -72,16 +73,24 @@ TEST_F(WindowMessages, ControlKeysAlsoTypeTheirCharacter)
     EXPECT_EQ(got[2].message, MSG_KEYDOWN);  // letters type through text input only
 }
 
-TEST_F(WindowMessages, TextBecomesLatin1AndDropsOtherCharacters)
+TEST_F(WindowMessages, TextBecomesBytesOfTheTextCodePageAndDropsOtherCharacters)
 {
-    injectText("a\xC3\xA9\xE2\x82\xAC" "Z");  // a, e-acute, euro sign, Z
+    injectText("a\xC3\xA9\xE2\x82\xAC\xD0\x96" "Z");  // a, e-acute, euro sign, Zhe, Z
     std::vector<Message> got = drain();
-    ASSERT_EQ(got.size(), 3u);
+    ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0].wparam, unsigned('a'));
     EXPECT_EQ(got[1].wparam, 0xE9u);
-    EXPECT_EQ(got[2].wparam, unsigned('Z'));
+    EXPECT_EQ(got[2].wparam, 0x80u);
+    EXPECT_EQ(got[3].wparam, unsigned('Z'));
     for (const Message& m : got)
         EXPECT_EQ(m.message, MSG_CHAR);
+    platform::setTextCodePage(1251);
+    injectText("\xD0\x96\xC3\xA9y");
+    got = drain();
+    platform::setTextCodePage(1252);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].wparam, 0xC6u);
+    EXPECT_EQ(got[1].wparam, unsigned('y'));
 }
 
 TEST_F(WindowMessages, AltEnterIsASystemKeyWithTheAltContextBit)

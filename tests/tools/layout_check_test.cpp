@@ -57,6 +57,21 @@ const Damage kDamages[] = {
     {"a tutorial line left out", "menu/tutcube.ini", "str4=", "str5=", "tutcube.ini: no text for tip 0 str4"},
     {"a tutorial line wider than the bubble", "menu/tutorial.ini", "str1=",
      "str1=and this line goes on and on well past the edge of the bubble ", "tip 0 str1 is wider than the bubble"},
+    {"a translated caption wider than its button", "lang/ru/language.ini", "restart=", "restart=WWWWWWWWWWWWWWWW",
+     "[ru] data\\menu\\questmap.ini: the caption"},
+    {"a character the code page's fonts lack", "lang/pl/language.ini", "newgame=", "newgame=\x81",
+     "[pl] data\\language.ini: \"newgame\" uses the code 129"},
+    {"a letter without picture in a code page", "lang/ru/language.ini", "timeup=", "timeup=\xE0",
+     "[ru] data\\language.ini: \"timeup\" uses"},
+    {"a label running into its check box", "menu/game.ini", "name=Wands", "name=Magic wands",
+     "the text \"Magic wands\" of \"wands_label\" runs into \"magic\""},
+    {"a text past its panel", "menu/options.ini", "name=(from", "name=(only when a new level is begun, from",
+     "of \"relaxed_note\" reaches past its panel"},
+    {"the tips' label past the OK button", "language.ini", "dontshowtips=",
+     "dontshowtips=Never show another tip of any kind ", "(dontshowtips) runs into the box or the OK button"},
+    {"a mode's description wider than the menu board", "language.ini", "aboutcube=",
+     "aboutcube=Cube: the gifts of four colours match in squares, never in lines, ", "\"aboutcube\" is "},
+    {"damaged texts of a language", "lang/de/language.ini", "[game]", "[gam]", "[de] data\\lang\\de\\language.ini: damaged"},
 };
 
 TEST(LayoutChecks, ReportEachKindOfDamage)

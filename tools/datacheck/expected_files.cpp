@@ -1,5 +1,6 @@
 #include "tools/datacheck/expected_files.h"
 
+#include "foundation/languages.h"
 #include "game/board/field_media.h"
 
 #include <cstdio>
@@ -59,10 +60,11 @@ void effectPictures(std::vector<Expected>& out)
 
 void fontsAndLetters(std::vector<Expected>& out)
 {
-    out.push_back({"DATA\\fonts\\fontmenu.tga", Kind::Font, 1, true, 0, 3});
-    for (const char* name : {"DATA\\fonts\\fontStatic.tga", "DATA\\fonts\\font_dark.tga", "DATA\\fonts\\font_help.tga",
-                             "DATA\\fonts\\combo.jpg"})
-        out.push_back({name, Kind::Font, 1, true});
+    for (int codePage : gameCodePages()) {
+        out.push_back({fontFileName("fontmenu.tga", codePage), Kind::Font, 1, true, 0, 3});
+        for (const char* name : {"fontStatic.tga", "font_dark.tga", "font_help.tga", "combo.jpg"})
+            out.push_back({fontFileName(name, codePage), Kind::Font, 1, true});
+    }
     for (char c : letterCharacters())
         out.push_back({std::string("data\\letters\\") + c + ".tga"});
     out.push_back({"data\\hint.tga"});

@@ -1,8 +1,12 @@
 #include "tools/datacheck/layout_checks.h"
 
+#include "foundation/current_language.h"
 #include "foundation/ini.h"
 #include "menu/widget.h"
+#include "graphics/font.h"
+#include "platform/code_page_text.h"
 #include "platform/paths.h"
+#include "screens/tip_dialog.h"
 #include "tools/common/font_metrics.h"
 #include "tools/common/image_files.h"
 #include "tools/datacheck/layout_expectations.h"
@@ -49,24 +53,23 @@ bool knownType(const std::string& type)
     return false;
 }
 
-// Widths of pictures, each file read once.
+// Sizes of pictures, each file read once.
 class PictureWidths {
 public:
-    int operator()(const std::string& name)
+    int operator()(const std::string& name) { return size(name).first; }
+    std::pair<int, int> size(const std::string& name)
     {
-        auto found = widths_.find(name);
-        if (found != widths_.end())
+        auto found = sizes_.find(name);
+        if (found != sizes_.end())
             return found->second;
         std::vector<unsigned char> bytes;
         mkdata::DecodedPicture picture;
-        int width = platform::readWholeFile(name, bytes) && mkdata::decodePicture(name, bytes, picture)
-                        ? picture.image.width
-                        : 0;
-        return widths_[name] = width;
+        const bool read = platform::readWholeFile(name, bytes) && mkdata::decodePicture(name, bytes, picture);
+        return sizes_[name] = read ? std::pair(picture.image.width, picture.image.height) : std::pair(0, 0);
     }
 
 private:
-    std::map<std::string, int> widths_;
+    std::map<std::string, std::pair<int, int>> sizes_;
 };
 
 // A font's text width as the game measures it: blanks take half the line
@@ -80,6 +83,8 @@ public:
                   mkdata::parseFontMetrics(std::string(text.begin(), text.end()), metrics_);
     }
     bool loaded() const { return loaded_; }
+    bool has(unsigned char c) const { return c <= 32 || metrics_.glyphs[c].present; }
+    int lineHeight() const { return metrics_.lineHeight; }
     int operator()(const std::string& text) const
     {
         int width = 0;
@@ -95,16 +100,48 @@ private:
     bool loaded_ = false;
 };
 
+// "[de] ", which starts the problems of a language other than English.
+std::string problemPrefix(const Language& language)
+{
+    std::string prefix;
+    if (language.code != "en")
+        prefix.append("[").append(language.code).append("] ");
+    return prefix;
+}
+
+// The checks of one language, with the fonts of its code page; its
+// problems name the language unless it is English.
 struct Context {
+    explicit Context(const Language& language) : codePage(language.codePage), prefix(problemPrefix(language)) {}
+    int codePage;
+    std::string prefix;
     PictureWidths pictures;
-    FontWidth menuFont{"DATA\\fonts\\fontmenu.tga"};
-    FontWidth helpFont{"DATA\\fonts\\font_help.tga"};
-    FontWidth staticFont{"DATA\\fonts\\fontStatic.tga"};
+    FontWidth menuFont{fontFileName("fontmenu.tga", codePage)};
+    FontWidth helpFont{fontFileName("font_help.tga", codePage)};
+    FontWidth staticFont{fontFileName("fontStatic.tga", codePage)};
+    FontWidth darkFont{fontFileName("font_dark.tga", codePage)};
+    FontWidth comboFont{fontFileName("combo.jpg", codePage)};
     Problems problems;
     int filesChecked = 0;
 
-    void report(const std::string& file, const std::string& what) { problems.push_back(file + ": " + what); }
+    // Said in UTF-8, whatever code page the texts quoted are stored in.
+    void report(const std::string& file, const std::string& what)
+    {
+        problems.push_back(prefix + file + ": " + platform::utf8FromCodePage(textAsRead(what), codePage));
+    }
 };
+
+// Every character of a text the fonts draw has a glyph in each of them.
+void checkGlyphs(Context& c, const std::string& file, const std::string& where, const std::string& text)
+{
+    for (unsigned char ch : text)
+        if (!c.menuFont.has(ch) || !c.staticFont.has(ch) || !c.helpFont.has(ch) || !c.darkFont.has(ch) ||
+            !c.comboFont.has(ch)) {
+            c.report(file, where + " uses the code " + std::to_string(ch) + ", which the fonts of code page " +
+                               std::to_string(c.codePage) + " lack");
+            return;
+        }
+}
 
 void checkCaption(Context& c, const std::string& file, const std::string& control, const std::string& caption,
                   const std::string& picture)
@@ -134,8 +171,55 @@ void checkChildren(Context& c, const std::string& file)
         }
         const std::string caption = value(file, child, "name");
         const std::string picture = value(file, child, "path");
+        checkGlyphs(c, file, quoted(child), caption);
         if (type == "button" && !caption.empty() && !picture.empty())
             checkCaption(c, file, child, caption, picture);
+    }
+}
+
+// Room a text leaves at each side of the panel it stands on (its frame).
+constexpr int kPanelMargin = 14;
+
+// Whether a check box lies across a text's line from left to right
+// centred on y (the ink of a line is well inside its height). Plates and
+// banners lie under texts, and the buttons of one mode where the labels
+// of another are, so only the boxes beside their labels are compared.
+bool overlaps(Context& c, const std::string& file, const std::string& control, int left, int right, int y)
+{
+    const std::string picture = value(file, control, "path");
+    if (picture.empty() || value(file, control, "type") != "checkbox")
+        return false;
+    const auto [width, height] = c.pictures.size(picture);
+    const int x = iniGetInt(file.c_str(), control.c_str(), "x"), top = iniGetInt(file.c_str(), control.c_str(), "y");
+    const int halfInk = c.staticFont.lineHeight() / 2 - 4;
+    return x < right && x + width > left && top < y + halfInk && top + height > y - halfInk;
+}
+
+// The texts of statics without a picture stand inside the layout's
+// backdrop (its first control, a static with a picture), as the static
+// font draws them: from x when aligned left, else centred on x.
+void checkPanelTexts(Context& c, const std::string& file)
+{
+    const std::vector<std::string> children = childSections(file);
+    if (children.empty() || value(file, children[0], "type") != "static")
+        return;
+    const int panelLeft = iniGetInt(file.c_str(), children[0].c_str(), "x");
+    const int panelWidth = c.pictures(value(file, children[0], "path"));
+    if (panelWidth == 0)
+        return;
+    for (const std::string& child : children) {
+        const std::string caption = value(file, child, "name");
+        if (caption.empty() || value(file, child, "type") != "static" || !value(file, child, "path").empty())
+            continue;
+        const int x = iniGetInt(file.c_str(), child.c_str(), "x");
+        const int width = c.staticFont(caption);
+        const int left = iniGetInt(file.c_str(), child.c_str(), "xalign") < 0 ? x : x - width / 2;
+        if (left < panelLeft + kPanelMargin || left + width > panelLeft + panelWidth - kPanelMargin)
+            c.report(file, "the text " + quoted(caption) + " of " + quoted(child) + " reaches past its panel");
+        const int y = iniGetInt(file.c_str(), child.c_str(), "y");
+        for (const std::string& other : children)
+            if (other != children[0] && overlaps(c, file, other, left, left + width, y))
+                c.report(file, "the text " + quoted(caption) + " of " + quoted(child) + " runs into " + quoted(other));
     }
 }
 
@@ -147,6 +231,7 @@ void checkScreen(Context& c, const ScreenLayout& layout)
         return;
     }
     checkChildren(c, file);
+    checkPanelTexts(c, file);
     const std::vector<std::string> children = childSections(file);
     for (const auto& [control, type] : layout.controls) {
         std::string found;
@@ -201,7 +286,7 @@ void checkLetterText(Context& c, const LetterText& text)
             width += kBlankLetterWidth;
             continue;
         }
-        const int letter = c.pictures(std::string("data\\letters\\") + ch + ".tga");
+        const int letter = c.pictures(letterPictureName(static_cast<unsigned char>(ch), c.codePage));
         if (letter == 0)
             c.report(kLanguage, quoted(text.key) + " uses " + quoted(std::string(1, ch)) + ", which has no letter picture");
         width += letter;
@@ -217,8 +302,18 @@ void checkLanguage(Context& c)
     for (const std::string& key : languageKeys())
         if (value(kLanguage, "game", key.c_str()).empty())
             c.report(kLanguage, "no text for " + quoted(key));
+    for (const auto& [key, text] : iniReadSection(kLanguage, "game"))
+        checkGlyphs(c, kLanguage, quoted(key), text);
     for (const LetterText& text : letterTexts())
         checkLetterText(c, text);
+    for (const StaticText& shown : staticTexts()) {
+        const std::string text = value(kLanguage, "game", shown.key.c_str());
+        const int width = c.staticFont(text);
+        if (width > shown.maxWidth)
+            c.report(kLanguage, quoted(shown.key) + " is " + std::to_string(width) + " pixels wide in " +
+                                    quoted(shown.control) + " of " + shown.screen + ", room is " +
+                                    std::to_string(shown.maxWidth));
+    }
     for (const CaptionText& caption : captionTexts()) {
         const std::string file = menuFile(caption.screen);
         const std::string text = value(kLanguage, "game", caption.key.c_str());
@@ -241,6 +336,7 @@ void checkTutorials(Context& c)
                 const std::string key = "str" + std::to_string(line);
                 const std::string text = value(file, std::to_string(tip), key.c_str());
                 const std::string where = "tip " + std::to_string(tip) + " " + key;
+                checkGlyphs(c, file, where, text);
                 if (text.empty())
                     c.report(file, "no text for " + where);
                 else if (c.helpFont(text) > kTutorialLineWidth)
@@ -249,20 +345,72 @@ void checkTutorials(Context& c)
     }
 }
 
-}  // namespace
-
-Problems checkLayouts(int& filesChecked)
+// The tip dialogs' label stands between their box and their OK button.
+void checkTipLabels(Context& c)
 {
-    Context c;
-    if (!c.menuFont.loaded() || !c.helpFont.loaded() || !c.staticFont.loaded())
-        return {"the menu, help and static fonts are needed to measure the texts"};
+    const std::string label = value(kLanguage, "game", "dontshowtips");
+    const int width = c.helpFont(label);
+    for (const std::string& tip : tipDialogs()) {
+        const std::string file = menuFile(tip);
+        const int boxRight = iniGetInt(file.c_str(), "show", "x") + c.pictures(value(file, "show", "path"));
+        const int okLeft = iniGetInt(file.c_str(), "ok", "x");
+        if (TIP_LABEL_X - width / 2 < boxRight || TIP_LABEL_X + width / 2 > okLeft)
+            c.report(file, "the label " + quoted(label) + " (dontshowtips) runs into the box or the OK button");
+    }
+}
+
+// The options' language button shows each language's name as this
+// language's fonts draw it.
+void checkLanguageNames(Context& c)
+{
+    const std::string file = menuFile("options");
+    const std::string picture = value(file, "language", "path");
+    if (picture.empty())
+        return;
+    for (const Language& shown : kLanguages) {
+        const std::string name(shownName(shown, c.codePage));
+        checkGlyphs(c, file, "the name of " + std::string(shown.code), name);
+        checkCaption(c, file, "language", name, picture);
+    }
+}
+
+// The checks of the texts as the language shows them (its texts over the
+// English ones, its code page's fonts and letters).
+Problems checkLanguageLayouts(const Language& language, int& filesChecked)
+{
+    Context c(language);
+    if (!c.menuFont.loaded() || !c.helpFont.loaded() || !c.staticFont.loaded() || !c.darkFont.loaded() ||
+        !c.comboFont.loaded())
+        return {c.prefix + "the fonts of code page " + std::to_string(c.codePage) + " are needed to measure the texts"};
     for (const ScreenLayout& layout : screenLayouts())
         checkScreen(c, layout);
     checkHelpPages(c);
     checkLanguage(c);
     checkTutorials(c);
+    checkLanguageNames(c);
+    checkTipLabels(c);
     filesChecked += c.filesChecked;
     return std::move(c.problems);
+}
+
+}  // namespace
+
+Problems checkLayouts(int& filesChecked)
+{
+    Problems problems;
+    for (const Language& language : kLanguages) {
+        if (&language != &kLanguages[0] &&
+            !platform::fileExistsOnDisk(languageTextFolder(language) + "\\language.ini"))
+            continue;
+        if (&useLanguage(language) != &language) {
+            problems.push_back(problemPrefix(language) + languageTextFolder(language) + "\\language.ini: damaged");
+            continue;
+        }
+        for (std::string& problem : checkLanguageLayouts(language, filesChecked))
+            problems.push_back(std::move(problem));
+    }
+    useLanguage(kLanguages[0]);
+    return problems;
 }
 
 }  // namespace datacheck

@@ -1,5 +1,7 @@
 #include "tools/datacheck/layout_expectations.h"
 
+#include "shell/logo_screen.h"
+
 namespace datacheck {
 namespace {
 
@@ -24,6 +26,13 @@ Controls settings()
 Controls withPauseControls(Controls controls)
 {
     controls.push_back({"mainmenu", "button"});
+    return controls;
+}
+
+// The options add the language's button to the settings.
+Controls withLanguageChoice(Controls controls)
+{
+    controls.push_back({"language", "button"});
     return controls;
 }
 
@@ -56,7 +65,7 @@ std::vector<ScreenLayout> screenLayouts()
           {"options", "button"}, {"scores", "button"}, {"rules", "button"}, {"exit", "button"},
           {"name", "static"}},
          {}},
-        {"options", settings(), {}},
+        {"options", withLanguageChoice(settings()), {}},
         {"resumemenu", withPauseControls(settings()), {}},
         {"highscores", {{"ok", "button"}}, {}},
         {"profilemenu",
@@ -70,8 +79,7 @@ std::vector<ScreenLayout> screenLayouts()
         {"splash", {}, {}},
         {"logo", {{"loading", "progress"}, {"start", "button"}}, {}},
     };
-    for (const char* tip : {"tiptile_dlg", "tipscore_dlg", "tipwand_dlg", "tipraduga_dlg", "tipdouble_dlg",
-                            "tiplocked_dlg", "tipteleport_dlg", "tipbad_dlg"})
+    for (const std::string& tip : tipDialogs())
         layouts.push_back({tip, {{"ok", "button"}, {"show", "checkbox"}}, {}});
     return layouts;
 }
@@ -81,7 +89,13 @@ std::vector<std::string> languageKeys()
     return {"combo",    "supercombo", "ultracombo",   "unbelievable", "gembonus", "createnewplayer", "areyousure1",
             "dontshowtips", "level",  "go",           "levelcomplete", "bonus",   "puzzlesolved",    "pressanykey",
             "timeup",   "nomoves",    "restart",      "start",        "newgame",  "continue",
-            "aboutquest", "aboutpuzzle", "aboutaction", "aboutcube", "lockedepisode"};
+            "aboutquest", "aboutpuzzle", "aboutaction", "aboutcube", "lockedepisode", "relaxedlegend", "emptyscore", "savefailed", "savefailedtitle", "questtitle", "subtitle"};
+}
+
+std::vector<std::string> tipDialogs()
+{
+    return {"tiptile_dlg",   "tipscore_dlg",   "tipwand_dlg",   "tipraduga_dlg", "tipdouble_dlg",
+            "tiplocked_dlg", "tipteleport_dlg", "tipbad_dlg"};
 }
 
 std::vector<std::string> tutorialFiles()
@@ -95,10 +109,29 @@ std::vector<LetterText> letterTexts()
     // The words over the board stay clear of the side panel, which starts
     // at x 635. The widest level title is "LEVEL 6-8", popped up from x 176;
     // the results pop up from x 40 and 120; "TIME UP!" is centred on x 400
-    // and "NO MOVES!" near 430; the rest are centred near x 400.
+    // and "NO MOVES!" near 430; the rest are centred near x 400. The quest
+    // map's title is centred on x 400 between its back button (to x 150)
+    // and the sixth episode's mirror image on the right (from x 650).
     constexpr int boardRight = 632;
+    constexpr int kQuestTitleRoom = 2 * (650 - 400);
+    // The logo's subtitle is drawn smaller, centred between the two fir
+    // trees, which leave it x 175 to 625.
+    constexpr int kSubtitleRoom = 2 * (625 - LOGO_SUBTITLE_X) * 1000 / LOGO_SUBTITLE_SCALE;
     return {{"level", 800 - 176 - 4 * 60}, {"go", 600}, {"levelcomplete", boardRight - 40}, {"bonus", 760},
-            {"puzzlesolved", boardRight - 120}, {"timeup", 2 * (boardRight - 400)}, {"nomoves", 2 * (boardRight - 430)}};
+            {"puzzlesolved", boardRight - 120}, {"timeup", 2 * (boardRight - 400)}, {"nomoves", 2 * (boardRight - 430)},
+            {"questtitle", kQuestTitleRoom}, {"subtitle", kSubtitleRoom}};
+}
+
+std::vector<StaticText> staticTexts()
+{
+    // The main menu tells what a mode is on its board (x 340 to 780 in
+    // data\menu\mainmenu.jpg, with its frame), centred on x 560; the quest
+    // map's message of a locked episode has the row between the episodes.
+    constexpr int boardRoom = 2 * (780 - 14 - 560);
+    std::vector<StaticText> texts = {{"lockedepisode", "questmap", "lockinfo", 2 * (400 - 20)}};
+    for (const char* key : {"aboutquest", "aboutpuzzle", "aboutaction", "aboutcube"})
+        texts.push_back({key, "mainmenu", "about", boardRoom});
+    return texts;
 }
 
 std::vector<CaptionText> captionTexts()

@@ -25,6 +25,9 @@ inline constexpr int kHelpPages = 5;
 std::vector<std::string> languageKeys();
 
 std::vector<std::string> tutorialFiles();
+
+// The tip dialogs' screens ("tiptile_dlg"...).
+std::vector<std::string> tipDialogs();
 inline constexpr int kTutorialTips = 4;
 inline constexpr int kTutorialLines = 5;
 // The bubble "data\hint.tga" is 300 wide and its text starts 13 pixels in.
@@ -42,6 +45,14 @@ struct CaptionText {
     std::string key, screen, control;
 };
 std::vector<CaptionText> captionTexts();
+
+// A language text a screen shows in a static of its own, centred on the
+// static's x, and the width it may take there.
+struct StaticText {
+    std::string key, screen, control;
+    int maxWidth;
+};
+std::vector<StaticText> staticTexts();
 
 inline const char* const kLanguage = "data\\language.ini";
 

@@ -1,7 +1,11 @@
-// The five bitmap fonts: every Latin-1 code from 33 to 255 that the font
-// has, side by side in one row per band, with the metric file beside the
-// image and the alpha in its companion.
+// The five bitmap fonts, made for each code page of the game's languages:
+// every code from 33 to 255 that the code page assigns, side by side in one
+// row per band, with the metric file beside the image and the alpha in its
+// companion. A character the typeface lacks (Cyrillic, in Quicksand and
+// Lobster) is drawn from Comfortaa Bold, which has them all.
+#include "foundation/languages.h"
 #include "tools/common/font_metrics.h"
+#include "tools/mkdata/code_page.h"
 #include "tools/mkdata/glyph_style.h"
 #include "tools/mkdata/job.h"
 #include "tools/mkdata/palette.h"
@@ -15,15 +19,32 @@ namespace {
 using namespace palette;
 
 struct FontRecipe {
-    const char* name;  // the image; its metric file and companion follow from it
+    const char* file;  // the image; its metric file and companion follow from it
     const char* fontFile;
     int pixelSize;
     std::vector<GlyphStyle> bands;
 };
 
-bool shownCode(unsigned code)
+// Cyrillic letters beyond the Russian alphabet (Ukrainian, Serbian,
+// Macedonian); no language of the game needs them, and with them the
+// combo font would be wider than a picture may be.
+bool otherCyrillic(char32_t c)
 {
-    return code > 32 && code != 127 && !(code >= 128 && code < 160);
+    return (c >= 0x400 && c < 0x410 && c != 0x401) || (c >= 0x450 && c < 0x460 && c != 0x451) || c == 0x490 ||
+           c == 0x491;
+}
+
+bool shownCode(unsigned code, int codePage)
+{
+    const char32_t c = codePageCharacter(static_cast<unsigned char>(code), codePage);
+    return code > 32 && code != 127 && c >= 32 && !otherCyrillic(c);
+}
+
+// A code's glyph from the typeface, else from the fallback.
+bool renderCode(const GlyphRaster& raster, const GlyphRaster& fallback, unsigned code, int codePage, GlyphBitmap& out)
+{
+    const char32_t character = codePageCharacter(static_cast<unsigned char>(code), codePage);
+    return raster.render(character, out) || fallback.render(character, out);
 }
 
 std::string metricName(const std::string& image)
@@ -31,9 +52,10 @@ std::string metricName(const std::string& image)
     return image.substr(0, image.find_last_of('.')) + ".fh";
 }
 
-void makeFont(const FontRecipe& recipe, FileSet& out)
+void makeFont(const FontRecipe& recipe, int codePage, FileSet& out)
 {
     GlyphRaster raster(recipe.fontFile, recipe.pixelSize);
+    GlyphRaster fallback(kComfortaaBold, recipe.pixelSize);
     int pad = 0;
     for (const GlyphStyle& s : recipe.bands)
         pad = std::max(pad, stylePadding(s));
@@ -43,7 +65,7 @@ void makeFont(const FontRecipe& recipe, FileSet& out)
     int above = 0, below = 0;
     for (unsigned code = 33; code < 256; ++code) {
         GlyphBitmap g;
-        if (!shownCode(code) || !raster.render(code, g))
+        if (!shownCode(code, codePage) || !renderCode(raster, fallback, code, codePage, g))
             continue;
         above = std::max(above, g.top);
         below = std::max(below, g.height - g.top);
@@ -76,9 +98,10 @@ void makeFont(const FontRecipe& recipe, FileSet& out)
     for (std::uint32_t& p : sheet.pixels)
         if (alphaOf(p) == 0)
             p = argb(0, unsigned(o.r * 255), unsigned(o.g * 255), unsigned(o.b * 255));
-    addPictureWithCompanion(out, recipe.name, sheet);
+    const std::string name = fontFileName(recipe.file, codePage);
+    addPictureWithCompanion(out, name, sheet);
     std::string fh = formatFontMetrics(metrics);
-    out.add(metricName(recipe.name), Bytes(fh.begin(), fh.end()));
+    out.add(metricName(name), Bytes(fh.begin(), fh.end()));
 }
 
 std::vector<FontRecipe> recipes()
@@ -93,11 +116,11 @@ std::vector<FontRecipe> recipes()
     const GlyphStyle help{hex(0x4a2010), hex(0x2e1208), kCream, 0, 0, 0};
     const GlyphStyle combo{hex(0xfff6b0), hex(0xf0a020), hex(0x8a1010), 3, 0.6, 3};
     return {
-        {"DATA\\fonts\\fontmenu.tga", kComfortaaBold, 22, {menuNormal, menuLit, menuPressed}},
-        {"DATA\\fonts\\fontStatic.tga", kQuicksandBold, 17, {panelText}},
-        {"DATA\\fonts\\font_dark.tga", kQuicksandBold, 18, {dark}},
-        {"DATA\\fonts\\font_help.tga", kQuicksandBold, 14, {help}},
-        {"DATA\\fonts\\combo.jpg", kLobster, 40, {combo}},
+        {"fontmenu.tga", kComfortaaBold, 22, {menuNormal, menuLit, menuPressed}},
+        {"fontStatic.tga", kQuicksandBold, 17, {panelText}},
+        {"font_dark.tga", kQuicksandBold, 18, {dark}},
+        {"font_help.tga", kQuicksandBold, 14, {help}},
+        {"combo.jpg", kLobster, 40, {combo}},
     };
 }
 
@@ -105,8 +128,11 @@ std::vector<FontRecipe> recipes()
 
 void addFontJobs(JobList& jobs)
 {
-    for (const FontRecipe& recipe : recipes())
-        jobs.push_back({recipe.name, [recipe](FileSet& out) { makeFont(recipe, out); }, {recipe.fontFile}});
+    for (int codePage : gameCodePages())
+        for (const FontRecipe& recipe : recipes())
+            jobs.push_back({fontFileName(recipe.file, codePage),
+                            [recipe, codePage](FileSet& out) { makeFont(recipe, codePage, out); },
+                            {recipe.fontFile, kComfortaaBold}});
 }
 
 }  // namespace mkdata

@@ -53,7 +53,5 @@ void addScreenJobs(JobList& jobs);
 void addCursorJobs(JobList& jobs);
 void addSoundJobs(JobList& jobs);
 void addMusicJobs(JobList& jobs);
-// The layouts and language.ini of a content data folder, with word spaces.
-void addTextJobs(JobList& jobs, const std::string& contentData);
 
 }  // namespace mkdata

@@ -1,4 +1,5 @@
 // mkdata RUN_FOLDER [--manifest FILE] [--code FILE]... [--preview DIR] [--icons DIR] [--texts DIR]
+//        [--po DIR] [--pot FILE]
 // Generates every picture, font, cursor, sound and music file of the game
 // into RUN_FOLDER/data, deterministically; unchanged jobs are skipped.
 // The --code files (the generator's libraries) are what its output
@@ -6,26 +7,32 @@
 // With --preview, also writes contact sheets (PNG) of what it made.
 // With --icons, also writes the desktop's icons (PNG) of an installed game.
 // With --texts (a content data folder), also stages the layouts and
-// language.ini with the fonts' word space between words.
+// language.ini with the fonts' word space between words; with --po (a
+// folder of LINGUAS and CODE.po files) also each listed language's copy in
+// its code page; with --pot, writes the texts' gettext template there.
 #include "tools/mkdata/game_icon.h"
 #include "tools/mkdata/job_runner.h"
 #include "tools/mkdata/preview.h"
+#include "tools/mkdata/texts.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-mkdata::JobList allJobs(const std::filesystem::path& texts)
+mkdata::JobList allJobs(const std::filesystem::path& texts, const std::filesystem::path& po)
 {
     mkdata::JobList jobs;
     if (!texts.empty())
-        mkdata::addTextJobs(jobs, texts.string());
+        mkdata::addTextJobs(jobs, texts.string(), po.string());
     mkdata::addBoardJobs(jobs);
     mkdata::addTileJobs(jobs);
     mkdata::addGiftJobs(jobs);
@@ -42,8 +49,24 @@ mkdata::JobList allJobs(const std::filesystem::path& texts)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: mkdata RUN_FOLDER [--manifest FILE] [--code FILE]... [--preview DIR] [--icons DIR] [--texts DIR]\n");
+    std::fprintf(stderr, "usage: mkdata RUN_FOLDER [--manifest FILE] [--code FILE]... [--preview DIR] [--icons DIR] "
+                         "[--texts DIR] [--po DIR] [--pot FILE]\n");
     return 2;
+}
+
+// Writes the template only when it changed, so that what depends on it is
+// not made again for nothing.
+void writeTemplate(const std::filesystem::path& file, const std::string& text)
+{
+    std::ifstream old(file, std::ios::binary);
+    if (old && std::string(std::istreambuf_iterator<char>(old), {}) == text)
+        return;
+    old.close();
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace
@@ -55,7 +78,7 @@ int main(int argc, char** argv)
     namespace fs = std::filesystem;
     fs::path runFolder = fs::absolute(argv[1]);
     fs::path manifest = runFolder / ".." / "mkdata.manifest";
-    fs::path preview, icons, texts;
+    fs::path preview, icons, texts, po, pot;
     std::vector<fs::path> code;
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--manifest") && i + 1 < argc)
@@ -68,10 +91,18 @@ int main(int argc, char** argv)
             icons = fs::absolute(argv[++i]);
         else if (!std::strcmp(argv[i], "--texts") && i + 1 < argc)
             texts = fs::absolute(argv[++i]);
+        else if (!std::strcmp(argv[i], "--po") && i + 1 < argc)
+            po = fs::absolute(argv[++i]);
+        else if (!std::strcmp(argv[i], "--pot") && i + 1 < argc)
+            pot = fs::absolute(argv[++i]);
         else
             return usage();
     }
+    if (!pot.empty() && texts.empty())
+        return usage();
     try {
+        if (!pot.empty())
+            writeTemplate(pot, mkdata::textTemplate(texts.string()));
         auto start = std::chrono::steady_clock::now();
         // The generator's code is an input of every job: changed drawing or
         // synthesis remakes everything.
@@ -83,7 +114,7 @@ int main(int argc, char** argv)
         fs::create_directories(runFolder);
         fs::current_path(runFolder);
         mkdata::JobRunner runner(runFolder, manifest, programKey);
-        mkdata::RunFigures figures = runner.run(allJobs(texts));
+        mkdata::RunFigures figures = runner.run(allJobs(texts, po));
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("mkdata: %d jobs made (%d files), %d up to date, %.1f s\n", figures.made, figures.files,
                     figures.skipped, seconds);

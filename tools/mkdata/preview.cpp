@@ -3,7 +3,9 @@
 #include "tools/common/image_files.h"
 #include "tools/mkdata/border_tiles.h"
 #include "tools/mkdata/canvas.h"
+#include "foundation/languages.h"
 #include "tools/common/font_metrics.h"
+#include "tools/mkdata/code_page.h"
 
 #include "platform/paths.h"
 
@@ -232,30 +234,43 @@ void boardSheet(const fs::path& file)
     save(canvas, file);
 }
 
-// Each font's sample text in every band, and the letter pictures.
-void fontSheet(const fs::path& file)
+// A sample text of each code page, in UTF-8.
+const char* codePageSample(int codePage)
 {
-    const char* fonts[] = {"data\\fonts\\fontmenu.tga", "data\\fonts\\fontStatic.tga", "data\\fonts\\font_dark.tga",
-                           "data\\fonts\\font_help.tga", "data\\fonts\\combo.jpg"};
+    switch (codePage) {
+    case 1250: return "Zagadki 1-5! Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 "
+                      "ja\xC5\xBA\xC5\x84 \xC5\x81\xC3\x93" "D\xC5\xB9 \xC5\x9A\xC4\x84 ?&%";
+    case 1251: return "\xD0\x9A\xD0\xB2\xD0\xB5\xD1\x81\xD1\x82 1-5! \xD0\xA1\xD1\x8A\xD0\xB5\xD1\x88\xD1"
+                      "\x8C \xD0\xB6\xD0\xB5 \xD1\x91\xD0\xB6 \xD0\xAF\xD0\x81\xD0\x96\xD0\xA9 ?&%";
+    default: return "Giftfall! Quest 1-5, Score 12 340 \xC3\x84\xC3\x96\xC3\x9C\xC3\xA9\xC3\xA8\xC3\xA7\xC3\xB1"
+                    "\xC3\x9F \xC5\x92\xE2\x82\xAC \xC2\xA9 ?&%";
+    }
+}
+
+// Each font of a code page with its sample in every band, and the letter
+// pictures of the code page.
+void fontSheet(const fs::path& file, int codePage)
+{
+    const char* fonts[] = {"fontmenu.tga", "fontStatic.tga", "font_dark.tga", "font_help.tga", "combo.jpg"};
+    const std::string sample = toCodePage(codePageSample(codePage), codePage).value_or("?");
     Canvas canvas(1400, 900);
     checker(canvas.cr(), 1400, 900);
     int y = 8;
-    for (const char* name : fonts) {
+    for (const char* font : fonts) {
+        const std::string name = fontFileName(font, codePage);
         Image sheet;
         FontMetrics metrics;
         std::vector<std::uint8_t> text;
-        std::string fh = std::string(name).substr(0, std::string(name).size() - 3) + "fh";
+        std::string fh = name.substr(0, name.size() - 3) + "fh";
         if (!load(name, sheet) || !platform::readWholeFile(fh, text) ||
             !parseFontMetrics(std::string(text.begin(), text.end()), metrics) || metrics.lineHeight <= 0)
             continue;
-        label(canvas.cr(), name, 6, y + 10);
+        label(canvas.cr(), name.c_str(), 6, y + 10);
         y += 14;
         int bands = sheet.height / metrics.lineHeight;
         for (int band = 0; band < bands; ++band) {
-            const char* sample = "Giftfall! Quest 1-5, Score 12 340 \xC4\xD6\xDC\xE9\xE8\xE7\xF1\xDF \xA9 ?&%";
             int x = 10;
-            for (const char* c = sample; *c; ++c) {
-                unsigned code = static_cast<unsigned char>(*c);
+            for (unsigned char code : sample) {
                 if (code <= 32 || !metrics.glyphs[code].present) {
                     x += metrics.lineHeight / 2;
                     continue;
@@ -273,7 +288,11 @@ void fontSheet(const fs::path& file)
     }
     int x = 10;
     y += 10;
-    for (const std::string& name : picturesIn("data/letters")) {
+    std::vector<std::string> letters;
+    for (const std::string& name : picturesIn("data/letters"))
+        if (name.find("/cp") == std::string::npos || name.find("/cp" + std::to_string(codePage) + "/") != std::string::npos)
+            letters.push_back(name);
+    for (const std::string& name : letters) {
         Image letter;
         if (!load(name, letter))
             continue;
@@ -295,7 +314,10 @@ void writePreviews(const fs::path& folder)
     pictureSheet(folder / "pictures.png", Sheet::Others);
     pictureSheet(folder / "controls.png", Sheet::Controls);
     pictureSheet(folder / "screens.png", Sheet::Screens);
-    fontSheet(folder / "fonts.png");
+    for (int codePage : gameCodePages())
+        fontSheet(folder / ("fonts" + std::string(codePage == kEnglishCodePage ? "" : "_cp" + std::to_string(codePage)) +
+                            ".png"),
+                  codePage);
     std::printf("mkdata: contact sheets in %s\n", folder.string().c_str());
 }
 

@@ -35,15 +35,13 @@ void scatterGifts(cairo_t* cr, double w, double h, int count, std::uint32_t seed
     }
 }
 
-void titleScreen(cairo_t* cr, bool withSubtitle)
+void titleScreen(cairo_t* cr)
 {
     festiveBackdrop(cr, 800, 600, kWine, kBerry, 11);
     firTree(cr, 110, 560, 300, 14, 3);
     firTree(cr, 690, 560, 330, 16, 5);
     scatterGifts(cr, 800, 600, 9, 77);
     titleText(cr, "Giftfall", 400, 200, 120);
-    if (withSubtitle)
-        titleText(cr, "a festive match-three", 400, 300, 34);
 }
 
 void mainMenu(cairo_t* cr)
@@ -101,7 +99,6 @@ void questMap(cairo_t* cr)
         titleText(cr, number, 24, 24, 34);
         cairo_restore(cr);
     }
-    titleText(cr, "The Quest", 400, 560, 48);
 }
 
 void gameBase(cairo_t* cr)
@@ -266,8 +263,9 @@ std::string numbered(const char* format, int a, int b = 0)
 
 void addScreenJobs(JobList& jobs)
 {
-    add(jobs, "data\\menu\\splash.jpg", 800, 600, [](cairo_t* cr) { titleScreen(cr, false); });
-    add(jobs, "data\\menu\\logo.jpg", 800, 600, [](cairo_t* cr) { titleScreen(cr, true); });
+    // The logo screen sets its subtitle, a text of the player's language.
+    add(jobs, "data\\menu\\splash.jpg", 800, 600, titleScreen);
+    add(jobs, "data\\menu\\logo.jpg", 800, 600, titleScreen);
     add(jobs, "data\\menu\\mainmenu.jpg", 800, 600, mainMenu);
     add(jobs, "data\\menu\\questmap.jpg", 800, 600, questMap);
     add(jobs, "data\\menu\\game.jpg", 800, 600, gameBase);

@@ -1,0 +1,77 @@
+#include "foundation/current_language.h"
+
+#include "foundation/gerr.h"
+#include "foundation/ini.h"
+#include "platform/code_page_text.h"
+#include "platform/paths.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kGameIni = "game.ini";
+constexpr const char* kKey = "Language";
+
+const Language* current = &kLanguages[0];
+
+// The language's folder below data, which overlays it.
+std::string overlayFolder(const Language& language) { return "lang\\" + std::string(language.code); }
+
+// A language's texts are sound when its language.ini reads as text and
+// has every text of the English one (read without the overlay).
+bool textsAreSound(const std::string& languageIni)
+{
+    if (!platform::fileExistsOnDisk(languageIni) || !iniFileIsText(languageIni.c_str()))
+        return false;
+    std::vector<std::string> keys;
+    for (const auto& [key, text] : iniReadSection(languageIni.c_str(), "game"))
+        keys.push_back(key);
+    for (const auto& [key, text] : iniReadSection("data\\language.ini", "game"))
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            return false;
+    return !keys.empty();
+}
+
+}  // namespace
+
+const Language& currentLanguage() { return *current; }
+
+std::string languageTextFolder(const Language& language) { return "data\\" + overlayFolder(language); }
+
+const Language& useLanguage(const Language& wanted)
+{
+    current = &kLanguages[0];
+    platform::setDataOverlay("");
+    if (&wanted != &kLanguages[0]) {
+        const std::string folder = languageTextFolder(wanted);
+        if (textsAreSound(folder + "\\language.ini")) {
+            current = &wanted;
+            platform::setDataOverlay(overlayFolder(wanted));
+        } else {
+            GERR_REPORT_FILE("the texts of the language are missing or damaged, English is shown",
+                             (folder + "\\language.ini").c_str());
+        }
+    }
+    platform::setTextCodePage(current->codePage);
+    // The texts cached under the English names are now stale.
+    iniRelease();
+    return *current;
+}
+
+const Language* keptLanguage()
+{
+    return iniFileIsText(kGameIni) ? findLanguage(iniGetString(kGameIni, "main", kKey)) : nullptr;
+}
+
+const Language& languageSetting(const std::vector<std::string>& localeNames)
+{
+    const Language* kept = keptLanguage();
+    return kept ? *kept : chooseLanguage(localeNames);
+}
+
+int saveLanguageSetting(const Language& language)
+{
+    if (!iniFileIsText(kGameIni))
+        return -1;
+    return iniSetString(kGameIni, "main", kKey, std::string(language.code).c_str());
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The language the game shows, kept in "game.ini" ([main] Language=de) once
+// the player chooses one in the options; without it the environment's
+// locale decides. The language's texts, "data\lang\CODE\language.ini" and
+// its menu layouts, are read in place of the English ones through the path
+// layer's data overlay; the fonts and letter pictures are those of its code
+// page. The options change it at once (they make every screen anew).
+
+#include "foundation/languages.h"
+
+#include <string>
+#include <vector>
+
+// The language in use (English until one is used).
+const Language& currentLanguage();
+
+// Uses a language for the texts read from now on. A language other than
+// English whose texts are missing or damaged gives English, with one line
+// in gerr.log. Returns the language used.
+const Language& useLanguage(const Language& wanted);
+
+// The language game.ini keeps, nullptr when it names none the game has.
+const Language* keptLanguage();
+
+// The language game.ini keeps, else the one the locale names choose.
+const Language& languageSetting(const std::vector<std::string>& localeNames);
+
+// Keeps the choice in game.ini; 0 when written, -1 when not.
+int saveLanguageSetting(const Language& language);
+
+// "data\lang\CODE": the folder of a language's texts.
+std::string languageTextFolder(const Language& language);

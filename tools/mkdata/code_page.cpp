@@ -1,0 +1,56 @@
+#include "tools/mkdata/code_page.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace mkdata {
+namespace {
+
+// One conversion with iconv; nullopt when it stops on any character.
+std::optional<std::string> convert(std::string_view text, const std::string& from, const std::string& to)
+{
+    iconv_t cd = iconv_open(to.c_str(), from.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error("iconv cannot convert from " + from + " to " + to);
+    std::unique_ptr<void, int (*)(iconv_t)> closer(cd, iconv_close);
+    std::string in(text), out(text.size() * 4 + 4, '\0');
+    char* inPtr = in.data();
+    char* outPtr = out.data();
+    std::size_t inLeft = in.size(), outLeft = out.size();
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+        return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+std::string iconvName(int codePage) { return "CP" + std::to_string(codePage); }
+
+}  // namespace
+
+std::optional<std::string> toCodePage(std::string_view utf8, int codePage)
+{
+    return convert(utf8, "UTF-8", iconvName(codePage));
+}
+
+char32_t codePageCharacter(unsigned char byte, int codePage)
+{
+    static std::map<int, std::array<char32_t, 256>> tables;
+    auto [entry, made] = tables.try_emplace(codePage);
+    if (made)
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            const std::optional<std::string> wide = convert(std::string_view(&c, 1), iconvName(codePage), "UTF-32LE");
+            char32_t code = 0;
+            if (wide && wide->size() == 4)
+                std::memcpy(&code, wide->data(), 4);
+            entry->second[std::size_t(b)] = code;
+        }
+    return entry->second[byte];
+}
+
+}  // namespace mkdata
