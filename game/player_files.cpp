@@ -14,14 +14,7 @@ constexpr const char* kFolder = "data\\profiles\\";
 constexpr const char* kNextSuffix = ".next";
 constexpr const char* kDamagedSuffix = ".damaged";
 
-RecordFields fieldsOf(int mode)
-{
-    switch (mode) {
-    case MODE_ACTION: return ACTION_FIELDS;
-    case MODE_CUBE: return CUBE_FIELDS;
-    default: return QUEST_FIELDS;
-    }
-}
+RecordFields fieldsOf(int mode) { return playMode(mode).recordFields; }
 
 const char* boardSuffix(int mode) { return playMode(mode).boardSuffix; }
 

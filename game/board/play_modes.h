@@ -5,10 +5,16 @@
 // row of unknown modes: the quest's tutorial and help, the action mode's
 // widgets, no saved board and no pictures.
 
+#include "game/board/saved_record.h"
+
 #include <array>
+#include <string>
 #include <string_view>
 
 struct PlayMode {
+    // The map of each level, "#" standing for the level's number (the
+    // endless modes play one map).
+    std::string_view levelMap;
     const char* tutorialFile;
     int helpPage;
     // The game screen's mode widgets it shows (see kModeWidgets).
@@ -18,6 +24,8 @@ struct PlayMode {
     // Drawn left and right of the board; the quest draws its episode's.
     const char* leftPicture;
     const char* rightPicture;
+    // The bytes of the saved record its saved board is marked with.
+    RecordFields recordFields;
 };
 
 // The widgets of the game screen that some modes show and others hide.
@@ -28,3 +36,5 @@ const PlayMode& playMode(int mode);
 bool playModeShows(int mode, std::string_view widgetName);
 // Whether the mode keeps a saved board.
 bool modeHasBoard(int mode);
+// The map file of a level of a mode ("data\LEVELS\QUEST\level3.map").
+std::string levelMapName(int mode, int level);

@@ -19,23 +19,6 @@ constexpr int kGoalBarFrames = 300;  // a full bar's worth of pending progress f
 
 }  // namespace
 
-std::string levelMapName(int mode, int level)
-{
-    char name[64];
-    switch (mode) {
-    case MODE_QUEST:
-        std::snprintf(name, sizeof name, "data\\LEVELS\\QUEST\\level%d.map", level);
-        return name;
-    case MODE_PUZZLE:
-        std::snprintf(name, sizeof name, "data\\LEVELS\\PUZZLE\\puzzle%d.map", level);
-        return name;
-    case MODE_CUBE:
-        return "data\\levels\\basecube.map";
-    default:
-        return "data\\levels\\baseaction.map";
-    }
-}
-
 PlayState::PlayState(FieldMedia& media, FieldEffects& effects, PlayView& view, PlayRecords& records)
     : field(media, *this, view), scorer(field, effects), effects_(effects), view_(view), records_(records)
 {

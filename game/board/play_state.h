@@ -9,6 +9,7 @@
 #include "game/board/episodes.h"
 #include "game/board/field_rules.h"
 #include "game/board/game_field.h"
+#include "game/board/play_modes.h"
 #include "game/board/play_records.h"
 #include "game/board/play_view.h"
 #include "game/board/saved_record.h"
@@ -42,8 +43,6 @@ const char* levelEndScreen(LevelEnd end);
 // level of the quest.
 bool questGoesOn(const QuestProgress& quest);
 
-// The map file of a level of a mode ("data\LEVELS\QUEST\level3.map").
-std::string levelMapName(int mode, int level);
 
 // What a level's play came to, shown when it is won; counted afresh at
 // every level start and never saved.

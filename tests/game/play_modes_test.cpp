@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(PlayModes, EachModeHasItsFilesAndHelpPage)
+TEST(PlayModes, EachModeHasItsFilesHelpPageAndMaps)
 {
     struct Case {
         int mode;
@@ -15,16 +15,19 @@ TEST(PlayModes, EachModeHasItsFilesAndHelpPage)
         int helpPage;
         const char* board;  // none: no saved board
         const char* left;   // none: no picture of its own
+        std::string level12;  // the map of level 12
     };
     const Case cases[] = {
-        { MODE_QUEST, "data\\menu\\tutorial.ini", 0, "quest.map", nullptr },
-        { MODE_PUZZLE, "data\\menu\\tutpuzzle.ini", 3, nullptr, "DATA\\BACK\\puzzle.jpg" },
-        { MODE_ACTION, "data\\menu\\tutaction.ini", 4, "action.map", nullptr },
-        { MODE_CUBE, "data\\menu\\tutcube.ini", 2, "cube.map", "DATA\\BACK\\quad.jpg" },
-        // Numbers of no mode: the quest's tutorial and help, nothing saved.
-        { 3, "data\\menu\\tutorial.ini", 0, nullptr, nullptr },
-        { -1, "data\\menu\\tutorial.ini", 0, nullptr, nullptr },
-        { 5, "data\\menu\\tutorial.ini", 0, nullptr, nullptr },
+        { MODE_QUEST, "data\\menu\\tutorial.ini", 0, "quest.map", nullptr, "data\\LEVELS\\QUEST\\level12.map" },
+        { MODE_PUZZLE, "data\\menu\\tutpuzzle.ini", 3, nullptr, "DATA\\BACK\\puzzle.jpg",
+          "data\\LEVELS\\PUZZLE\\puzzle12.map" },
+        { MODE_ACTION, "data\\menu\\tutaction.ini", 4, "action.map", nullptr, "data\\levels\\baseaction.map" },
+        { MODE_CUBE, "data\\menu\\tutcube.ini", 2, "cube.map", "DATA\\BACK\\quad.jpg", "data\\levels\\basecube.map" },
+        // Numbers of no mode: the quest's tutorial and help, nothing saved,
+        // the action mode's map.
+        { 3, "data\\menu\\tutorial.ini", 0, nullptr, nullptr, "data\\levels\\baseaction.map" },
+        { -1, "data\\menu\\tutorial.ini", 0, nullptr, nullptr, "data\\levels\\baseaction.map" },
+        { 5, "data\\menu\\tutorial.ini", 0, nullptr, nullptr, "data\\levels\\baseaction.map" },
     };
     for (const Case& c : cases) {
         const PlayMode& mode = playMode(c.mode);
@@ -32,6 +35,7 @@ TEST(PlayModes, EachModeHasItsFilesAndHelpPage)
         EXPECT_EQ(mode.helpPage, c.helpPage) << c.mode;
         EXPECT_EQ(mode.boardSuffix ? std::string(mode.boardSuffix) : "-", c.board ? c.board : "-") << c.mode;
         EXPECT_EQ(mode.leftPicture ? std::string(mode.leftPicture) : "-", c.left ? c.left : "-") << c.mode;
+        EXPECT_EQ(levelMapName(c.mode, 12), c.level12) << c.mode;
     }
 }
 
