@@ -15,6 +15,11 @@ bool sameChunk(const std::uint16_t* a, const std::uint16_t* b, int count)
     return std::memcmp(a, b, static_cast<std::size_t>(count) * sizeof *a) == 0;
 }
 
+const std::uint16_t* pixelRow(const void* pixels, int pitch, int y)
+{
+    return reinterpret_cast<const std::uint16_t*>(static_cast<const unsigned char*>(pixels) + std::ptrdiff_t(y) * pitch);
+}
+
 }  // namespace
 
 void ShownPicture::reset(int width, int height)
@@ -30,20 +35,34 @@ const std::vector<ChangedRun>& ShownPicture::takeFrame(const void* pixels, int p
 {
     runs_.clear();
     for (int y = 0; y < height_; ++y)
-        takeRow(y, reinterpret_cast<const std::uint16_t*>(static_cast<const unsigned char*>(pixels) +
-                                                          std::ptrdiff_t(y) * pitch));
+        takeRow(y, pixelRow(pixels, pitch, y), 0, width_);
     known_ = true;
+    return runs_;
+}
+
+const std::vector<ChangedRun>& ShownPicture::takeRegions(const void* pixels, int pitch, const std::vector<Rect>& regions)
+{
+    if (!known_)
+        return takeFrame(pixels, pitch);
+    runs_.clear();
+    for (const Rect& region : regions) {
+        const int from = std::clamp(region.left, 0, width_), to = std::clamp(region.right, from, width_);
+        for (int y = std::max(region.top, 0); y < std::min(region.bottom, height_); ++y)
+            takeRow(y, pixelRow(pixels, pitch, y), from, to);
+    }
+    std::sort(runs_.begin(), runs_.end(),
+              [](const ChangedRun& a, const ChangedRun& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     return runs_;
 }
 
 // Compares the row chunk by chunk; a changed chunk is kept and joins the
 // run of the chunk before it when that one changed too.
-void ShownPicture::takeRow(int y, const std::uint16_t* row)
+void ShownPicture::takeRow(int y, const std::uint16_t* row, int from, int to)
 {
     std::uint16_t* kept = rows_.data() + static_cast<std::size_t>(y) * width_;
     bool inRun = false;
-    for (int x = 0; x < width_; x += kChunk) {
-        const int count = std::min(kChunk, width_ - x);
+    for (int x = from; x < to; x += kChunk) {
+        const int count = std::min(kChunk, to - x);
         if (known_ && sameChunk(kept + x, row + x, count)) {
             inRun = false;
             continue;

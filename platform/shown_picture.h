@@ -3,6 +3,8 @@
 // changes: only the changed runs of each row are widened and sent on, and
 // a frame that changes nothing is not presented again.
 
+#include "platform/window.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -24,9 +26,12 @@ public:
     // shown, takes it as shown and gives the runs that differ, row by row
     // from the top, in whole chunks (the last one of a row may be shorter).
     const std::vector<ChangedRun>& takeFrame(const void* pixels, int pitch);
+    // The same inside the regions alone (the rest of the frame is as
+    // shown); their left edges on whole chunks, the runs again row by row.
+    const std::vector<ChangedRun>& takeRegions(const void* pixels, int pitch, const std::vector<Rect>& regions);
 
 private:
-    void takeRow(int y, const std::uint16_t* row);
+    void takeRow(int y, const std::uint16_t* row, int from, int to);
 
     std::vector<std::uint16_t> rows_;
     std::vector<ChangedRun> runs_;

@@ -158,17 +158,17 @@ int gameFrame()
     // either, the frame would be the last one again.
     if (!frameClock.stepDue() && !Screens->messagedSinceDrawn())
         return 0;
-    // Cleared before the updates (the loading screen draws during them),
-    // unless the screen covers the whole frame; then too when an update
-    // made current a screen that does not.
-    const bool covered = Screens->drawsWholeFrame();
-    if (!covered)
-        clearFrame();
+    // The frame is kept and drawn by graphPresent where it changed. It is
+    // cleared first, before the updates (the loading screen draws during
+    // them): a screen that covers the whole frame paints over the clearing,
+    // and the clearing itself is drawn only where the frame changed.
+    graphBeginFrame();
+    clearFrame();
     while (frameClock.takeStep())
-        if (Screens->update(UPDATE_STEP))
+        if (Screens->update(UPDATE_STEP)) {
+            graphPresent();
             return 1;
-    if (covered && !Screens->drawsWholeFrame())
-        clearFrame();
+        }
     Screens->draw(0, 0, BackBuffer);
     graphPresent();
     return 0;

@@ -1,0 +1,192 @@
+#include "graphics/angle_tables.h"
+#include "graphics/frame_record.h"
+#include "graphics/rotate.h"
+#include "graphics/screen_size.h"
+#include "graphics_fixture.h"
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Frames drawn into the back buffer as the game draws them: begun, cleared,
+// drawn, presented. Each is also drawn whole into a picture of its own.
+class FrameRecordTest : public GraphicsTest {
+protected:
+    void SetUp() override
+    {
+        GraphicsTest::SetUp();
+        fillAngleTables();
+        whole = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
+        frameRecord().setWholeCopy(whole);
+        gift = heapSprite(40, 30, rgb565(31, 0, 0), 200);
+        backdrop = heapSprite(SCREEN_WIDTH, SCREEN_HEIGHT, rgb565(0, 20, 10));
+    }
+    void TearDown() override
+    {
+        frameRecord().setWholeCopy(nullptr);
+        GraphicsTest::TearDown();
+    }
+    ChangedRegions& frame(const std::function<void(Sprite&)>& draw)
+    {
+        graphBeginFrame();
+        BackBuffer->FillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0xFF000000);
+        draw(*BackBuffer);
+        graphPresent();
+        return frameRecord().regions();
+    }
+    static std::vector<std::uint16_t> pixelsOf(Sprite* sprite)
+    {
+        std::vector<std::uint16_t> pixels;
+        sprite->Lock();
+        for (int y = 0; y < sprite->nHeight; ++y)
+            pixels.insert(pixels.end(), sprite->row(y), sprite->row(y) + sprite->nWidth);
+        return pixels;
+    }
+    static std::string describe(ChangedRegions& regions)
+    {
+        std::ostringstream text;
+        for (const platform::Rect& r : regions.rects())
+            text << r.left << ',' << r.top << '-' << r.right << ',' << r.bottom << ' ';
+        return text.str();
+    }
+
+    Sprite* whole = nullptr;
+    Sprite* gift = nullptr;
+    Sprite* backdrop = nullptr;
+};
+
+TEST_F(FrameRecordTest, TheFirstFrameIsWholeAndTheSameFrameAgainChangesNothing)
+{
+    const auto scene = [&](Sprite& target) {
+        target.Draw(0, 0, backdrop, 0, 0);
+        target.Draw(100, 100, gift, OP_ALPHA, 0);
+    };
+    EXPECT_TRUE(frame(scene).whole());
+    const std::vector<std::uint16_t> shown = pixelsOf(BackBuffer);
+    EXPECT_TRUE(frame(scene).empty());
+    EXPECT_EQ(pixelsOf(BackBuffer), shown);
+}
+
+// What each change marks: the tiles of 32 pixels its old and new pixels
+// touch, and nothing else; the frame drawn there equals the frame drawn whole.
+TEST_F(FrameRecordTest, EachChangeMarksOnlyTheTilesItsPixelsTouch)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Sprite&)> draw;
+        const char* regions;
+    };
+    int giftX = 100;
+    float angle = 0.0f;
+    int darkness = 0;
+    const auto scene = [&](Sprite& target) {
+        target.Draw(0, 0, backdrop, 0, 0);
+        target.Draw(giftX, 100, gift, OP_ALPHA, 0);
+        DrawRotated(&target, 500, 300, gift, angle);
+        target.Darken(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, darkness);
+    };
+    const Case cases[] = {
+        { "the gift moved right", [&](Sprite&) { giftX = 110; }, "96,96-160,160 " },
+        { "the gift's picture changed (the spinner's too)", [&](Sprite&) { gift->FillRect(0, 0, 5, 5, 0xFFFFFFFF); },
+          "96,96-160,160 448,256-544,320 " },
+        { "the spinner turned", [&](Sprite&) { angle = 0.5f; }, "448,256-544,352 " },
+        { "nothing changed", [&](Sprite&) {}, "" },
+        { "the screen darkened", [&](Sprite&) { darkness = 100; }, "0,0-800,600 " },
+    };
+    frame(scene);
+    for (const Case& c : cases) {
+        frame(scene);
+        c.draw(*BackBuffer);
+        EXPECT_EQ(describe(frame(scene)), c.regions) << c.name;
+        EXPECT_EQ(pixelsOf(BackBuffer), pixelsOf(whole)) << c.name;
+    }
+}
+
+TEST_F(FrameRecordTest, AnOperationThatCameOrWentMarksItsPlaceAmongEqualOnes)
+{
+    bool extra = false;
+    const auto scene = [&](Sprite& target) {
+        for (int i = 0; i < 10; ++i) {
+            target.Draw(20 + 70 * i, 400, gift, OP_ALPHA, 0);
+            if (extra && i == 4)
+                target.FillRect(300, 200, 340, 220, 0x80FFFFFF);
+        }
+    };
+    frame(scene);
+    extra = true;
+    EXPECT_EQ(describe(frame(scene)), "288,192-352,224 ");
+    EXPECT_EQ(pixelsOf(BackBuffer), pixelsOf(whole));
+    extra = false;
+    EXPECT_EQ(describe(frame(scene)), "288,192-352,224 ");
+    EXPECT_EQ(pixelsOf(BackBuffer), pixelsOf(whole));
+}
+
+// Where the frame cannot be compared with the last one it is drawn whole.
+TEST_F(FrameRecordTest, AFrameThatCannotBeComparedIsDrawnWhole)
+{
+    const auto scene = [&](Sprite& target) { target.Draw(100, 100, gift, OP_ALPHA, 0); };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        { "the back buffer drawn outside a frame", [&] { BackBuffer->FillRect(0, 0, 5, 5, 0xFFFFFFFF); } },
+        { "frames drawn whole", [&] { frameRecord().setDrawWhole(true); } },
+    };
+    for (const auto& [what, before] : cases) {
+        frame(scene);
+        before();
+        EXPECT_TRUE(frame(scene).whole()) << what;
+        EXPECT_EQ(pixelsOf(BackBuffer), pixelsOf(whole)) << what;
+        frameRecord().setDrawWhole(false);
+    }
+    // A frame that does not begin by clearing all of it.
+    graphBeginFrame();
+    scene(*BackBuffer);
+    graphPresent();
+    EXPECT_TRUE(frameRecord().regions().whole());
+}
+
+TEST_F(FrameRecordTest, ASpriteDeletedDuringTheFrameIsDrawnBeforeItGoes)
+{
+    frame([&](Sprite& target) { target.Draw(0, 0, backdrop, 0, 0); });
+    ChangedRegions& regions = frame([&](Sprite& target) {
+        Sprite* passing = heapSprite(20, 20, rgb565(0, 0, 31));
+        target.Draw(0, 0, backdrop, 0, 0);
+        target.Draw(50, 60, passing, 0, 0);
+        graphDeleteSprite(passing);
+    });
+    EXPECT_TRUE(regions.whole());
+    EXPECT_EQ(pixel(BackBuffer, 55, 65), rgb565(0, 0, 31));
+    EXPECT_EQ(pixelsOf(BackBuffer), pixelsOf(whole));
+}
+
+TEST(ChangedRegions, TheMarkedTilesReadAsRowRunsJoinedDownwards)
+{
+    struct Case {
+        const char* name;
+        std::vector<platform::Rect> marks;
+        const char* rects;
+    };
+    const Case cases[] = {
+        { "nothing", {}, "" },
+        { "one pixel", { { 40, 40, 41, 41 } }, "32,32-64,64 " },
+        { "across tile edges", { { 30, 30, 34, 34 } }, "0,0-64,64 " },
+        { "the short last tiles", { { 790, 590, 800, 600 } }, "768,576-800,600 " },
+        { "outside", { { -50, -50, -1, -1 }, { 800, 0, 900, 10 } }, "" },
+        { "two apart on one row", { { 0, 0, 1, 1 }, { 100, 0, 101, 1 } }, "0,0-32,32 96,0-128,32 " },
+        { "an L", { { 0, 0, 64, 32 }, { 0, 32, 32, 64 } }, "0,0-64,32 0,32-32,64 " },
+        { "all", { { 0, 0, 800, 600 } }, "0,0-800,600 " },
+    };
+    for (const Case& c : cases) {
+        ChangedRegions regions;
+        regions.reset(800, 600);
+        for (const platform::Rect& mark : c.marks)
+            regions.add(mark);
+        std::ostringstream text;
+        for (const platform::Rect& r : regions.rects())
+            text << r.left << ',' << r.top << '-' << r.right << ',' << r.bottom << ' ';
+        EXPECT_EQ(text.str(), c.rects) << c.name;
+        EXPECT_EQ(regions.empty(), c.marks.empty() || std::string(c.rects).empty()) << c.name;
+    }
+}
+
+}  // namespace
