@@ -17,6 +17,7 @@ void ChangedRegions::clear()
     std::fill(tiles_.begin(), tiles_.end(), 0);
     marked_ = 0;
     rects_.clear();
+    rowStarts_.assign(static_cast<std::size_t>(rows_) + 1, 0);
     rectsKnown_ = true;
 }
 
@@ -43,13 +44,17 @@ const std::vector<platform::Rect>& ChangedRegions::rects()
     if (rectsKnown_)
         return rects_;
     rects_.clear();
+    rowStarts_.assign(static_cast<std::size_t>(rows_) + 1, 0);
     rectsKnown_ = true;
     if (whole()) {
         rects_.push_back({ 0, 0, width_, height_ });
+        std::fill(rowStarts_.begin() + 1, rowStarts_.end(), 1);
         return rects_;
     }
     for (int row = 0; row < rows_; ++row) {
+        rowStarts_[static_cast<std::size_t>(row)] = rects_.size();
         const std::uint8_t* tile = tiles_.data() + static_cast<std::size_t>(row) * columns_;
+        const int top = row * kTile, bottom = std::min(top + kTile, height_);
         for (int column = 0; column < columns_;) {
             if (!tile[column]) {
                 ++column;
@@ -58,23 +63,22 @@ const std::vector<platform::Rect>& ChangedRegions::rects()
             const int first = column;
             while (column < columns_ && tile[column])
                 ++column;
-            addRun(row, first, column);
+            rects_.push_back({ first * kTile, top, std::min(column * kTile, width_), bottom });
         }
     }
+    rowStarts_.back() = rects_.size();
     return rects_;
 }
 
-// Columns first..last-1 of a row of tiles: below a rectangle of the same
-// columns that ends where the row begins, it grows; else it starts one.
-void ChangedRegions::addRun(int row, int first, int last)
+std::span<const platform::Rect> ChangedRegions::rectsAcross(int top, int bottom)
 {
-    const int left = first * kTile, right = std::min(last * kTile, width_);
-    const int top = row * kTile, bottom = std::min(top + kTile, height_);
-    for (platform::Rect& above : rects_) {
-        if (above.bottom == top && above.left == left && above.right == right) {
-            above.bottom = bottom;
-            return;
-        }
-    }
-    rects_.push_back({ left, top, right, bottom });
+    rects();
+    if (whole())
+        return { rects_.data(), 1 };
+    const int first = std::clamp(top, 0, height_) / kTile;
+    const int last = std::clamp((bottom + kTile - 1) / kTile, first, rows_);
+    if (first >= last)
+        return {};
+    const std::size_t from = rowStarts_[static_cast<std::size_t>(first)], to = rowStarts_[static_cast<std::size_t>(last)];
+    return { rects_.data() + from, to - from };
 }

@@ -24,13 +24,34 @@ SpriteRect clipWithin(const SpriteRect& clip, const platform::Rect& area)
              static_cast<std::int16_t>(std::min<int>(clip.bottom, area.bottom)) };
 }
 
+bool contains(const platform::Rect& outer, const platform::Rect& inner)
+{
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right && outer.bottom >= inner.bottom;
+}
+
+bool solidFill(const DrawOp& op)
+{
+    const auto alpha = static_cast<std::uint32_t>(op.values[4]) >> 24;
+    return op.kind == DrawOp::Kind::Fill && (alpha == 0 || alpha >= 240);
+}
+
 // A solid fill of the whole target: what was beneath it no longer counts.
 bool coversWhole(const DrawOp& op, const Sprite& target)
 {
-    const auto alpha = static_cast<std::uint32_t>(op.values[4]) >> 24;
-    return op.kind == DrawOp::Kind::Fill && (alpha == 0 || alpha >= 240) &&
-           op.bounds.left == 0 && op.bounds.top == 0 && op.bounds.right == target.nWidth &&
-           op.bounds.bottom == target.nHeight;
+    return solidFill(op) && contains(op.bounds, { 0, 0, target.nWidth, target.nHeight });
+}
+
+// The operation writes every pixel of its bounds whatever was there: a
+// solid fill, or a plain copy of a part of a sprite's pixels (no alpha,
+// no adding, no colour key).
+bool paintsAll(const DrawOp& op)
+{
+    if (op.kind != DrawOp::Kind::Blit)
+        return solidFill(op);
+    const Sprite* s = op.source;
+    const auto& v = op.values;
+    return v[9] == 0 && s && !s->bMask && (s->pPixels || s->lpSurface) && v[4] >= 0 && v[5] >= 0 &&
+           v[4] + v[6] <= s->nWidth && v[5] + v[7] <= s->nHeight;
 }
 
 void drawOp(Sprite& target, const DrawOp& op)
@@ -202,10 +223,33 @@ void FrameRecord::draw(Sprite& target, std::size_t from, const platform::Rect& a
     target.rcClip = clip;
 }
 
+// Each operation into the changed rectangles it meets, in order; a
+// rectangle starts at the last operation that paints all of it.
 void FrameRecord::drawChanged(Sprite& target)
 {
-    for (const platform::Rect& area : regions_.rects())
-        draw(target, drawn_, area);
+    const std::vector<platform::Rect>& areas = regions_.rects();
+    covers_.clear();
+    for (std::size_t i = drawn_; i < ops_.size(); ++i)
+        if (paintsAll(ops_[i]))
+            covers_.push_back(i);
+    starts_.assign(areas.size(), drawn_);
+    for (std::size_t a = 0; a < areas.size(); ++a)
+        for (auto c = covers_.rbegin(); c != covers_.rend(); ++c)
+            if (contains(ops_[*c].bounds, areas[a])) {
+                starts_[a] = *c;
+                break;
+            }
+    const SpriteRect clip = target.rcClip;
+    for (std::size_t i = drawn_; i < ops_.size(); ++i) {
+        const DrawOp& op = ops_[i];
+        for (const platform::Rect& area : regions_.rectsAcross(op.bounds.top, op.bounds.bottom)) {
+            if (i < starts_[static_cast<std::size_t>(&area - areas.data())] || !meets(op.bounds, area))
+                continue;
+            target.rcClip = clipWithin(op.clip, area);
+            drawOp(target, op);
+        }
+    }
+    target.rcClip = clip;
 }
 
 void FrameRecord::reset()

@@ -58,6 +58,7 @@ private:
     void drawChanged(Sprite& target);
 
     std::vector<DrawOp> ops_, last_;
+    std::vector<std::size_t> covers_, starts_;  // drawChanged's operations that paint all of their bounds
     ChangedRegions regions_;
     Sprite* target_ = nullptr;
     Sprite* wholeCopy_ = nullptr;

@@ -69,7 +69,7 @@ TEST_F(FrameRecordTest, TheFirstFrameIsWholeAndTheSameFrameAgainChangesNothing)
     EXPECT_EQ(pixelsOf(BackBuffer), shown);
 }
 
-// What each change marks: the tiles of 32 pixels its old and new pixels
+// What each change marks: the tiles of 16 pixels its old and new pixels
 // touch, and nothing else; the frame drawn there equals the frame drawn whole.
 TEST_F(FrameRecordTest, EachChangeMarksOnlyTheTilesItsPixelsTouch)
 {
@@ -88,10 +88,11 @@ TEST_F(FrameRecordTest, EachChangeMarksOnlyTheTilesItsPixelsTouch)
         target.Darken(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, darkness);
     };
     const Case cases[] = {
-        { "the gift moved right", [&](Sprite&) { giftX = 110; }, "96,96-160,160 " },
+        { "the gift moved right", [&](Sprite&) { giftX = 110; }, "96,96-160,112 96,112-160,128 96,128-160,144 " },
         { "the gift's picture changed (the spinner's too)", [&](Sprite&) { gift->FillRect(0, 0, 5, 5, 0xFFFFFFFF); },
-          "96,96-160,160 448,256-544,320 " },
-        { "the spinner turned", [&](Sprite&) { angle = 0.5f; }, "448,256-544,352 " },
+          "96,96-160,112 96,112-160,128 96,128-160,144 464,272-528,288 464,288-528,304 464,304-528,320 " },
+        { "the spinner turned", [&](Sprite&) { angle = 0.5f; },
+          "464,272-528,288 464,288-528,304 464,304-528,320 464,320-528,336 " },
         { "nothing changed", [&](Sprite&) {}, "" },
         { "the screen darkened", [&](Sprite&) { darkness = 100; }, "0,0-800,600 " },
     };
@@ -116,10 +117,10 @@ TEST_F(FrameRecordTest, AnOperationThatCameOrWentMarksItsPlaceAmongEqualOnes)
     };
     frame(scene);
     extra = true;
-    EXPECT_EQ(describe(frame(scene)), "288,192-352,224 ");
+    EXPECT_EQ(describe(frame(scene)), "288,192-352,208 288,208-352,224 ");
     EXPECT_EQ(pixelsOf(BackBuffer), pixelsOf(whole));
     extra = false;
-    EXPECT_EQ(describe(frame(scene)), "288,192-352,224 ");
+    EXPECT_EQ(describe(frame(scene)), "288,192-352,208 288,208-352,224 ");
     EXPECT_EQ(pixelsOf(BackBuffer), pixelsOf(whole));
 }
 
@@ -159,7 +160,7 @@ TEST_F(FrameRecordTest, ASpriteDeletedDuringTheFrameIsDrawnBeforeItGoes)
     EXPECT_EQ(pixelsOf(BackBuffer), pixelsOf(whole));
 }
 
-TEST(ChangedRegions, TheMarkedTilesReadAsRowRunsJoinedDownwards)
+TEST(ChangedRegions, TheMarkedTilesReadAsTheRunsOfEachRow)
 {
     struct Case {
         const char* name;
@@ -168,12 +169,12 @@ TEST(ChangedRegions, TheMarkedTilesReadAsRowRunsJoinedDownwards)
     };
     const Case cases[] = {
         { "nothing", {}, "" },
-        { "one pixel", { { 40, 40, 41, 41 } }, "32,32-64,64 " },
-        { "across tile edges", { { 30, 30, 34, 34 } }, "0,0-64,64 " },
-        { "the short last tiles", { { 790, 590, 800, 600 } }, "768,576-800,600 " },
+        { "one pixel", { { 40, 40, 41, 41 } }, "32,32-48,48 " },
+        { "across tile edges", { { 30, 30, 34, 34 } }, "16,16-48,32 16,32-48,48 " },
+        { "the short last tiles", { { 790, 590, 800, 600 } }, "784,576-800,592 784,592-800,600 " },
         { "outside", { { -50, -50, -1, -1 }, { 800, 0, 900, 10 } }, "" },
-        { "two apart on one row", { { 0, 0, 1, 1 }, { 100, 0, 101, 1 } }, "0,0-32,32 96,0-128,32 " },
-        { "an L", { { 0, 0, 64, 32 }, { 0, 32, 32, 64 } }, "0,0-64,32 0,32-32,64 " },
+        { "two apart on one row", { { 0, 0, 1, 1 }, { 100, 0, 101, 1 } }, "0,0-16,16 96,0-112,16 " },
+        { "an L", { { 0, 0, 64, 32 }, { 0, 32, 32, 64 } }, "0,0-64,16 0,16-64,32 0,32-32,48 0,48-32,64 " },
         { "all", { { 0, 0, 800, 600 } }, "0,0-800,600 " },
     };
     for (const Case& c : cases) {
@@ -187,6 +188,20 @@ TEST(ChangedRegions, TheMarkedTilesReadAsRowRunsJoinedDownwards)
         EXPECT_EQ(text.str(), c.rects) << c.name;
         EXPECT_EQ(regions.empty(), c.marks.empty() || std::string(c.rects).empty()) << c.name;
     }
+}
+
+TEST(ChangedRegions, TheRectanglesAcrossSomeRowsAreThoseOfTheirRowsOfTiles)
+{
+    ChangedRegions regions;
+    regions.reset(800, 600);
+    regions.add({ 0, 0, 64, 32 });
+    regions.add({ 0, 32, 32, 64 });
+    const auto across = regions.rectsAcross(20, 40);
+    ASSERT_EQ(across.size(), 2u);
+    EXPECT_EQ(across[0], (platform::Rect { 0, 16, 64, 32 }));
+    EXPECT_EQ(across[1], (platform::Rect { 0, 32, 32, 48 }));
+    regions.addWhole();
+    EXPECT_EQ(regions.rectsAcross(300, 310).size(), 1u);
 }
 
 }  // namespace
