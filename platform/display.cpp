@@ -352,8 +352,8 @@ bool displayPresent(const void* pixels, int pitch, const std::vector<Rect>* regi
     if (whole)
         display.shown.reset(display.width, display.height);
     // A frame that changes nothing is already on the screen.
-    const std::vector<ChangedRun>& runs = regions && !whole ? display.shown.takeRegions(pixels, pitch, *regions)
-                                                            : display.shown.takeFrame(pixels, pitch);
+    const std::vector<ChangedRun>& runs =
+        regions && !whole ? display.shown.takeRegions(*regions) : display.shown.takeFrame(pixels, pitch);
     if (runs.empty() && !whole)
         return true;
     const bool shown = display.renderer ? presentThroughRenderer(pixels, pitch, runs)

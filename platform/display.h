@@ -19,8 +19,8 @@ bool displayOpen(Window* window, int width, int height, BufferFormat format);
 // Copies the pixels (rows pitch bytes apart) to the window and shows them.
 // Only the pixels that changed since the last frame are copied, and a
 // frame that changed nothing is not shown again. With regions only they
-// can have changed: only they are compared, and none shows nothing new
-// (unless the window must be drawn whole).
+// changed: they are sent as they are, and none shows nothing new (unless
+// the window must be drawn whole).
 bool displayPresent(const void* pixels, int pitch, const std::vector<Rect>* regions = nullptr);
 
 // The next present draws the whole window: its contents were lost or moved

@@ -35,34 +35,42 @@ const std::vector<ChangedRun>& ShownPicture::takeFrame(const void* pixels, int p
 {
     runs_.clear();
     for (int y = 0; y < height_; ++y)
-        takeRow(y, pixelRow(pixels, pitch, y), 0, width_);
+        takeRow(y, pixelRow(pixels, pitch, y));
     known_ = true;
     return runs_;
 }
 
-const std::vector<ChangedRun>& ShownPicture::takeRegions(const void* pixels, int pitch, const std::vector<Rect>& regions)
+const std::vector<ChangedRun>& ShownPicture::takeRegions(const std::vector<Rect>& regions)
 {
-    if (!known_)
-        return takeFrame(pixels, pitch);
+    known_ = false;
     runs_.clear();
-    for (const Rect& region : regions) {
-        const int from = std::clamp(region.left, 0, width_), to = std::clamp(region.right, from, width_);
-        for (int y = std::max(region.top, 0); y < std::min(region.bottom, height_); ++y)
-            takeRow(y, pixelRow(pixels, pitch, y), from, to);
+    // Regions of the same rows (as a row of tiles gives them) row by row.
+    for (auto group = regions.begin(); group != regions.end();) {
+        const auto end = std::find_if(group, regions.end(), [&](const Rect& r) {
+            return r.top != group->top || r.bottom != group->bottom;
+        });
+        for (int y = std::max(group->top, 0); y < std::min(group->bottom, height_); ++y)
+            for (auto region = group; region != end; ++region) {
+                const int from = std::clamp(region->left, 0, width_), to = std::clamp(region->right, from, width_);
+                if (from < to)
+                    runs_.push_back({ y, from, to - from });
+            }
+        group = end;
     }
-    std::sort(runs_.begin(), runs_.end(),
-              [](const ChangedRun& a, const ChangedRun& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    const auto byRow = [](const ChangedRun& a, const ChangedRun& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
+    if (!std::is_sorted(runs_.begin(), runs_.end(), byRow))
+        std::sort(runs_.begin(), runs_.end(), byRow);
     return runs_;
 }
 
 // Compares the row chunk by chunk; a changed chunk is kept and joins the
 // run of the chunk before it when that one changed too.
-void ShownPicture::takeRow(int y, const std::uint16_t* row, int from, int to)
+void ShownPicture::takeRow(int y, const std::uint16_t* row)
 {
     std::uint16_t* kept = rows_.data() + static_cast<std::size_t>(y) * width_;
     bool inRun = false;
-    for (int x = from; x < to; x += kChunk) {
-        const int count = std::min(kChunk, to - x);
+    for (int x = 0; x < width_; x += kChunk) {
+        const int count = std::min(kChunk, width_ - x);
         if (known_ && sameChunk(kept + x, row + x, count)) {
             inRun = false;
             continue;

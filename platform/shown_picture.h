@@ -26,12 +26,15 @@ public:
     // shown, takes it as shown and gives the runs that differ, row by row
     // from the top, in whole chunks (the last one of a row may be shorter).
     const std::vector<ChangedRun>& takeFrame(const void* pixels, int pitch);
-    // The same inside the regions alone (the rest of the frame is as
-    // shown); their left edges on whole chunks, the runs again row by row.
-    const std::vector<ChangedRun>& takeRegions(const void* pixels, int pitch, const std::vector<Rect>& regions);
+    // A frame that changed inside the regions alone: their rows are the
+    // runs, row by row from the top, without comparing (the regions hold
+    // little more than what changed, and reading the kept picture there
+    // costs more than sending them). The kept picture is then out of
+    // date: the next takeFrame counts as changed whole.
+    const std::vector<ChangedRun>& takeRegions(const std::vector<Rect>& regions);
 
 private:
-    void takeRow(int y, const std::uint16_t* row, int from, int to);
+    void takeRow(int y, const std::uint16_t* row);
 
     std::vector<std::uint16_t> rows_;
     std::vector<ChangedRun> runs_;
