@@ -123,6 +123,8 @@ std::unique_ptr<platform::Surface> graphCreateSurface(int width, int height)
 
 void graphBeginFrame() { frameRecord().begin(BackBuffer); }
 
+bool graphFrameUnchanged() { return !frameRecord().recording() && frameRecord().regions().empty(); }
+
 void graphPresent()
 {
     ChangedRegions* regions = frameRecord().recording() ? &frameRecord().finish() : nullptr;

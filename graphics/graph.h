@@ -30,6 +30,8 @@ void graphBeginFrame();
 // frame changed are drawn, compared and sent, and a frame that changed
 // nothing sends nothing; otherwise the whole picture is compared.
 void graphPresent();
+// The last frame begun with graphBeginFrame changed nothing on the screen.
+bool graphFrameUnchanged();
 void graphClose();
 const char* graphErrorName(long long result);
 

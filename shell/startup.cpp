@@ -149,6 +149,20 @@ void clearFrame()
 
 }  // namespace
 
+namespace {
+
+// Frames in a row that changed nothing on the screen.
+int unchangedFrames = 0;
+
+}  // namespace
+
+int gameRestingWait()
+{
+    if (unchangedFrames < RESTING_AFTER_FRAMES || (Screens && Screens->messagedSinceDrawn()))
+        return 0;
+    return frameClock.millisecondsUntil(RESTING_STEPS * UPDATE_STEP);
+}
+
 int gameFrame()
 {
     frameClock.advance();
@@ -169,8 +183,10 @@ int gameFrame()
             graphPresent();
             return 1;
         }
+    const bool messaged = Screens->messagedSinceDrawn();
     Screens->draw(0, 0, BackBuffer);
     graphPresent();
+    unchangedFrames = graphFrameUnchanged() && !messaged ? unchangedFrames + 1 : 0;
     return 0;
 }
 
@@ -206,5 +222,5 @@ bool customCursorShown() { return Screens ? Screens->customCursor : NOTCustom ==
 
 void installGameHooks()
 {
-    setShellHooks({ gameStartUp, gameFrame, gameShutDown, routeMessage, volumeToKeep, customCursorShown });
+    setShellHooks({ gameStartUp, gameFrame, gameRestingWait, gameShutDown, routeMessage, volumeToKeep, customCursorShown });
 }
