@@ -1,5 +1,5 @@
 #pragma once
-// The parts of the picture a frame changed, as tiles of 16 x 16 pixels:
+// The parts of the picture a frame changed, as tiles of 8 x 8 pixels:
 // any rectangle marks the tiles it touches, and the marked tiles read back
 // as the runs of each row of tiles. Only they are drawn, compared and
 // presented.
@@ -12,7 +12,7 @@
 
 class ChangedRegions {
 public:
-    static constexpr int kTile = 16;
+    static constexpr int kTile = 8;
 
     // A picture of that size with nothing marked.
     void reset(int width, int height);

@@ -4,6 +4,7 @@
 #include "graphics/screen_size.h"
 #include "graphics_fixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -44,12 +45,24 @@ protected:
             pixels.insert(pixels.end(), sprite->row(y), sprite->row(y) + sprite->nWidth);
         return pixels;
     }
-    static std::string describe(ChangedRegions& regions)
+    // The marked tiles are those the areas touch: every pixel of each area
+    // lies in a marked rectangle, and every marked rectangle meets an area.
+    static ::testing::AssertionResult marksJust(ChangedRegions& regions, const std::vector<platform::Rect>& areas)
     {
-        std::ostringstream text;
+        const auto meets = [](const platform::Rect& a, const platform::Rect& b) {
+            return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        };
         for (const platform::Rect& r : regions.rects())
-            text << r.left << ',' << r.top << '-' << r.right << ',' << r.bottom << ' ';
-        return text.str();
+            if (std::none_of(areas.begin(), areas.end(), [&](const platform::Rect& a) { return meets(a, r); }))
+                return ::testing::AssertionFailure() << "marked beyond: " << r.left << ',' << r.top << '-' << r.right
+                                                     << ',' << r.bottom;
+        for (const platform::Rect& a : areas)
+            for (int y = a.top; y < a.bottom; ++y)
+                for (int x = a.left; x < a.right; ++x)
+                    if (std::none_of(regions.rects().begin(), regions.rects().end(),
+                                     [&](const platform::Rect& r) { return meets(r, { x, y, x + 1, y + 1 }); }))
+                        return ::testing::AssertionFailure() << "not marked: " << x << ',' << y;
+        return ::testing::AssertionSuccess();
     }
 
     Sprite* whole = nullptr;
@@ -69,14 +82,14 @@ TEST_F(FrameRecordTest, TheFirstFrameIsWholeAndTheSameFrameAgainChangesNothing)
     EXPECT_EQ(pixelsOf(BackBuffer), shown);
 }
 
-// What each change marks: the tiles of 16 pixels its old and new pixels
-// touch, and nothing else; the frame drawn there equals the frame drawn whole.
+// What each change marks: the tiles its old and new pixels touch, and
+// nothing else; the frame drawn there equals the frame drawn whole.
 TEST_F(FrameRecordTest, EachChangeMarksOnlyTheTilesItsPixelsTouch)
 {
     struct Case {
         const char* name;
         std::function<void(Sprite&)> draw;
-        const char* regions;
+        std::vector<platform::Rect> reach;  // of the pixels that changed
     };
     int giftX = 100;
     float angle = 0.0f;
@@ -88,19 +101,19 @@ TEST_F(FrameRecordTest, EachChangeMarksOnlyTheTilesItsPixelsTouch)
         target.Darken(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, darkness);
     };
     const Case cases[] = {
-        { "the gift moved right", [&](Sprite&) { giftX = 110; }, "96,96-160,112 96,112-160,128 96,128-160,144 " },
+        { "the gift moved right", [&](Sprite&) { giftX = 110; }, { { 100, 100, 150, 130 } } },
+        // The spinner's triangles reach a pixel beyond their corners.
         { "the gift's picture changed (the spinner's too)", [&](Sprite&) { gift->FillRect(0, 0, 5, 5, 0xFFFFFFFF); },
-          "96,96-160,112 96,112-160,128 96,128-160,144 464,272-528,288 464,288-528,304 464,304-528,320 " },
-        { "the spinner turned", [&](Sprite&) { angle = 0.5f; },
-          "464,272-528,288 464,288-528,304 464,304-528,320 464,320-528,336 " },
-        { "nothing changed", [&](Sprite&) {}, "" },
-        { "the screen darkened", [&](Sprite&) { darkness = 100; }, "0,0-800,600 " },
+          { { 110, 100, 150, 130 }, { 479, 284, 522, 317 } } },
+        { "the spinner turned", [&](Sprite&) { angle = 0.5f; }, { { 474, 276, 527, 325 } } },
+        { "nothing changed", [&](Sprite&) {}, {} },
+        { "the screen darkened", [&](Sprite&) { darkness = 100; }, { { 0, 0, 800, 600 } } },
     };
     frame(scene);
     for (const Case& c : cases) {
         frame(scene);
         c.draw(*BackBuffer);
-        EXPECT_EQ(describe(frame(scene)), c.regions) << c.name;
+        EXPECT_TRUE(marksJust(frame(scene), c.reach)) << c.name;
         EXPECT_EQ(pixelsOf(BackBuffer), pixelsOf(whole)) << c.name;
     }
 }
@@ -117,10 +130,19 @@ TEST_F(FrameRecordTest, AnOperationThatCameOrWentMarksItsPlaceAmongEqualOnes)
     };
     frame(scene);
     extra = true;
-    EXPECT_EQ(describe(frame(scene)), "288,192-352,208 288,208-352,224 ");
+    EXPECT_TRUE(marksJust(frame(scene), { { 300, 200, 340, 220 } }));
     EXPECT_EQ(pixelsOf(BackBuffer), pixelsOf(whole));
     extra = false;
-    EXPECT_EQ(describe(frame(scene)), "288,192-352,208 288,208-352,224 ");
+    EXPECT_TRUE(marksJust(frame(scene), { { 300, 200, 340, 220 } }));
+    EXPECT_EQ(pixelsOf(BackBuffer), pixelsOf(whole));
+    // One gift gone from the middle while a fill comes at the end.
+    const auto fewer = [&](Sprite& target) {
+        for (int i = 0; i < 10; ++i)
+            if (i != 4)
+                target.Draw(20 + 70 * i, 400, gift, OP_ALPHA, 0);
+        target.FillRect(0, 0, 10, 10, 0xFFFFFFFF);
+    };
+    EXPECT_TRUE(marksJust(frame(fewer), { { 300, 400, 340, 430 }, { 0, 0, 10, 10 } }));
     EXPECT_EQ(pixelsOf(BackBuffer), pixelsOf(whole));
 }
 
@@ -160,6 +182,7 @@ TEST_F(FrameRecordTest, ASpriteDeletedDuringTheFrameIsDrawnBeforeItGoes)
     EXPECT_EQ(pixelsOf(BackBuffer), pixelsOf(whole));
 }
 
+// Tiles of 8 x 8 pixels.
 TEST(ChangedRegions, TheMarkedTilesReadAsTheRunsOfEachRow)
 {
     struct Case {
@@ -169,12 +192,12 @@ TEST(ChangedRegions, TheMarkedTilesReadAsTheRunsOfEachRow)
     };
     const Case cases[] = {
         { "nothing", {}, "" },
-        { "one pixel", { { 40, 40, 41, 41 } }, "32,32-48,48 " },
-        { "across tile edges", { { 30, 30, 34, 34 } }, "16,16-48,32 16,32-48,48 " },
-        { "the short last tiles", { { 790, 590, 800, 600 } }, "784,576-800,592 784,592-800,600 " },
+        { "one pixel", { { 40, 40, 41, 41 } }, "40,40-48,48 " },
+        { "across tile edges", { { 30, 30, 34, 34 } }, "24,24-40,32 24,32-40,40 " },
+        { "the short last tiles", { { 790, 590, 800, 600 } }, "784,584-800,592 784,592-800,600 " },
         { "outside", { { -50, -50, -1, -1 }, { 800, 0, 900, 10 } }, "" },
-        { "two apart on one row", { { 0, 0, 1, 1 }, { 100, 0, 101, 1 } }, "0,0-16,16 96,0-112,16 " },
-        { "an L", { { 0, 0, 64, 32 }, { 0, 32, 32, 64 } }, "0,0-64,16 0,16-64,32 0,32-32,48 0,48-32,64 " },
+        { "two apart on one row", { { 0, 0, 1, 1 }, { 100, 0, 101, 1 } }, "0,0-8,8 96,0-104,8 " },
+        { "an L", { { 0, 0, 16, 8 }, { 0, 8, 8, 16 } }, "0,0-16,8 0,8-8,16 " },
         { "all", { { 0, 0, 800, 600 } }, "0,0-800,600 " },
     };
     for (const Case& c : cases) {
@@ -194,12 +217,13 @@ TEST(ChangedRegions, TheRectanglesAcrossSomeRowsAreThoseOfTheirRowsOfTiles)
 {
     ChangedRegions regions;
     regions.reset(800, 600);
-    regions.add({ 0, 0, 64, 32 });
-    regions.add({ 0, 32, 32, 64 });
-    const auto across = regions.rectsAcross(20, 40);
+    regions.add({ 0, 0, 16, 8 });
+    regions.add({ 0, 8, 8, 16 });
+    regions.add({ 0, 40, 8, 48 });
+    const auto across = regions.rectsAcross(4, 12);
     ASSERT_EQ(across.size(), 2u);
-    EXPECT_EQ(across[0], (platform::Rect { 0, 16, 64, 32 }));
-    EXPECT_EQ(across[1], (platform::Rect { 0, 32, 32, 48 }));
+    EXPECT_EQ(across[0], (platform::Rect { 0, 0, 16, 8 }));
+    EXPECT_EQ(across[1], (platform::Rect { 0, 8, 8, 16 }));
     regions.addWhole();
     EXPECT_EQ(regions.rectsAcross(300, 310).size(), 1u);
 }
