@@ -95,12 +95,14 @@ click() {
   sleep 0.3
 }
 
-# A move every two seconds through the board's keys: Enter takes the gift
-# under the cursor, an arrow swaps it that way (a swap that matches
-# nothing goes back), another arrow moves the cursor on.
+# A move every two seconds through the board's keys: a click aside ends
+# what the first level's tutorial says, Enter takes the gift under the
+# cursor, an arrow swaps it that way (a swap that matches nothing goes
+# back), another arrow moves the cursor on.
 play_moves() {
   local arrows=(Left Right Up Down)
-  while sleep 2; do
+  while sleep 1.7; do
+    click 20 580 2> /dev/null || return
     xdotool key --window "$window" Return "${arrows[RANDOM % 4]}" "${arrows[RANDOM % 4]}" 2> /dev/null || return
   done
 }
@@ -108,7 +110,9 @@ play_moves() {
 declare -A giftfall kdiamond_share
 
 # The game's three figures in one run: the menu, then the quest's first
-# level (its introduction and first tip clicked away) at rest and played.
+# level at rest and played, once its introduction, its first tip (with
+# "Don't show tips again" ticked) and the tutorial's first words are
+# clicked away.
 measure_game() {
   local size=$1 folder="$work/game_$1"
   mkdir -p "$folder/data"
@@ -139,8 +143,11 @@ measure_game() {
   click 20 580  # past the level's introduction
   sleep 1
   click 20 580
+  sleep 4
+  click 332 354  # the first tip: no more tips
+  click 590 357
   sleep 2
-  xdotool key --window "$window" Escape  # the first tip
+  click 20 580  # the tutorial's first words
   sleep 5
   [[ -n ${SHOTS:-} ]] && import -window root "$SHOTS/cpu_rest_$size.png" 2> /dev/null || true
   giftfall[rest_$size]=$(measure "$pid" frames)

@@ -18,7 +18,7 @@ int gameFrame();
 // its next frame waits until RESTING_STEPS steps are due (a message comes
 // at once), so a still game wakes a few times a second instead of fifty.
 // The milliseconds that frame may still wait; 0 when not resting.
-constexpr int RESTING_AFTER_FRAMES = 10;
+constexpr int RESTING_AFTER_FRAMES = 5;
 constexpr int RESTING_STEPS = 4;
 int gameRestingWait();
 // Tears everything down in order and hands the two exit files to the shell.
