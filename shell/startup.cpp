@@ -186,7 +186,13 @@ int gameFrame()
     const bool messaged = Screens->messagedSinceDrawn();
     Screens->draw(0, 0, BackBuffer);
     graphPresent();
-    unchangedFrames = graphFrameUnchanged() && !messaged ? unchangedFrames + 1 : 0;
+    // One change amid stillness (a time bar's next pixel) keeps the rest
+    // after a frame without; a change in the frame after it (a moving
+    // thing) ends it.
+    if (graphFrameUnchanged() && !messaged)
+        ++unchangedFrames;
+    else
+        unchangedFrames = !messaged && unchangedFrames >= RESTING_AFTER_FRAMES ? RESTING_AFTER_FRAMES - 1 : 0;
     return 0;
 }
 

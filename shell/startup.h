@@ -17,7 +17,9 @@ int gameFrame();
 // A screen that has shown no change for RESTING_AFTER_FRAMES frames rests:
 // its next frame waits until RESTING_STEPS steps are due (a message comes
 // at once), so a still game wakes a few times a second instead of fifty.
-// The milliseconds that frame may still wait; 0 when not resting.
+// A changed frame at rest is followed by one at the full rate; only a
+// change there too ends the rest. The milliseconds the next frame may
+// still wait; 0 when not resting.
 constexpr int RESTING_AFTER_FRAMES = 5;
 constexpr int RESTING_STEPS = 4;
 int gameRestingWait();

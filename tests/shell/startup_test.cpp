@@ -188,12 +188,26 @@ TEST_F(FrameTest, AScreenThatShowsNoChangeWaitsForSeveralStepsAtATime)
     gameFrame();
     EXPECT_EQ(gameRestingWait(), 0) << "nor does the frame that showed it rest";
     rest();
-    screen->x = 50;
+    const auto frameAfterRest = [&](int x) {
+        screen->x = x;
+        fakeCounter += RESTING_STEPS * UPDATE_STEP;
+        gameFrame();
+    };
     const int updates = screen->updates;
-    fakeCounter += RESTING_STEPS * UPDATE_STEP;
-    gameFrame();
+    frameAfterRest(50);
     EXPECT_EQ(screen->updates - updates, RESTING_STEPS) << "the steps a rest gathered";
-    EXPECT_EQ(gameRestingWait(), 0) << "a change ends the rest";
+    EXPECT_EQ(gameRestingWait(), 0) << "a change is followed at the full rate";
+    fakeCounter += UPDATE_STEP;
+    gameFrame();
+    EXPECT_GT(gameRestingWait(), UPDATE_STEP) << "a lone change keeps the rest";
+    frameAfterRest(60);
+    screen->x = 70;
+    fakeCounter += UPDATE_STEP;
+    gameFrame();
+    EXPECT_EQ(gameRestingWait(), 0) << "a change in the next frame ends it";
+    fakeCounter += UPDATE_STEP;
+    gameFrame();
+    EXPECT_EQ(gameRestingWait(), 0) << "until the screen has been still again";
 }
 
 TEST_F(FrameTest, WithoutScreenManagerTheFrameEnds)
