@@ -156,7 +156,7 @@ void FrameRecord::sourceChanged(const Sprite* sprite)
 // both lists then draw the same pixels.
 bool FrameRecord::comparable() const
 {
-    return lastKnown_ && !whole_ && !drawWhole_ && target_->changeStamp == targetStamp_ && !ops_.empty() &&
+    return lastKnown_ && !whole_ && target_->changeStamp == targetStamp_ && !ops_.empty() &&
            coversWhole(ops_.front(), *target_);
 }
 

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 struct DrawOp {
@@ -43,8 +44,6 @@ public:
     // A sprite drawn from is about to change or go: what was kept of it is
     // drawn now, and the frame is drawn whole.
     void sourceChanged(const Sprite* sprite);
-    // Every frame drawn whole, as before regions (to compare and measure).
-    void setDrawWhole(bool whole) { drawWhole_ = whole; }
     // A sprite of the target's size into which each finished frame is also
     // drawn whole: the tests compare it with the target.
     void setWholeCopy(Sprite* copy) { wholeCopy_ = copy; }
@@ -58,7 +57,9 @@ private:
     void drawChanged(Sprite& target);
 
     std::vector<DrawOp> ops_, last_;
-    std::vector<std::size_t> covers_, starts_;  // drawChanged's operations that paint all of their bounds
+    // drawChanged's operations that paint all of their bounds, and the one
+    // each changed rectangle starts from.
+    std::vector<std::size_t> covers_, starts_;
     ChangedRegions regions_;
     Sprite* target_ = nullptr;
     Sprite* wholeCopy_ = nullptr;
@@ -67,7 +68,6 @@ private:
     bool recording_ = false;
     bool lastKnown_ = false;  // the target shows last_
     bool whole_ = false;      // this frame is drawn whole
-    bool drawWhole_ = false;
 };
 
 // The back buffer's frame record.

@@ -150,17 +150,11 @@ TEST_F(FrameRecordTest, AnOperationThatCameOrWentMarksItsPlaceAmongEqualOnes)
 TEST_F(FrameRecordTest, AFrameThatCannotBeComparedIsDrawnWhole)
 {
     const auto scene = [&](Sprite& target) { target.Draw(100, 100, gift, OP_ALPHA, 0); };
-    const std::pair<const char*, std::function<void()>> cases[] = {
-        { "the back buffer drawn outside a frame", [&] { BackBuffer->FillRect(0, 0, 5, 5, 0xFFFFFFFF); } },
-        { "frames drawn whole", [&] { frameRecord().setDrawWhole(true); } },
-    };
-    for (const auto& [what, before] : cases) {
-        frame(scene);
-        before();
-        EXPECT_TRUE(frame(scene).whole()) << what;
-        EXPECT_EQ(pixelsOf(BackBuffer), pixelsOf(whole)) << what;
-        frameRecord().setDrawWhole(false);
-    }
+    frame(scene);
+    // The back buffer drawn outside a frame.
+    BackBuffer->FillRect(0, 0, 5, 5, 0xFFFFFFFF);
+    EXPECT_TRUE(frame(scene).whole());
+    EXPECT_EQ(pixelsOf(BackBuffer), pixelsOf(whole));
     // A frame that does not begin by clearing all of it.
     graphBeginFrame();
     scene(*BackBuffer);
