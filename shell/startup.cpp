@@ -147,10 +147,6 @@ void clearFrame()
         BackBuffer->FillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, FRAME_CLEARED);
 }
 
-}  // namespace
-
-namespace {
-
 // Frames in a row that changed nothing on the screen.
 int unchangedFrames = 0;
 
