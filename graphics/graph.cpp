@@ -1,5 +1,6 @@
 #include "graphics/graph.h"
 
+#include "graphics/frame_record.h"
 #include "graphics/sprite_registry.h"
 #include "platform/display.h"
 
@@ -120,17 +121,24 @@ std::unique_ptr<platform::Surface> graphCreateSurface(int width, int height)
     return surface;
 }
 
+void graphBeginFrame() { frameRecord().begin(BackBuffer); }
+
+bool graphFrameUnchanged() { return !frameRecord().recording() && frameRecord().regions().empty(); }
+
 void graphPresent()
 {
+    ChangedRegions* regions = frameRecord().recording() ? &frameRecord().finish() : nullptr;
     if (!BackBuffer || !BackBuffer->lpSurface)
         return;
     BackBuffer->Unlock();
     if (state.displayOpen && liveWindow())
-        GERR_CHECK(!platform::displayPresent(BackBuffer->lpSurface->pixelData(), BackBuffer->nWidth * 2));
+        GERR_CHECK(!platform::displayPresent(BackBuffer->lpSurface->pixelData(), BackBuffer->nWidth * 2,
+                                             regions ? &regions->rects() : nullptr));
 }
 
 void graphClose()
 {
+    frameRecord().reset();
     registryDeleteAll();
     BackBuffer = nullptr;
     platform::displayClose();

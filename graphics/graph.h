@@ -23,7 +23,15 @@ int graphInit(int width, int height, int bitsPerPixel, int fullScreen, WindowHan
 bool graphSetWindow(int width, int height, int fullScreen);
 // A surface in ScreenFormat with colour key 0, or nullptr.
 std::unique_ptr<platform::Surface> graphCreateSurface(int width, int height);
+// Begins a frame: the back buffer's drawing is kept (see FrameRecord)
+// until graphPresent draws what changed and presents only that.
+void graphBeginFrame();
+// Presents the back buffer: after graphBeginFrame only the regions the
+// frame changed are drawn, compared and sent, and a frame that changed
+// nothing sends nothing; otherwise the whole picture is compared.
 void graphPresent();
+// The last frame begun with graphBeginFrame changed nothing on the screen.
+bool graphFrameUnchanged();
 void graphClose();
 const char* graphErrorName(long long result);
 

@@ -1,6 +1,7 @@
 #include "graphics/rotate.h"
 
 #include "graphics/angle_tables.h"
+#include "graphics/frame_record.h"
 #include "graphics/pixel_ops.h"
 
 #include <algorithm>
@@ -96,10 +97,12 @@ struct Mapper {
     {
         const long long uRow = u.dy * y + u.origin + 512;
         const long long vRow = v.dy * y + v.origin + halfTexelV;
+        // Left to right the span ends before the short edge, right to left
+        // it includes it; either is cut to the clip alone.
         if (middleRight) {
-            const int from = std::max(longX, clipLeft), to = std::min(shortX, clipRight - 1);
-            if (from < to)
-                span(y, from, to - 1, 1, uRow, vRow);
+            const int from = std::max(longX, clipLeft), to = std::min(shortX - 1, clipRight - 1);
+            if (from <= to)
+                span(y, from, to, 1, uRow, vRow);
         } else {
             const int from = std::min(longX, clipRight - 1), to = std::max(shortX, clipLeft);
             if (from >= to)
@@ -124,11 +127,18 @@ long long edgeStep(const Corner& a, const Corner& b)
 
 }  // namespace
 
-void DrawTriangle(Sprite* dest, std::uint32_t, std::uint32_t mode, Sprite* source, int xA, int yA, int xB, int yB,
+void DrawTriangle(Sprite* dest, std::uint32_t flags, std::uint32_t mode, Sprite* source, int xA, int yA, int xB, int yB,
                   int xC, int yC, float uA, float vA, float uB, float vB, float uC, float vC, int frame)
 {
     if (!dest || !source || (mode != OP_ALPHA && mode != OP_TEXT) || source->nWidth <= 0 || source->nHeight <= 0)
         return;
+    if (recordDraw(dest, DrawOp::Kind::Triangle, source,
+                   { std::min({ xA, xB, xC }) - 1, std::min({ yA, yB, yC }) - 1, std::max({ xA, xB, xC }) + 2,
+                     std::max({ yA, yB, yC }) + 2 },
+                   { static_cast<std::int32_t>(flags), static_cast<std::int32_t>(mode), xA, yA, xB, yB, xC, yC,
+                     floatBits(uA), floatBits(vA), floatBits(uB), floatBits(vB), floatBits(uC), floatBits(vC), frame }))
+        return;
+    dest->markChanged();
     dest->Lock();
     source->Lock();
     if (!dest->pPixels || !source->pPixels)

@@ -1,10 +1,22 @@
 #include "graphics/sprite.h"
 
+#include "graphics/frame_record.h"
 #include "graphics/graph.h"
 
 #include <cstring>
 
-Sprite::~Sprite() { releaseImage(); }
+Sprite::~Sprite()
+{
+    if (drawnInFrame && drawnInFrame == recordingFrame)
+        frameSourceChanged(this);
+    releaseImage();
+}
+
+std::uint64_t Sprite::nextChangeStamp()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
 
 void Sprite::Lock()
 {
@@ -38,6 +50,7 @@ int Sprite::storedFrame(int frame) const
 
 void Sprite::releaseImage()
 {
+    markChanged();
     Unlock();
     lpSurface.reset();
     heapPixels_.reset();
@@ -48,6 +61,7 @@ void Sprite::releaseImage()
 
 void Sprite::makeHeapPixels()
 {
+    markChanged();
     const std::size_t count = pixelCount();
     heapPixels_ = std::make_unique<std::uint16_t[]>(count);
     pPixels = heapPixels_.get();
@@ -56,12 +70,14 @@ void Sprite::makeHeapPixels()
 
 bool Sprite::makeSurface()
 {
+    markChanged();
     lpSurface = graphCreateSurface(nWidth, storedRows());
     return lpSurface != nullptr;
 }
 
 void Sprite::makeAlphaMap(std::uint8_t value)
 {
+    markChanged();
     const std::size_t count = pixelCount();
     pAlpha = std::make_unique<std::uint8_t[]>(count);
     std::memset(pAlpha.get(), value, count);

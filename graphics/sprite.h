@@ -8,6 +8,11 @@
 #include <cstdint>
 #include <memory>
 
+class Sprite;
+// The frame being recorded drew from the sprite, which is about to change
+// or go (graphics/frame_record.h).
+void frameSourceChanged(const Sprite* sprite);
+
 // Blit operation flags.
 constexpr std::uint32_t OP_MASK = 0x00008000;
 constexpr std::uint32_t OP_ALPHA = 0x01000000;
@@ -17,6 +22,7 @@ constexpr std::uint32_t OP_ANY_ALPHA = OP_MASK | OP_ALPHA | OP_TEXT;
 
 struct SpriteRect {
     std::int16_t left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const SpriteRect&) const = default;
 };
 
 class Sprite {
@@ -38,6 +44,11 @@ public:
     std::uint16_t* pPixels = nullptr;
     std::unique_ptr<std::uint8_t[]> pAlpha;
     std::unique_ptr<platform::Surface> lpSurface;
+    // Changes with every change of the pixels or the alpha map: unique over
+    // the program's run, so a new sprite never takes an old one's stamp.
+    std::uint64_t changeStamp = nextChangeStamp();
+    // The recorded frame that last drew from the sprite (see FrameRecord).
+    std::uint64_t drawnInFrame = 0;
 
     void Lock();
     void Unlock();
@@ -71,6 +82,17 @@ public:
     bool makeSurface();
     void makeAlphaMap(std::uint8_t value);
     void setFullClip();
+    // A new change stamp; a sprite the frame being recorded drew from is
+    // drawn there first, as it was.
+    void markChanged()
+    {
+        changeStamp = nextChangeStamp();
+        if (drawnInFrame && drawnInFrame == recordingFrame)
+            frameSourceChanged(this);
+    }
+    static std::uint64_t nextChangeStamp();
+    // The number of the frame being recorded, 0 between frames.
+    static inline std::uint64_t recordingFrame = 0;
 
 private:
     std::unique_ptr<std::uint16_t[]> heapPixels_;

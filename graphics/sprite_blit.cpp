@@ -1,6 +1,7 @@
 // The blits: the alpha-map, additive, colour-keyed and copy paths, with
 // 16.16 fixed-point nearest-neighbour scaling and clipping.
 #include "graphics/blit_rows.h"
+#include "graphics/frame_record.h"
 #include "graphics/graph.h"
 #include "graphics/pixel_ops.h"
 
@@ -49,17 +50,22 @@ struct BlitRow {
     }
 };
 
-enum class Path { AlphaMap, Additive, Hardware, Copy };
+enum class Path { AlphaMap, Additive, Hardware, Keyed, Copy };
 
-Path choosePath(const Sprite* destination, const Sprite* source, std::uint32_t ops)
+// Scaled blits between surfaces are sampled here too, keyed as the
+// surfaces would: a part of one (as a clip cuts it) then takes the same
+// source pixels as the whole.
+Path choosePath(const Sprite* destination, const Sprite* source, std::uint32_t ops, bool scaled)
 {
     if ((ops & OP_ANY_ALPHA) && source->pAlpha)
         return Path::AlphaMap;
     if (ops & OP_ADD)
         return Path::Additive;
-    if (destination->lpSurface && source->lpSurface)
+    if (!destination->lpSurface || !source->lpSurface)
+        return Path::Copy;
+    if (!scaled)
         return Path::Hardware;
-    return Path::Copy;
+    return source->bMask ? Path::Keyed : Path::Copy;
 }
 
 // Clips one axis against the clip edges; the source start moves with the
@@ -70,7 +76,7 @@ Span clipAxis(int d, int size, int s, int sourceSize, int clipLow, int clipHigh,
     Span span { d, d + size, static_cast<long long>(s) << 16, step };
     sourceEnd = s + sourceSize;
     if (span.first < clipLow) {
-        span.start = static_cast<long long>(s + (((clipLow - d) * step) >> 16)) << 16;
+        span.start += (clipLow - d) * step;
         span.first = clipLow;
     }
     if (span.last > clipHigh) {
@@ -100,6 +106,10 @@ void spriteBlit(Sprite* destination, int dx, int dy, int dw, int dh, Sprite* sou
 {
     if (!destination || !source || dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0)
         return;
+    if (recordDraw(destination, DrawOp::Kind::Blit, source, { dx, dy, dx + dw, dy + dh },
+                   { dx, dy, dw, dh, sx, sy, sw, sh, frame, static_cast<std::int32_t>(ops) }))
+        return;
+    destination->markChanged();
     // The clip, kept inside the destination's pixels.
     const int clipLeft = std::max<int>(destination->rcClip.left, 0);
     const int clipTop = std::max<int>(destination->rcClip.top, 0);
@@ -111,7 +121,7 @@ void spriteBlit(Sprite* destination, int dx, int dy, int dw, int dh, Sprite* sou
     if (columns.first >= columns.last || rows.first >= rows.last)
         return;
     const int frameRow = source->storedFrame(frame) * source->nHeight;
-    const Path path = choosePath(destination, source, ops);
+    const Path path = choosePath(destination, source, ops, dw != sw || dh != sh);
     if (path == Path::Hardware) {
         hardwareBlit(destination, source, columns, rows, sourceRight, sourceBottom, frameRow);
         return;
@@ -150,6 +160,13 @@ void spriteBlit(Sprite* destination, int dx, int dy, int dw, int dh, Sprite* sou
             // A source of 0 adds nothing, so it needs no test of its own.
             row.run(chunk, [&](std::uint16_t* out, const std::uint16_t* in, const std::uint8_t*, int count) {
                 kernels.add(out, in, count, ScreenFormat);
+            });
+        else if (path == Path::Keyed)
+            // The colour key 0 is left out, as the surfaces' keyed blit does.
+            row.run(chunk, [](std::uint16_t* out, const std::uint16_t* in, const std::uint8_t*, int count) {
+                for (int i = 0; i < count; ++i)
+                    if (in[i] != 0)
+                        out[i] = in[i];
             });
         else
             // A sprite onto itself goes one pixel at a time (chunks of one).
@@ -191,6 +208,10 @@ void Sprite::DrawFaded(int x, int y, Sprite* source, int alpha, int frame)
     // Without an alpha map there is nothing to fade by.
     if (!source->pAlpha)
         return;
+    if (recordDraw(this, DrawOp::Kind::Faded, source, { x, y, x + source->nWidth, y + source->nHeight },
+                   { x, y, alpha, frame }))
+        return;
+    markChanged();
     Lock();
     source->Lock();
     if (!pPixels || !source->pPixels)

@@ -1,13 +1,19 @@
 // Lines through the surface's device context, and the draws that also
 // copy alpha bytes (used to build glyph masks).
+#include "graphics/frame_record.h"
 #include "graphics/graph.h"
 
+#include <algorithm>
 #include <cstring>
 
 void Sprite::Line(int x1, int y1, int x2, int y2, std::int32_t color)
 {
     if (!lpSurface)
         return;
+    if (recordDraw(this, DrawOp::Kind::Line, nullptr, { std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1 },
+                   { x1, y1, x2, y2, color }))
+        return;
+    markChanged();
     Unlock();
     platform::DeviceContext* hDCBack = nullptr;
     platform::Surface* RenderSurface = lpSurface.get();
@@ -30,6 +36,7 @@ void copyAlphaBlock(Sprite& dest, int x, int y, const Sprite& source, int sx, in
 {
     if (!dest.pAlpha || !source.pAlpha)
         return;
+    dest.markChanged();
     for (int row = 0; row < height; ++row) {
         const int from = sy + row, to = y + row;
         if (from < 0 || to < 0 || from >= source.storedRows() || to >= dest.storedRows())

@@ -1,4 +1,5 @@
 // Colour fills, blended fills and darkening of a sprite's rectangle.
+#include "graphics/frame_record.h"
 #include "graphics/graph.h"
 #include "graphics/pixel_ops.h"
 
@@ -56,6 +57,10 @@ void forEachPixel(Sprite& sprite, const Area& area, PerPixel change)
 
 void Sprite::FillRect(int left, int top, int right, int bottom, std::uint32_t color)
 {
+    if (recordDraw(this, DrawOp::Kind::Fill, nullptr, { left, top, right, bottom },
+                   { left, top, right, bottom, static_cast<std::int32_t>(color) }))
+        return;
+    markChanged();
     const Area area = clamp(*this, left, top, right, bottom);
     const std::uint32_t a = color >> 24;
     if (a == 0 || a >= 240) {
@@ -74,6 +79,9 @@ void Sprite::Darken(int left, int top, int right, int bottom, int amount)
 {
     if (amount <= 15)
         return;
+    if (recordDraw(this, DrawOp::Kind::Darken, nullptr, { left, top, right, bottom }, { left, top, right, bottom, amount }))
+        return;
+    markChanged();
     const Area area = clamp(*this, left, top, right, bottom);
     if (amount >= 240) {
         solidFill(*this, area, 0);

@@ -169,6 +169,7 @@ void spriteLoad(Sprite* sprite)
             platform::showMessageBox(sprite->szName, "file not found");
     }
     sprite->setFullClip();
+    sprite->markChanged();
 }
 
 Sprite* graphLoadSprite(const char* name, const char* companion, int reload)

@@ -47,8 +47,6 @@ public:
     virtual Screen* createScreen(const char* screenName);
 
     Screen* currentScreen() const { return static_cast<Screen*>(current); }
-    // The frame needs no clearing: the current screen covers it whole.
-    bool drawsWholeFrame() const { return currentScreen() && currentScreen()->drawsWholeFrame(); }
     // A message came since the screens were last drawn (or they never were).
     bool messagedSinceDrawn() const { return messagedSinceDrawn_; }
 

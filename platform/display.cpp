@@ -3,6 +3,7 @@
 #include "platform/pixel_expand.h"
 #include "platform/sdl_window.h"
 #include "platform/shown_picture.h"
+#include "platform/smooth_stretch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -216,6 +217,32 @@ int bandRects(const std::vector<ChangedRun>& runs, const SDL_Rect& target, int s
     return count;
 }
 
+// Smooth between whole multiples: the bands of the widened picture that
+// changed are stretched into the window, and only they are sent.
+bool stretchChanged(SDL_Surface* out, SDL_Surface* picture, const SDL_Rect& target, const std::vector<ChangedRun>& runs,
+                    bool whole)
+{
+    if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0)
+        return false;
+    const PixelBlock from { static_cast<std::uint32_t*>(picture->pixels), picture->w, picture->h, picture->pitch };
+    const PixelBlock to { static_cast<std::uint32_t*>(out->pixels), out->w, out->h, out->pitch };
+    const Rect place { target.x, target.y, target.x + target.w, target.y + target.h };
+    SDL_Rect rects[64];
+    const int count = whole ? 0 : bandRects(runs, { 0, 0, display.width, display.height }, 1, rects, 64);
+    if (whole)
+        stretchSmooth(from, to, place, place);
+    for (int i = 0; i < count; ++i) {
+        const Rect band { rects[i].x, rects[i].y, rects[i].x + rects[i].w, rects[i].y + rects[i].h };
+        const Rect reach = stretchedReach(display.width, display.height, place, band);
+        stretchSmooth(from, to, place, reach);
+        rects[i] = { reach.left, reach.top, reach.width(), reach.height() };
+    }
+    if (SDL_MUSTLOCK(out))
+        SDL_UnlockSurface(out);
+    SDL_Window* sdl = sdlWindow(display.window);
+    return whole ? SDL_UpdateWindowSurface(sdl) == 0 : SDL_UpdateWindowSurfaceRects(sdl, rects, count) == 0;
+}
+
 // True when the window's surface is not the one last drawn (new, or of
 // another size): what it shows is lost.
 bool windowSurfaceChanged(SDL_Surface* out)
@@ -253,11 +280,11 @@ bool presentToWindow(SDL_Surface* out, const void* pixels, int pitch, const std:
     if (!picture)
         return false;
     widenRuns(runs, pixels, pitch, picture->pixels, picture->pitch);
-    // Smooth between whole multiples; a window of another format takes the
-    // picture converted (and sharp).
+    if (!wholeMultiple(target) && picture->format->format == out->format->format)
+        return stretchChanged(out, picture, target, runs, whole);
+    // A window of another format takes the picture converted (and sharp).
     SDL_Rect to = target;
-    const bool linear = !wholeMultiple(target) && picture->format->format == out->format->format;
-    if ((linear ? SDL_SoftStretchLinear(picture, nullptr, out, &to) : SDL_BlitScaled(picture, nullptr, out, &to)) != 0)
+    if (SDL_BlitScaled(picture, nullptr, out, &to) != 0)
         return false;
     return whole ? SDL_UpdateWindowSurface(sdl) == 0 : SDL_UpdateWindowSurfaceRects(sdl, &target, 1) == 0;
 }
@@ -309,7 +336,7 @@ bool displayOpen(Window* window, int width, int height, BufferFormat format)
     return true;
 }
 
-bool displayPresent(const void* pixels, int pitch)
+bool displayPresent(const void* pixels, int pitch, const std::vector<Rect>* regions)
 {
     if (!display.window || !pixels || (display.renderer && !display.texture))
         return false;
@@ -320,10 +347,13 @@ bool displayPresent(const void* pixels, int pitch)
         return false;
     }
     const bool whole = (!display.renderer && windowSurfaceChanged(out)) || display.redrawWhole;
+    if (regions && regions->empty() && !whole)
+        return true;
     if (whole)
         display.shown.reset(display.width, display.height);
     // A frame that changes nothing is already on the screen.
-    const std::vector<ChangedRun>& runs = display.shown.takeFrame(pixels, pitch);
+    const std::vector<ChangedRun>& runs =
+        regions && !whole ? display.shown.takeRegions(*regions) : display.shown.takeFrame(pixels, pitch);
     if (runs.empty() && !whole)
         return true;
     const bool shown = display.renderer ? presentThroughRenderer(pixels, pitch, runs)

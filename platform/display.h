@@ -6,6 +6,8 @@
 
 #include "platform/window.h"
 
+#include <vector>
+
 namespace platform {
 
 enum class BufferFormat { Rgb565, Rgb555 };
@@ -16,8 +18,10 @@ bool displayOpen(Window* window, int width, int height, BufferFormat format);
 
 // Copies the pixels (rows pitch bytes apart) to the window and shows them.
 // Only the pixels that changed since the last frame are copied, and a
-// frame that changed nothing is not shown again.
-bool displayPresent(const void* pixels, int pitch);
+// frame that changed nothing is not shown again. With regions only they
+// changed: they are sent as they are, and none shows nothing new (unless
+// the window must be drawn whole).
+bool displayPresent(const void* pixels, int pitch, const std::vector<Rect>* regions = nullptr);
 
 // The next present draws the whole window: its contents were lost or moved
 // (exposed, resized, switched to or from full screen).

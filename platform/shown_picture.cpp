@@ -15,6 +15,11 @@ bool sameChunk(const std::uint16_t* a, const std::uint16_t* b, int count)
     return std::memcmp(a, b, static_cast<std::size_t>(count) * sizeof *a) == 0;
 }
 
+const std::uint16_t* pixelRow(const void* pixels, int pitch, int y)
+{
+    return reinterpret_cast<const std::uint16_t*>(static_cast<const unsigned char*>(pixels) + std::ptrdiff_t(y) * pitch);
+}
+
 }  // namespace
 
 void ShownPicture::reset(int width, int height)
@@ -30,9 +35,31 @@ const std::vector<ChangedRun>& ShownPicture::takeFrame(const void* pixels, int p
 {
     runs_.clear();
     for (int y = 0; y < height_; ++y)
-        takeRow(y, reinterpret_cast<const std::uint16_t*>(static_cast<const unsigned char*>(pixels) +
-                                                          std::ptrdiff_t(y) * pitch));
+        takeRow(y, pixelRow(pixels, pitch, y));
     known_ = true;
+    return runs_;
+}
+
+const std::vector<ChangedRun>& ShownPicture::takeRegions(const std::vector<Rect>& regions)
+{
+    known_ = false;
+    runs_.clear();
+    // Regions of the same rows (as a row of tiles gives them) row by row.
+    for (auto group = regions.begin(); group != regions.end();) {
+        const auto end = std::find_if(group, regions.end(), [&](const Rect& r) {
+            return r.top != group->top || r.bottom != group->bottom;
+        });
+        for (int y = std::max(group->top, 0); y < std::min(group->bottom, height_); ++y)
+            for (auto region = group; region != end; ++region) {
+                const int from = std::clamp(region->left, 0, width_), to = std::clamp(region->right, from, width_);
+                if (from < to)
+                    runs_.push_back({ y, from, to - from });
+            }
+        group = end;
+    }
+    const auto byRow = [](const ChangedRun& a, const ChangedRun& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
+    if (!std::is_sorted(runs_.begin(), runs_.end(), byRow))
+        std::sort(runs_.begin(), runs_.end(), byRow);
     return runs_;
 }
 

@@ -3,6 +3,8 @@
 // changes: only the changed runs of each row are widened and sent on, and
 // a frame that changes nothing is not presented again.
 
+#include "platform/window.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +26,12 @@ public:
     // shown, takes it as shown and gives the runs that differ, row by row
     // from the top, in whole chunks (the last one of a row may be shorter).
     const std::vector<ChangedRun>& takeFrame(const void* pixels, int pitch);
+    // A frame that changed inside the regions alone: their rows are the
+    // runs, row by row from the top, without comparing (the regions hold
+    // little more than what changed, and reading the kept picture there
+    // costs more than sending them). The kept picture is then out of
+    // date: the next takeFrame counts as changed whole.
+    const std::vector<ChangedRun>& takeRegions(const std::vector<Rect>& regions);
 
 private:
     void takeRow(int y, const std::uint16_t* row);

@@ -27,6 +27,10 @@ std::unique_ptr<Window> theWindow;
 // Smaller than this the game's text cannot be read.
 constexpr int kMinimumWidth = 400, kMinimumHeight = 300;
 
+// A second copy's knock is answered within this many ms: looking at every
+// message would cost a system call each time, even while nothing happens.
+constexpr Uint64 kKnockInterval = 200;
+
 // Moves whatever SDL has into the queue; answers a second copy's request
 // to come to the front by minimising and restoring the window.
 void pumpEvents()
@@ -35,6 +39,11 @@ void pumpEvents()
     while (SDL_PollEvent(&event))
         translateEvent(event, queue().pending);
     controllerRepeats(queue().pending);
+    static Uint64 nextKnock = 0;
+    const Uint64 now = SDL_GetTicks64();
+    if (now < nextKnock)
+        return;
+    nextKnock = now + kKnockInterval;
     if (takeBringToFrontRequest() && theWindow) {
         minimizeWindow(theWindow.get());
         restoreWindow(theWindow.get());

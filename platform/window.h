@@ -17,6 +17,7 @@ struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;
     int width() const { return right - left; }
     int height() const { return bottom - top; }
+    bool operator==(const Rect&) const = default;
 };
 
 // Starts the video system (once); false when there is no display at all.

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 
 #include <algorithm>
+#include <cmath>
 
 FrameClock frameClock { 0, 0.0f, 0.0f, platform::performanceCounter, platform::performanceFrequency };
 
@@ -20,6 +21,12 @@ void FrameClock::advance()
     const float elapsed = static_cast<float>(reading - lastReading) * msPerTick;
     lastReading = reading;
     accumulator += std::clamp(elapsed, 0.0f, static_cast<float>(MAX_FRAME_TIME));
+}
+
+int FrameClock::millisecondsUntil(int gathered) const
+{
+    const float elapsed = static_cast<float>(readCounter() - lastReading) * msPerTick;
+    return std::max(0, static_cast<int>(std::ceil(static_cast<float>(gathered) - accumulator - elapsed)));
 }
 
 bool FrameClock::takeStep()

@@ -25,6 +25,8 @@ struct FrameClock {
     bool takeStep();
     // The accumulator holds a step.
     bool stepDue() const { return accumulator >= UPDATE_STEP; }
+    // Milliseconds until the accumulator, advanced, would hold that many.
+    int millisecondsUntil(int gathered) const;
 };
 
 extern FrameClock frameClock;

@@ -14,6 +14,7 @@
 #include "shell/frame_pacer.h"
 #include "shell/window_settings.h"
 
+#include <algorithm>
 #include <cstring>
 
 int dwPosX = 0, dwPosY = 0, dwScrX = 0, dwScrY = 0;
@@ -43,7 +44,7 @@ int defaultFrame()
 
 void defaultShutDown() { graphClose(); }
 
-ShellHooks hooks { defaultStartUp, defaultFrame, defaultShutDown, nullptr, nullptr };
+ShellHooks hooks { defaultStartUp, defaultFrame, nullptr, defaultShutDown, nullptr, nullptr };
 
 // A file saved as UTF-16 by an editor reads as no settings at all: the
 // shipped ones are used, and the file is never written over.
@@ -144,8 +145,9 @@ std::intptr_t windowProc(unsigned message, std::uintptr_t wparam, std::intptr_t 
 }
 
 // Messages are handled as they come; a frame is drawn when the pacer says
-// one is due (at most one per display refresh), and between frames the
-// loop sleeps until a message comes or the next frame is due.
+// one is due (at most one per display refresh) and the game has nothing
+// to wait for, and between frames the loop sleeps until a message comes
+// or the next frame is due.
 void messageLoop()
 {
     FramePacer pacer;
@@ -155,7 +157,8 @@ void messageLoop()
             platform::dispatchMessage(message);
         } else if (!bActive) {
             platform::waitMessage();
-        } else if (const int wait = pacer.millisecondsUntilDue(); wait > 0) {
+        } else if (const int wait = std::max(pacer.millisecondsUntilDue(), hooks.restingWait ? hooks.restingWait() : 0);
+                   wait > 0) {
             platform::waitMessageFor(wait);
         } else {
             pacer.frameStarted();

@@ -19,6 +19,9 @@ struct ShellHooks {
     // One frame; non-zero asks to end the program. The default clears and
     // presents the back buffer.
     int (*frame)() = nullptr;
+    // Milliseconds the next frame may wait beyond the display's refresh
+    // (a screen at rest); a message still comes at once. None: 0.
+    int (*restingWait)() = nullptr;
     // After the settings are written; the default closes the display.
     void (*shutDown)() = nullptr;
     // Every message the window itself does not keep (the screens' input).

@@ -150,7 +150,17 @@ void clearFrame()
         BackBuffer->FillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, FRAME_CLEARED);
 }
 
+// Frames in a row that changed nothing on the screen.
+int unchangedFrames = 0;
+
 }  // namespace
+
+int gameRestingWait()
+{
+    if (unchangedFrames < RESTING_AFTER_FRAMES || (Screens && Screens->messagedSinceDrawn()))
+        return 0;
+    return frameClock.millisecondsUntil(RESTING_STEPS * UPDATE_STEP);
+}
 
 int gameFrame()
 {
@@ -161,19 +171,27 @@ int gameFrame()
     // either, the frame would be the last one again.
     if (!frameClock.stepDue() && !Screens->messagedSinceDrawn())
         return 0;
-    // Cleared before the updates (the loading screen draws during them),
-    // unless the screen covers the whole frame; then too when an update
-    // made current a screen that does not.
-    const bool covered = Screens->drawsWholeFrame();
-    if (!covered)
-        clearFrame();
+    // The frame is kept and drawn by graphPresent where it changed. It is
+    // cleared first, before the updates (the loading screen draws during
+    // them): a screen that covers the whole frame paints over the clearing,
+    // and the clearing itself is drawn only where the frame changed.
+    graphBeginFrame();
+    clearFrame();
     while (frameClock.takeStep())
-        if (Screens->update(UPDATE_STEP))
+        if (Screens->update(UPDATE_STEP)) {
+            graphPresent();
             return 1;
-    if (covered && !Screens->drawsWholeFrame())
-        clearFrame();
+        }
+    const bool messaged = Screens->messagedSinceDrawn();
     Screens->draw(0, 0, BackBuffer);
     graphPresent();
+    // One change amid stillness (a time bar's next pixel) keeps the rest
+    // after a frame without; a change in the frame after it (a moving
+    // thing) ends it.
+    if (graphFrameUnchanged() && !messaged)
+        ++unchangedFrames;
+    else
+        unchangedFrames = !messaged && unchangedFrames >= RESTING_AFTER_FRAMES ? RESTING_AFTER_FRAMES - 1 : 0;
     return 0;
 }
 
@@ -209,5 +227,5 @@ bool customCursorShown() { return Screens ? Screens->customCursor : NOTCustom ==
 
 void installGameHooks()
 {
-    setShellHooks({ gameStartUp, gameFrame, gameShutDown, routeMessage, volumeToKeep, customCursorShown });
+    setShellHooks({ gameStartUp, gameFrame, gameRestingWait, gameShutDown, routeMessage, volumeToKeep, customCursorShown });
 }

@@ -14,6 +14,15 @@ void gameStartUp(platform::Window* window);
 // without a message since the last one would be the same again: it is
 // neither drawn nor presented.
 int gameFrame();
+// A screen that has shown no change for RESTING_AFTER_FRAMES frames rests:
+// its next frame waits until RESTING_STEPS steps are due (a message comes
+// at once), so a still game wakes a few times a second instead of fifty.
+// A changed frame at rest is followed by one at the full rate; only a
+// change there too ends the rest. The milliseconds the next frame may
+// still wait; 0 when not resting.
+constexpr int RESTING_AFTER_FRAMES = 5;
+constexpr int RESTING_STEPS = 4;
+int gameRestingWait();
 // Tears everything down in order and hands the two exit files to the shell.
 void gameShutDown();
 

@@ -74,6 +74,39 @@ TEST_F(GameScreenTest, ASaveThatFailsIsToldOnceInAMessageBox)
     EXPECT_EQ(current(), "game");
 }
 
+// Frames drawn only where they changed equal the frames drawn whole: the
+// level's fade in and introduction, the board at rest, moves with their
+// cascades, a gem flying to the collector, the pause menu over the frozen
+// board and the fade out.
+TEST_F(GameScreenTest, EveryFrameDrawnWhereItChangedIsTheFrameDrawnWhole)
+{
+    compareFramesWithWhole();
+    GameScreen& screen = playingQuest(2);
+    const GameField& field = screen.play().field;
+    ASSERT_TRUE(waitUntil([&] { return field.rested; }));
+    frames(1000);
+    for (int move = 0; move < 3; ++move) {
+        const int pair = field.findMove();
+        ASSERT_NE(pair, 0);
+        click(field.centreX(pairFirst(pair)), field.centreY(pairFirst(pair)));
+        click(field.centreX(pairSecond(pair)), field.centreY(pairSecond(pair)));
+        frames(100);
+        ASSERT_TRUE(waitUntil([&] { return field.rested; }));
+    }
+    Effects->SpawnGem(410, 300, 1);
+    frames(1500);
+    key(27);
+    frames(500);
+    key(27);
+    frames(500);
+    screen.leaveToMenu();
+    frames(700);
+    const FrameChecks& checks = frameChecks();
+    EXPECT_EQ(checks.unlikeWhole, 0) << "first at frame " << checks.firstUnlike;
+    EXPECT_GT(checks.unchanged, 0) << "the board at rest";
+    EXPECT_GT(checks.inRegions, checks.whole);
+}
+
 // The pause menu goes as soon as it came: the gem is still flying when the
 // board comes back.
 TEST_F(GameScreenTest, AGemOnItsWayIsPaidWhenThePlayerPauses)

@@ -76,6 +76,20 @@ TEST(ShownPicture, TheFirstFrameAndTheOneAfterAResetAreSentWhole)
     EXPECT_EQ(describe(take(shown, frame)), whole);
 }
 
+// Regions are sent as they are, row by row, cut to the picture; the
+// frame after them is compared with nothing and sent whole.
+TEST(ShownPicture, RegionsAreSentRowByRowAndTheFrameAfterThemWhole)
+{
+    ShownPicture shown;
+    shown.reset(kWidth, kHeight);
+    Frame frame;
+    take(shown, frame);
+    const std::vector<platform::Rect> regions = { { 0, 1, 8, 3 }, { 16, 1, 50, 3 }, { 0, 4, 4, 5 } };
+    EXPECT_EQ(describe(shown.takeRegions(regions)), "y1 x0+8 y1 x16+24 y2 x0+8 y2 x16+24 y4 x0+4 ");
+    EXPECT_EQ(describe(shown.takeRegions({})), "");
+    EXPECT_EQ(describe(take(shown, frame)), "y0 x0+40 y1 x0+40 y2 x0+40 y3 x0+40 y4 x0+40 y5 x0+40 ");
+}
+
 TEST(ShownPicture, AChangeBackToAnEarlierFrameIsAChange)
 {
     ShownPicture shown;

@@ -322,6 +322,30 @@ TEST_F(KeptMenuTest, EveryChangeOfTheControlsShowsAsIfDrawnWhole)
     }
 }
 
+// Frames drawn only where they changed equal the frames drawn whole: the
+// menu fading in under its confetti, the mouse over its buttons, a panel
+// sliding over it and away, and the fade out to a game.
+TEST_F(KeptMenuTest, EveryFrameDrawnWhereItChangedIsTheFrameDrawnWhole)
+{
+    compareFramesWithWhole();
+    MainMenu& m = shownMenu();
+    for (const char* name : { "quest", "action", "exit" }) {
+        move(*m.findChild(name));
+        frames(200);
+    }
+    hover(5, 5);
+    frames(2000);
+    clickControl("options");
+    frames(1000);
+    key(27);
+    frames(1000);
+    clickControl("action");
+    frames(700);
+    const FrameChecks& checks = frameChecks();
+    EXPECT_EQ(checks.unlikeWhole, 0) << "first at frame " << checks.firstUnlike;
+    EXPECT_GT(checks.inRegions, checks.whole);
+}
+
 TEST_F(KeptMenuTest, AStillMenuIsCopiedNotDrawnAgain)
 {
     MainMenu& m = shownMenu();

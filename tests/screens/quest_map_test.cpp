@@ -163,4 +163,23 @@ TEST_F(QuestMapTest, TheFramesOfARevealAreTheMapDrawnWhole)
     EXPECT_EQ(framePixels(quest), wholePixels(quest)) << "fading out";
 }
 
+// The same reveal, each frame drawn only where it changed, as drawn whole.
+TEST_F(QuestMapTest, TheFramesOfARevealDrawnWhereTheyChangedAreTheFramesDrawnWhole)
+{
+    saveQuest(6, 6, 5);
+    compareFramesWithWhole();
+    QuestMap& quest = map();
+    quest.revealEpisode(2);
+    ASSERT_TRUE(quest.revealing());
+    for (int step = 0; step < 150 && quest.revealing(); ++step)
+        frames(20);
+    EXPECT_FALSE(quest.revealing());
+    frames(1000);
+    clickControl("episode2");
+    frames(600);
+    const FrameChecks& checks = frameChecks();
+    EXPECT_EQ(checks.unlikeWhole, 0) << "first at frame " << checks.firstUnlike;
+    EXPECT_GT(checks.inRegions + checks.unchanged, checks.whole);
+}
+
 }  // namespace

@@ -155,6 +155,61 @@ TEST_F(FrameTest, AFrameWithoutAStepOrAMessageIsNotDrawnAgain)
     EXPECT_EQ(frameAfter(3), 1) << "the step the 16 + 1 + 1 + 3 ms make";
 }
 
+// Draws a square where it is told.
+class SquareScreen : public StepScreen {
+public:
+    void draw(int offsetX, int offsetY, Sprite* target) override
+    {
+        StepScreen::draw(offsetX, offsetY, target);
+        target->FillRect(x, 0, x + 10, 10, 0xFFFFFFFF);
+    }
+    int x = 0;
+};
+
+TEST_F(FrameTest, AScreenThatShowsNoChangeWaitsForSeveralStepsAtATime)
+{
+    auto* screen = new SquareScreen;
+    screens().addChild(screen);
+    screens().activateScreen(screen);
+    Screens = &screens();
+    const auto rest = [&] {
+        for (int i = 0; i <= RESTING_AFTER_FRAMES; ++i) {
+            fakeCounter += 20;
+            gameFrame();
+        }
+    };
+    rest();
+    EXPECT_EQ(gameRestingWait(), RESTING_STEPS * UPDATE_STEP);
+    fakeCounter += 30;
+    EXPECT_EQ(gameRestingWait(), RESTING_STEPS * UPDATE_STEP - 30);
+    send(platform::MSG_MOUSEMOVE, 100, 100);
+    EXPECT_EQ(gameRestingWait(), 0) << "a message is drawn at once";
+    fakeCounter += 1;
+    gameFrame();
+    EXPECT_EQ(gameRestingWait(), 0) << "nor does the frame that showed it rest";
+    rest();
+    const auto frameAfterRest = [&](int x) {
+        screen->x = x;
+        fakeCounter += RESTING_STEPS * UPDATE_STEP;
+        gameFrame();
+    };
+    const int updates = screen->updates;
+    frameAfterRest(50);
+    EXPECT_EQ(screen->updates - updates, RESTING_STEPS) << "the steps a rest gathered";
+    EXPECT_EQ(gameRestingWait(), 0) << "a change is followed at the full rate";
+    fakeCounter += UPDATE_STEP;
+    gameFrame();
+    EXPECT_GT(gameRestingWait(), UPDATE_STEP) << "a lone change keeps the rest";
+    frameAfterRest(60);
+    screen->x = 70;
+    fakeCounter += UPDATE_STEP;
+    gameFrame();
+    EXPECT_EQ(gameRestingWait(), 0) << "a change in the next frame ends it";
+    fakeCounter += UPDATE_STEP;
+    gameFrame();
+    EXPECT_EQ(gameRestingWait(), 0) << "until the screen has been still again";
+}
+
 TEST_F(FrameTest, WithoutScreenManagerTheFrameEnds)
 {
     Screens = nullptr;

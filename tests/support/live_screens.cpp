@@ -3,6 +3,7 @@
 #include "foundation/game_random.h"
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
+#include "graphics/frame_record.h"
 #include "game/program_state.h"
 #include "graphics/angle_tables.h"
 #include "menu/ui_fonts.h"
@@ -15,6 +16,19 @@
 #include <filesystem>
 
 using namespace platform;
+
+namespace {
+
+std::vector<std::uint16_t> pixelsOf(Sprite* target)
+{
+    target->Lock();
+    std::vector<std::uint16_t> pixels;
+    for (int y = 0; y < target->nHeight; ++y)
+        pixels.insert(pixels.end(), target->row(y), target->row(y) + target->nWidth);
+    return pixels;
+}
+
+}  // namespace
 
 void LiveScreens::SetUp()
 {
@@ -33,6 +47,7 @@ void LiveScreens::SetUp()
 
 void LiveScreens::TearDown()
 {
+    frameRecord().setWholeCopy(nullptr);
     Screens = nullptr;
     manager.reset();
     makeEffectsCurrent(nullptr);
@@ -46,9 +61,33 @@ void LiveScreens::TearDown()
 void LiveScreens::frames(int ms)
 {
     for (int t = 0; t < ms; t += 20) {
+        graphBeginFrame();
+        BackBuffer->FillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, FRAME_CLEARED);
         Screens->update(20);
         Screens->draw(0, 0, BackBuffer);
+        graphPresent();
+        if (wholeFrame_)
+            checkFrame(frameRecord().regions());
     }
+}
+
+void LiveScreens::compareFramesWithWhole()
+{
+    if (!wholeFrame_)
+        wholeFrame_ = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
+    frameRecord().setWholeCopy(wholeFrame_);
+    checks_ = {};
+    frameCount_ = 0;
+}
+
+void LiveScreens::checkFrame(ChangedRegions& regions)
+{
+    ++frameCount_;
+    (regions.empty() ? checks_.unchanged : regions.whole() ? checks_.whole : checks_.inRegions) += 1;
+    if (pixelsOf(BackBuffer) == pixelsOf(wholeFrame_))
+        return;
+    if (checks_.unlikeWhole++ == 0)
+        checks_.firstUnlike = frameCount_;
 }
 
 void LiveScreens::key(unsigned code)
@@ -86,19 +125,6 @@ void LiveScreensWithPlayer::TearDown()
     CurrentPlayerName[0] = '\0';
     LiveScreens::TearDown();
 }
-
-namespace {
-
-std::vector<std::uint16_t> pixelsOf(Sprite* target)
-{
-    target->Lock();
-    std::vector<std::uint16_t> pixels;
-    for (int y = 0; y < target->nHeight; ++y)
-        pixels.insert(pixels.end(), target->row(y), target->row(y) + target->nWidth);
-    return pixels;
-}
-
-}  // namespace
 
 std::vector<std::uint16_t> LiveScreens::framePixels(Screen& screen)
 {

@@ -5,6 +5,7 @@
 // screen factory, driven by messages and frames of 20 ms.
 
 #include "effects/effect_system.h"
+#include "graphics/changed_regions.h"
 #include "graphics/graphics_fixture.h"
 #include "menu/screen_manager.h"
 
@@ -18,8 +19,19 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Frames of 20 ms, each updated and drawn into the back buffer.
+    // Frames of 20 ms as the game draws them: cleared, updated, drawn into
+    // the back buffer where they changed (FrameRecord) and presented.
     void frames(int ms);
+    // From now on every frame is also drawn whole into a picture of its
+    // own and compared with the back buffer.
+    void compareFramesWithWhole();
+    // The frames since then that differed from their whole drawing, and
+    // how they were drawn: no region, some regions, the whole picture.
+    struct FrameChecks {
+        int unlikeWhole = 0, firstUnlike = -1;
+        int unchanged = 0, inRegions = 0, whole = 0;
+    };
+    const FrameChecks& frameChecks() const { return checks_; }
     void key(unsigned code);
     void click(int x, int y);
     // The mouse moved to a place, no button held.
@@ -39,6 +51,11 @@ protected:
     std::unique_ptr<ScreenManager> manager;
 
 private:
+    void checkFrame(ChangedRegions& regions);
+
+    Sprite* wholeFrame_ = nullptr;
+    FrameChecks checks_;
+    int frameCount_ = 0;
 };
 
 // The same with a current player, "Tester", whose files are the test's.
