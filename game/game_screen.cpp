@@ -70,10 +70,8 @@ void GameScreen::load(const char* file, const char* section)
 void GameScreen::onActivate()
 {
     Screen::onActivate();
-    if (levelEndOpen_) {
-        levelEndOpen_ = false;
+    if (phase_ == Phase::LevelEnd)
         leaveToMenu();
-    }
     showNumbers();
     if (Effects) {
         // A gem still on its way to the collector pays its points now, as
@@ -88,7 +86,7 @@ void GameScreen::onActivate()
         magic_->checked = 0;
     }
     setWandCursor(false);
-    if (!started_) {
+    if (phase_ == Phase::FadingIn || phase_ == Phase::Opening) {
         stopMusic();
         if (!timeBarShown_ && timeBar_)
             timeBar_->setValue(0.0f);
@@ -114,10 +112,10 @@ int GameScreen::update(int ms)
         magic_->enabled = play_.wands > 0 ? 1 : 0;
     play_.advanceMessage(ms);
     combo_.sparkle(play_.scorer.messageTimer);
-    if (leaving_) {
+    if (phase_ == Phase::Leaving) {
         leaveTimer_ += ms;
         if (leaveTimer_ >= FADE_TIME) {
-            leaving_ = false;
+            phase_ = Phase::Playing;
             leaveTimer_ = 0;
             fadeTimer_ = -FADE_TIME;
             play_.saveGame();
@@ -125,15 +123,15 @@ int GameScreen::update(int ms)
         }
         return 0;
     }
-    if (fadeTimer_ >= 0 && !active_) {
+    if (fadeTimer_ >= 0 && phase_ == Phase::FadingIn) {
         redrawPending_ = true;
-        active_ = true;
+        phase_ = Phase::Opening;
     }
     refreshTimeBar();
-    if (!started_ && fadeTimer_ > 0) {
+    if (phase_ == Phase::Opening && fadeTimer_ > 0) {
         play_.saveGame();
         rebuildBoardImage(true);
-        started_ = true;
+        phase_ = Phase::Playing;
         openDialog(screen_name::kReadyIntro);
         play_.field.playSound("start");
         return 0;
@@ -174,14 +172,13 @@ void GameScreen::finishLevel()
 {
     const LevelEnd end = play_.concludeLevel();
     const bool lost = end == LevelEnd::TimeUp || end == LevelEnd::GameOver;
-    leaving_ = false;
     leaveTimer_ = 0;
     if (lost) {
         stopMusic();
         showNumbers();
     }
     rebuildBoardImage(true);
-    levelEndOpen_ = true;
+    phase_ = Phase::LevelEnd;
     openDialog(levelEndScreen(end));
     if (lost)
         playSound("timeup");
@@ -193,7 +190,7 @@ void GameScreen::draw(int, int, Sprite* target)
         return;
     if (redrawPending_ || play_.field.redraw)
         rebuildBoardImage(redrawPending_);
-    if (fadeTimer_ < 0 || leaving_) {
+    if (fadeTimer_ < 0 || phase_ == Phase::Leaving) {
         drawFading(target);
         return;
     }
@@ -227,7 +224,7 @@ void GameScreen::drawFading(Sprite* target)
     drawDynamic(0, 0, target);
     if (fadeTimer_ < 0 && episodeVisible_ && episodePicture_)
         target->Draw(episodeX_, episodeY_, episodePicture_, OP_ALPHA, 0);
-    const int amount = leaving_ ? leaveTimer_ * 255 / FADE_TIME : std::abs(fadeTimer_) * 255 / FADE_TIME;
+    const int amount = phase_ == Phase::Leaving ? leaveTimer_ * 255 / FADE_TIME : std::abs(fadeTimer_) * 255 / FADE_TIME;
     target->Darken(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, std::min(amount, 255));
 }
 
@@ -259,7 +256,7 @@ void GameScreen::pause()
 
 int GameScreen::keyDown(unsigned key, std::intptr_t lparam)
 {
-    if (!active_)
+    if (!isActive())
         return 0;
     if (tutorialOpen_) {
         tutorial_.close();
@@ -280,7 +277,7 @@ int GameScreen::keyDown(unsigned key, std::intptr_t lparam)
 
 int GameScreen::keyUp(unsigned key, std::intptr_t lparam)
 {
-    if (!active_)
+    if (!isActive())
         return 0;
     Screen::keyUp(key, lparam);
     play_.field.onButtonUp(static_cast<int>(key));
@@ -291,7 +288,7 @@ int GameScreen::mouseMove(std::uintptr_t wparam, std::intptr_t lparam)
 {
     mouseX_ = platform::mouseX(lparam);
     mouseY_ = platform::mouseY(lparam);
-    if (!active_)
+    if (!isActive())
         return 0;
     Screen::mouseMove(wparam, lparam);
     play_.field.onMouseMove(mouseX_, mouseY_);
@@ -301,7 +298,7 @@ int GameScreen::mouseMove(std::uintptr_t wparam, std::intptr_t lparam)
 int GameScreen::charInput(unsigned code, std::intptr_t lparam)
 {
     Screen::charInput(code, lparam);
-    if (active_)
+    if (isActive())
         runDebugWords();
     return 0;
 }

@@ -51,11 +51,16 @@ public:
     // The level was begun from its map rather than from a saved game.
     bool levelBegunAnew() const { return !timeBarShown_; }
     // A level-end screen leaves the board for another screen.
-    void abandonLevel() { levelEndOpen_ = false; }
+    void abandonLevel()
+    {
+        if (phase_ == Phase::LevelEnd)
+            phase_ = Phase::Playing;
+    }
 
     PlayState& play() { return play_; }
     const PlayState& play() const { return play_; }
-    bool isActive() const { return active_; }
+    // Faded in: the screen takes input.
+    bool isActive() const { return phase_ != Phase::FadingIn; }
     int fadeTimer() const { return fadeTimer_; }
     bool tutorialOpen() const { return tutorialOpen_; }
     const TutorialBubble& tutorial() const { return tutorial_; }
@@ -97,7 +102,7 @@ private:
     void wandSpent() override;
     void gameLoaded() override;
     void savingFailed(const std::string& file) override;
-    bool acceptsInput() const override { return active_ && !leaving_; }
+    bool acceptsInput() const override { return isActive() && phase_ != Phase::Leaving; }
 
     // The board's keys: the arrows move the cursor or swap the selected
     // gift that way, Enter or Space click the cell under the cursor. True
@@ -140,17 +145,22 @@ private:
     ProgressWidget* timeBar_ = nullptr;
     CheckboxWidget* magic_ = nullptr;
 
-    int fadeTimer_ = -FADE_TIME;
-    bool started_ = false;
-    bool active_ = false;
-    bool leaving_ = false;
+    // Where the screen is in a level's life.
+    enum class Phase {
+        FadingIn,  // the level's picture comes up from black; no input
+        Opening,   // faded in: the introduction opens at the next step
+        Playing,   // the introduction was opened (or skipped): the board plays
+        LevelEnd,  // a level-end screen is open; closed without its choice,
+                   // the game goes back to the main menu rather than play on
+                   // a finished board
+        Leaving,   // fading out to the main menu
+    };
+    Phase phase_ = Phase::FadingIn;
+    int fadeTimer_ = -FADE_TIME;  // from -FADE_TIME while fading in, then the time since
     int leaveTimer_ = 0;
     bool timeBarShown_ = false;
     bool redrawPending_ = false;
     bool giftsHidden_ = false;
-    // A level-end screen is open; closed without its choice, the game
-    // goes back to the main menu rather than play on a finished board.
-    bool levelEndOpen_ = false;
     int mouseX_ = -1, mouseY_ = -1;
 
     // The screen's own sounds, and the scorer's that it plays.

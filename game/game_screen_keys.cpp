@@ -74,7 +74,7 @@ void GameScreen::followClick()
 // elsewhere has the yellow one.
 void GameScreen::drawBoardCursor(Sprite& target) const
 {
-    if (!active_)
+    if (!isActive())
         return;
     const GameField& field = play_.field;
     if (field.selectedCell >= 0) {

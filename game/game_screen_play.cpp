@@ -58,7 +58,7 @@ void GameScreen::startCube()
 
 void GameScreen::nextLevel()
 {
-    levelEndOpen_ = false;
+    abandonLevel();
     episodeVisible_ = true;
     if (play_.nextLevel())
         levelStarted();
@@ -66,14 +66,14 @@ void GameScreen::nextLevel()
 
 void GameScreen::restartLevel()
 {
-    levelEndOpen_ = false;
+    abandonLevel();
     if (play_.restartLevel())
         levelStarted();
 }
 
 void GameScreen::leaveToMenu()
 {
-    leaving_ = true;
+    phase_ = Phase::Leaving;
     leaveTimer_ = 0;
     setWandCursor(false);
 }
@@ -81,12 +81,9 @@ void GameScreen::leaveToMenu()
 // What every level start resets on the screen.
 void GameScreen::levelStarted()
 {
-    levelEndOpen_ = false;
-    leaving_ = false;
+    phase_ = Phase::FadingIn;
     leaveTimer_ = 0;
     fadeTimer_ = -FADE_TIME;
-    started_ = false;
-    active_ = false;
     tutorialOpen_ = false;
     episodeVisible_ = true;
     timeBarShown_ = false;
@@ -103,7 +100,9 @@ void GameScreen::savingFailed(const std::string& file)
 
 void GameScreen::gameLoaded()
 {
-    started_ = false;
+    // A saved board shows its introduction like a level begun anew.
+    if (phase_ == Phase::Playing)
+        phase_ = Phase::Opening;
     episodeVisible_ = false;
     timeBarShown_ = true;
     refreshTimeBar();
@@ -206,7 +205,7 @@ void GameScreen::wandSpent()
 
 int GameScreen::onCommand(Widget* child)
 {
-    if (!child || !active_)
+    if (!child || !isActive())
         return 0;
     const std::string_view w = child->name;
     if (w == "menu") {
@@ -222,8 +221,9 @@ int GameScreen::onCommand(Widget* child)
         play_.askForHint();
     } else if (w == "reset") {
         restartLevel();
+        // The board comes back at once, without a fade or an introduction.
         fadeTimer_ = 0;
-        started_ = true;
+        phase_ = Phase::Playing;
     } else if (w == "magic" && magic_) {
         if (play_.wands <= 0)
             magic_->checked = 0;
