@@ -35,4 +35,15 @@ TEST(CodePageText, ACharacterHasItsByteOnlyInACodePageThatHasIt)
     EXPECT_EQ(platform::codePageByte("\xE2\x98\x83", 1252), 0);  // snowman
 }
 
+// The data generator stores translations strictly: a text with any
+// character its code page lacks, or no UTF-8 at all, has no bytes there.
+TEST(CodePageText, ATextIsStoredOnlyWhenEveryCharacterHasItsByte)
+{
+    EXPECT_EQ(platform::codePageFromUtf8("\xD0\x9F\xD1\x80\xD0\xB8", 1251), "\xCF\xF0\xE8");
+    EXPECT_EQ(platform::codePageFromUtf8("K\xC3\xA4se \xE2\x98\x83", 1252), std::nullopt);
+    EXPECT_EQ(platform::codePageFromUtf8("\xC3", 1252), std::nullopt);
+    EXPECT_EQ(platform::codePageCharacter(0xC6, 1251), U'\u0416');
+    EXPECT_EQ(platform::codePageCharacter(0x81, 1252), U'\0');  // unassigned
+}
+
 }  // namespace

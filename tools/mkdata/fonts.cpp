@@ -4,8 +4,8 @@
 // companion. A character the typeface lacks (Cyrillic, in Quicksand and
 // Lobster) is drawn from Comfortaa Bold, which has them all.
 #include "foundation/languages.h"
+#include "platform/code_page_text.h"
 #include "tools/common/font_metrics.h"
-#include "tools/mkdata/code_page.h"
 #include "tools/mkdata/glyph_style.h"
 #include "tools/mkdata/job.h"
 #include "tools/mkdata/palette.h"
@@ -36,14 +36,14 @@ bool otherCyrillic(char32_t c)
 
 bool shownCode(unsigned code, int codePage)
 {
-    const char32_t c = codePageCharacter(static_cast<unsigned char>(code), codePage);
+    const char32_t c = platform::codePageCharacter(static_cast<unsigned char>(code), codePage);
     return code > 32 && code != 127 && c >= 32 && !otherCyrillic(c);
 }
 
 // A code's glyph from the typeface, else from the fallback.
 bool renderCode(const GlyphRaster& raster, const GlyphRaster& fallback, unsigned code, int codePage, GlyphBitmap& out)
 {
-    const char32_t character = codePageCharacter(static_cast<unsigned char>(code), codePage);
+    const char32_t character = platform::codePageCharacter(static_cast<unsigned char>(code), codePage);
     return raster.render(character, out) || fallback.render(character, out);
 }
 

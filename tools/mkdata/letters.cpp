@@ -5,7 +5,7 @@
 // cases); the capitals above ASCII, accented, Polish and Cyrillic, once for
 // each code page of the game's languages (letterPictureName).
 #include "foundation/languages.h"
-#include "tools/mkdata/code_page.h"
+#include "platform/code_page_text.h"
 #include "tools/mkdata/glyph_style.h"
 #include "tools/mkdata/job.h"
 #include "tools/mkdata/palette.h"
@@ -58,7 +58,7 @@ LetterSet capitalsAboveAscii(int codePage)
 {
     LetterSet set;
     for (unsigned byte = 128; byte < 256; ++byte) {
-        const char32_t c = codePageCharacter(static_cast<unsigned char>(byte), codePage);
+        const char32_t c = platform::codePageCharacter(static_cast<unsigned char>(byte), codePage);
         if (capitalLetter(c))
             set.emplace_back(static_cast<unsigned char>(byte), c);
     }

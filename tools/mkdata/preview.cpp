@@ -1,13 +1,12 @@
 #include "tools/mkdata/preview.h"
 
+#include "foundation/languages.h"
+#include "platform/code_page_text.h"
+#include "platform/paths.h"
+#include "tools/common/font_metrics.h"
 #include "tools/common/image_files.h"
 #include "tools/mkdata/border_tiles.h"
 #include "tools/mkdata/canvas.h"
-#include "foundation/languages.h"
-#include "tools/common/font_metrics.h"
-#include "tools/mkdata/code_page.h"
-
-#include "platform/paths.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -252,7 +251,7 @@ const char* codePageSample(int codePage)
 void fontSheet(const fs::path& file, int codePage)
 {
     const char* fonts[] = {"fontmenu.tga", "fontStatic.tga", "font_dark.tga", "font_help.tga", "combo.jpg"};
-    const std::string sample = toCodePage(codePageSample(codePage), codePage).value_or("?");
+    const std::string sample = platform::codePageFromUtf8(codePageSample(codePage), codePage).value_or("?");
     Canvas canvas(1400, 900);
     checker(canvas.cr(), 1400, 900);
     int y = 8;

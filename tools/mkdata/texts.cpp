@@ -11,7 +11,7 @@
 
 #include "foundation/languages.h"
 #include "graphics/font.h"
-#include "tools/mkdata/code_page.h"
+#include "platform/code_page_text.h"
 #include "tools/mkdata/po_file.h"
 
 #include <algorithm>
@@ -134,7 +134,7 @@ std::optional<std::string> storedTranslation(const std::string& translation, int
 {
     if (translation.find_first_of("\r\n") != std::string::npos)
         return std::nullopt;
-    return toCodePage(translation, codePage);
+    return platform::codePageFromUtf8(translation, codePage);
 }
 
 // A source with its texts translated and stored in the code page.
