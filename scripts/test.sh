@@ -7,6 +7,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_FRAMEBUFFER_ACCELERATION=0
+# Headless whatever the caller's session: without a display or session bus
+# SDL starts no D-Bus connection (libdbus keeps memory the leak checker
+# would report).
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 
 bash "$root/scripts/deps.sh"
 
