@@ -2,6 +2,7 @@
 
 #include "foundation/gerr.h"
 #include "platform/message_box.h"
+#include "sound/kept_track.h"
 #include "sound/sound_engine.h"
 #include "sound/sound_lock.h"
 #include "sound/sound_registry.h"
@@ -66,6 +67,8 @@ void Sound::Load()
     if (fileName.empty() || !SoundIsOn())
         return;
     fsnd = CreateSoundFile(fileName);
+    if (fsnd && sndMode == SND_MODE_MUSIC)
+        fsnd = std::make_unique<KeptTrack>(std::move(fsnd));
     badFile = !fsnd || fsnd->Open(fileName) != SOUNDFILE_OK;
     if (badFile) {
         fsnd.reset();

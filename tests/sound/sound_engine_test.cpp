@@ -315,16 +315,19 @@ TEST_F(SoundEngine, OneShotCopiesAreReapedOnceStopped)
 TEST(SoundRegistry, GrowsByHalfAndKeepsHoles)
 {
     TempFolder folder;
+    // Whatever earlier sounds left: only empty entries, then one sound more than fits.
+    SoundDone();
+    const std::size_t capacity = sndList.capacity();
     std::vector<Sound*> sounds;
-    for (int i = 0; i < 201; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "s%d", i);
+    for (std::size_t i = 0; i <= capacity; ++i) {
+        char name[24];
+        std::snprintf(name, sizeof name, "s%zu", i);
         sounds.push_back(new Sound(name, 0));
     }
-    EXPECT_EQ(sndList.capacity(), 300u);
-    EXPECT_EQ(sndList.count(), 201u);
+    EXPECT_EQ(sndList.capacity(), capacity + capacity / 2);
+    EXPECT_EQ(sndList.count(), capacity + 1);
     delete sounds[5];
-    EXPECT_EQ(sndList.count(), 201u);
+    EXPECT_EQ(sndList.count(), capacity + 1);
     EXPECT_EQ(sndList.at(5), nullptr);
     sounds[5] = new Sound("again", 0);
     EXPECT_EQ(sndList.at(5), sounds[5]);
