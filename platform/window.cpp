@@ -31,12 +31,16 @@ constexpr int kMinimumWidth = 400, kMinimumHeight = 300;
 // message would cost a system call each time, even while nothing happens.
 constexpr Uint64 kKnockInterval = 200;
 
-// Moves whatever SDL has into the queue; answers a second copy's request
-// to come to the front by minimising and restoring the window.
-void pumpEvents()
+// Moves whatever SDL has into the queue (reading the display's socket
+// again only when pumpSdl: a wait that timed out has just read it);
+// answers a second copy's request to come to the front by minimising and
+// restoring the window.
+void pumpEvents(bool pumpSdl = true)
 {
+    if (pumpSdl)
+        SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
         translateEvent(event, queue().pending);
     controllerRepeats(queue().pending);
     static Uint64 nextKnock = 0;
@@ -136,9 +140,10 @@ void waitMessage()
             return;
         // A bounded wait keeps the single-instance socket answered.
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, 100))
+        const bool got = SDL_WaitEventTimeout(&event, 100) != 0;
+        if (got)
             translateEvent(event, q.pending);
-        pumpEvents();
+        pumpEvents(got);
     }
 }
 
@@ -148,9 +153,10 @@ void waitMessageFor(int milliseconds)
     if (!q.pending.empty() || q.quitPosted || !SDL_WasInit(SDL_INIT_VIDEO) || milliseconds <= 0)
         return;
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, milliseconds))
+    const bool got = SDL_WaitEventTimeout(&event, milliseconds) != 0;
+    if (got)
         translateEvent(event, q.pending);
-    pumpEvents();
+    pumpEvents(got);
 }
 
 void postMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
