@@ -401,6 +401,24 @@ void displayWindowToPicture(int& x, int& y)
 
 void displayRedrawWhole() { display.redrawWhole = true; }
 
+std::vector<std::uint32_t> displayWindowPixels(int& width, int& height)
+{
+    width = height = 0;
+    if (!display.window || display.renderer)
+        return {};
+    SDL_Surface* out = SDL_GetWindowSurface(sdlWindow(display.window));
+    if (!out || (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0))
+        return {};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(out->w) * out->h);
+    SDL_ConvertPixels(out->w, out->h, out->format->format, out->pixels, out->pitch, SDL_PIXELFORMAT_RGB888,
+                      pixels.data(), out->w * 4);
+    if (SDL_MUSTLOCK(out))
+        SDL_UnlockSurface(out);
+    width = out->w;
+    height = out->h;
+    return pixels;
+}
+
 void displayClose()
 {
     if (display.texture)

@@ -6,6 +6,7 @@
 
 #include "platform/window.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -36,6 +37,10 @@ unsigned desktopGreenMask();
 // there; unchanged while no display is open. Outside the picture (in the
 // letterbox) the result lies outside 0..width-1 or 0..height-1.
 void displayWindowToPicture(int& x, int& y);
+
+// What the window shows, as 0xRRGGBB pixels row by row, when it is drawn
+// into its own surface (no renderer); empty otherwise. For the tests.
+std::vector<std::uint32_t> displayWindowPixels(int& width, int& height);
 
 void displayClose();
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 using namespace platform;
@@ -91,6 +93,55 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScaledOutputs,
                          ::testing::Values(Output { 800, 600 }, Output { 1200, 900 }, Output { 1600, 1200 },
                                            Output { 1000, 700 }, Output { 1366, 768 }, Output { 2560, 1440 },
                                            Output { 1280, 1024 }, Output { 1921, 1083 }));
+
+// A picture with something at every pixel, so a stale or misplaced window
+// pixel shows, and a square that moves across it.
+void paintFrame(std::vector<std::uint16_t>& pixels, int frame, std::vector<Rect>& regions)
+{
+    const auto squareAt = [](int f) {
+        const int x = 20 + f * 37 % 700, y = 20 + f * 11 % 520;
+        return Rect { x, y, x + 45, y + 30 };
+    };
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            pixels[y * 800 + x] = static_cast<std::uint16_t>((x * 73) ^ (y * 2741));
+    const Rect square = squareAt(frame);
+    for (int y = square.top; y < square.bottom; ++y)
+        for (int x = square.left; x < square.right; ++x)
+            pixels[y * 800 + x] = static_cast<std::uint16_t>(0xF800 + frame * 0x41);
+    // One pixel wide, as a time bar's end moves.
+    pixels[580 * 800 + 300 + frame] = 0xFFFF;
+    regions = { squareAt(frame - 1), square, { 300 + frame - 1, 580, 300 + frame + 1, 581 } };
+}
+
+// Frames sent as regions leave the window as a whole frame would: at whole
+// multiples, between them and letterboxed, and after a resize in the middle
+// of the frames.
+TEST_F(DisplayScaling, FramesSentAsRegionsEqualTheWholeFrameAtEverySize)
+{
+    const Output sizes[] = { { 800, 600 }, { 1000, 750 }, { 1600, 1200 }, { 1111, 777 }, { 700, 520 }, { 1600, 1200 } };
+    std::vector<Rect> regions;
+    paintFrame(pixels_, 0, regions);
+    int frame = 1;
+    for (const Output& size : sizes) {
+        resize(size.width, size.height);
+        for (int i = 0; i < 6; ++i, ++frame) {
+            paintFrame(pixels_, frame, regions);
+            ASSERT_TRUE(displayPresent(pixels_.data(), 800 * 2, &regions));
+        }
+        int width = 0, height = 0;
+        const std::vector<std::uint32_t> sent = displayWindowPixels(width, height);
+        ASSERT_EQ(width, size.width) << "a window drawn into its own surface";
+        displayRedrawWhole();
+        ASSERT_TRUE(displayPresent(pixels_.data(), 800 * 2));
+        const std::vector<std::uint32_t> whole = displayWindowPixels(width, height);
+        ASSERT_EQ(sent.size(), whole.size());
+        const auto differ = std::mismatch(sent.begin(), sent.end(), whole.begin()).first - sent.begin();
+        EXPECT_EQ(differ, static_cast<long>(sent.size()))
+            << size.width << "x" << size.height << ": first differing window pixel at " << differ % size.width << ","
+            << differ / size.width;
+    }
+}
 
 TEST_F(DisplayScaling, FullScreenMapsTheDesktopBackToThePicture)
 {
