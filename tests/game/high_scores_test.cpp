@@ -21,7 +21,8 @@ std::ostream& operator<<(std::ostream& out, const Row& row) { return out << row.
 
 class HighScoresTest : public ::testing::Test {
 protected:
-    void SetUp() override { iniRelease(); }
+    // The table and the player are the game's globals: empty before and after.
+    void SetUp() override { TearDown(); }
     void TearDown() override
     {
         iniRelease();
@@ -33,6 +34,7 @@ protected:
     {
         for (int i = 0; i < HIGH_SCORE_COUNT; ++i) {
             const Row row = i < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(i)] : Row { "", 0 };
+            HighScores[i] = {};
             std::strcpy(HighScores[i].name, row.name.c_str());
             HighScores[i].score = row.score;
         }

@@ -1,5 +1,6 @@
 #include "support/temp_folder.h"
 
+#include "foundation/gerr.h"
 #include "platform/paths.h"
 
 #include <algorithm>
@@ -19,6 +20,9 @@ TempFolder::TempFolder()
         throw std::runtime_error("mkdtemp failed");
     path_ = buffer.data();
     previous_ = fs::current_path().string();
+    // The error log stays open where it was first written: reports of this
+    // test go to this folder's log, not to an earlier test's.
+    gerrClose();
     fs::current_path(path_);
     platform::forgetDirectoryListings();
 }
@@ -26,6 +30,7 @@ TempFolder::TempFolder()
 TempFolder::~TempFolder()
 {
     std::error_code ignored;
+    gerrClose();
     fs::current_path(previous_, ignored);
     fs::remove_all(path_, ignored);
     platform::forgetDirectoryListings();

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh folder that a test works in; it becomes the working folder for
-// the test's lifetime and is removed afterwards.
+// the test's lifetime (with an error log of its own) and is removed
+// afterwards.
 
 #include <string>
 #include <vector>
