@@ -10,8 +10,8 @@
 
 namespace {
 
-// A decoder over bytes in memory that counts its reads; it may claim a
-// length longer than what it holds, as a damaged file does.
+// A decoder over bytes in memory that counts its reads and never loops;
+// it may claim a length longer than what it holds, as a damaged file does.
 class CountingDecoder : public SoundFile {
 public:
     CountingDecoder(Bytes held, std::uint32_t claimed, int* reads) : data(std::move(held)), reads_(reads)
@@ -20,21 +20,14 @@ public:
     }
     int Open(std::string_view) override { return SOUNDFILE_OK; }
     void Rewind() override { dwPos = 0; }
-    std::uint32_t Read(void* buffer, std::uint32_t bytes, bool bLoop) override
+    std::uint32_t Read(void* buffer, std::uint32_t bytes, bool) override
     {
         ++*reads_;
         auto* out = static_cast<unsigned char*>(buffer);
-        std::uint32_t done = 0;
-        while (done < bytes) {
-            const auto n = std::min<std::size_t>(bytes - done, data.size() - dwPos);
-            std::memcpy(out + done, data.data() + dwPos, n);
-            done += static_cast<std::uint32_t>(n);
-            dwPos += static_cast<std::uint32_t>(n);
-            if (done == bytes || !bLoop || data.empty())
-                break;
-            dwPos = 0;
-        }
+        const auto done = static_cast<std::uint32_t>(std::min<std::size_t>(bytes, data.size() - dwPos));
+        std::memcpy(out, data.data() + dwPos, done);
         std::memset(out + done, 0, bytes - done);
+        dwPos += done;
         return done;
     }
 
