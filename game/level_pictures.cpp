@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kLeft = 15, kTop = 15, kRight = 635;
+constexpr int kPictureLeft = 15, kPictureTop = 15, kPictureRight = 635;
 
 // A picture whose file exists, else none (a missing picture is no error).
 Sprite* existing(const char* name) { return fileExists(name) ? graphLoadSprite(name, nullptr, 0) : nullptr; }
@@ -28,12 +28,12 @@ EpisodePicture drawQuestPictures(Sprite& target, int level)
     const int e = episode.number, l = levelInEpisode(level);
     char name[64];
     std::snprintf(name, sizeof name, "data\\BACK\\back%d.jpg", e);
-    drawIfThere(target, name, kLeft, kTop);
+    drawIfThere(target, name, kPictureLeft, kPictureTop);
     std::snprintf(name, sizeof name, "data\\BACK\\%d\\gift%dshadow.tga", e, e);
     drawIfThere(target, name, episode.pictureX, episode.pictureY);
     std::snprintf(name, sizeof name, "data\\BACK\\%d\\gift0%d.jpg", e, l - 1);
     drawIfThere(target, name, episode.pictureX, episode.pictureY);
-    drawIfThere(target, "DATA\\BACK\\adventure_right.jpg", kRight, kTop);
+    drawIfThere(target, "DATA\\BACK\\adventure_right.jpg", kPictureRight, kPictureTop);
     EpisodePicture previous;
     if (l > 1) {
         std::snprintf(name, sizeof name, "data\\BACK\\%d\\gift0%d.jpg", e, l - 2);
@@ -54,9 +54,9 @@ EpisodePicture drawLevelPictures(Sprite& target, Sprite* base, const GameField& 
     if (field.mode == MODE_QUEST)
         previous = drawQuestPictures(target, level);
     if (mode.leftPicture)
-        drawIfThere(target, mode.leftPicture, kLeft, kTop);
+        drawIfThere(target, mode.leftPicture, kPictureLeft, kPictureTop);
     if (mode.rightPicture)
-        drawIfThere(target, mode.rightPicture, kRight, kTop);
+        drawIfThere(target, mode.rightPicture, kPictureRight, kPictureTop);
     drawBorder(field, target);
     return previous;
 }

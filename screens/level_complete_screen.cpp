@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kTitleX = 40;
+constexpr int kCompleteTitleX = 40;
 constexpr int kTitleDuration = 1500;
 
 // "1 : 05", "2 : 30".
@@ -50,7 +50,7 @@ void LevelCompleteScreen::open()
     }
     if (Widget* mainMenu = findChild("mainmenu"))
         mainMenu->visible = questEnded ? 0 : 1;
-    showTitle("levelcomplete", kTitleX, kTitleDuration);
+    showTitle("levelcomplete", kCompleteTitleX, kTitleDuration);
     stage_ = Stage::Title;
 }
 

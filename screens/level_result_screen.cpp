@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kTitleY = 300;
+constexpr int kResultTitleY = 300;
 
 }  // namespace
 
@@ -13,7 +13,7 @@ bool opensEpisode(int questLevel) { return questLevel > 1 && episodeOf(questLeve
 
 void LevelResultScreen::showTitle(const char* textKey, int x, int duration)
 {
-    title_ = createLetterPopup(gameText(textKey).c_str(), x, kTitleY, duration);
+    title_ = createLetterPopup(gameText(textKey).c_str(), x, kResultTitleY, duration);
 }
 
 bool LevelResultScreen::titleGone(int ms) { return !title_ || title_->update(ms) != 0; }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kTitleX = 120;
+constexpr int kSolvedTitleX = 120;
 constexpr int kPromptTime = 1500;
 constexpr int kPromptX = 400, kPromptY = 500;
 
@@ -22,7 +22,7 @@ void PuzzleSolvedScreen::load(const char* file, const char* section)
 void PuzzleSolvedScreen::open()
 {
     playSound(solved_);
-    showTitle("puzzlesolved", kTitleX, 0);
+    showTitle("puzzlesolved", kSolvedTitleX, 0);
     openTime_ = 0;
 }
 

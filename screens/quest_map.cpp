@@ -20,9 +20,9 @@ namespace {
 
 constexpr int kContinue = 7;
 constexpr int kFade = 500;
-constexpr int kStarBurstAt = 1800, kRevealEnd = 2600;
+constexpr int kMapStarBurstAt = 1800, kMapRevealEnd = 2600;
 constexpr float kSparkRadius = 70.0f, kSparkStep = 0.2f;
-constexpr int kTitleX = 400, kTitleY = 560;  // the title's centre, beneath the map
+constexpr int kMapTitleX = 400, kMapTitleY = 560;  // the title's centre, beneath the map
 constexpr int kMarkerX = 86, kMarkerY = 78;  // the marker's centre in an episode's area
 enum Text { kRestart, kStart, kNewGame, kContinueText, kLocked };
 
@@ -131,15 +131,15 @@ void QuestMap::stepReveal(int ms)
     revealTimer_ += ms;
     const Widget* area = findChild(episodeName(revealEpisode_).c_str());
     const int cx = area ? area->x + kMarkerX : 0, cy = area ? area->y + kMarkerY : 0;
-    if (revealTimer_ < kStarBurstAt) {
+    if (revealTimer_ < kMapStarBurstAt) {
         sparkAngle_ += kSparkStep;
         if (Effects)
             Effects->SpawnSpark(cx + static_cast<int>(kSparkRadius * std::cos(sparkAngle_)),
                                 cy + static_cast<int>(kSparkRadius * std::sin(sparkAngle_)));
-    } else if (revealTimer_ - ms < kStarBurstAt && Effects) {
+    } else if (revealTimer_ - ms < kMapStarBurstAt && Effects) {
         Effects->SpawnStarBurst(cx, cy);
     }
-    if (revealTimer_ >= kRevealEnd)
+    if (revealTimer_ >= kMapRevealEnd)
         revealEpisode_ = 0;
 }
 
@@ -157,7 +157,7 @@ void QuestMap::revealEpisode(int episode)
 void QuestMap::draw(int offsetX, int offsetY, Sprite* target)
 {
     Screen::draw(offsetX, offsetY, target);
-    title_.drawCentred(target, kTitleX, kTitleY);
+    title_.drawCentred(target, kMapTitleX, kMapTitleY);
     if (Effects)
         Effects->DrawAll(target);
     if (choice_ && target)

@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int kQuestTitleX = 196, kOtherTitleX = 176, kTitleY = 300;
+constexpr int kQuestTitleX = 196, kOtherTitleX = 176, kIntroTitleY = 300;
 constexpr int kTitleDuration = 1100;
-constexpr int kStarBurstAt = 2300, kRevealTime = 2700;
+constexpr int kIntroStarBurstAt = 2300, kRevealTime = 2700;
 constexpr int kTimeBarFill = 1000;
 constexpr int kGoGrowth = 400;
 constexpr int kPopAt = 300;
@@ -62,7 +62,7 @@ void ReadyIntroScreen::open()
     quest_ = board && mode == MODE_QUEST;
     level_ = board ? board->play().level : 0;
     const std::string title = levelText_ + " " + levelLabel(mode, level_);
-    title_ = createLetterPopup(title.c_str(), quest_ ? kQuestTitleX : kOtherTitleX, kTitleY, kTitleDuration);
+    title_ = createLetterPopup(title.c_str(), quest_ ? kQuestTitleX : kOtherTitleX, kIntroTitleY, kTitleDuration);
     clock_ = goTime_ = revealEnd_ = 0;
     popped_ = false;
     phase_ = Phase::Title;
@@ -111,7 +111,7 @@ void ReadyIntroScreen::step(int ms)
 
 void ReadyIntroScreen::reveal()
 {
-    if (clock_ < kStarBurstAt) {
+    if (clock_ < kIntroStarBurstAt) {
         sparks_.spawn();
     } else if (!starBurst_) {
         starBurst_ = true;
@@ -147,8 +147,8 @@ float ReadyIntroScreen::timeBarFill() const
 
 void ReadyIntroScreen::paint(Sprite* target)
 {
-    if (phase_ == Phase::Reveal && clock_ < kStarBurstAt)
-        target->DrawFaded(previous_.x, previous_.y, previous_.picture, 255 - clock_ * 255 / kStarBurstAt, 0);
+    if (phase_ == Phase::Reveal && clock_ < kIntroStarBurstAt)
+        target->DrawFaded(previous_.x, previous_.y, previous_.picture, 255 - clock_ * 255 / kIntroStarBurstAt, 0);
     if (ProgressWidget* bar = gameTimeBar(); bar && fillsTimeBar_)
         bar->draw(0, 0, target);
     if (phase_ == Phase::Title)

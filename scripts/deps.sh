@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tools and the tests need
-# (dpkg-dev and file for the Debian package, appstream and
+# (ccache so that another clone's build compiles only what changed;
+# dpkg-dev and file for the Debian package, appstream and
 # desktop-file-utils to validate the desktop metadata, gettext to extract,
 # merge, check and apply the translations), calling apt-get only when
 # something is missing.
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   libsdl2-dev libjpeg62-turbo-dev libvorbis-dev libogg-dev
   libcairo2-dev libfreetype-dev libpng-dev libpixman-1-dev
   libgtest-dev clang libclang-rt-14-dev

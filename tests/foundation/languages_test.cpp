@@ -6,6 +6,7 @@
 #include "foundation/ini.h"
 #include "platform/locale_names.h"
 #include "platform/paths.h"
+#include "support/build_folders.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST(Languages, TheFirstLocaleTheGameHasIsChosen)
 // The translations the build stages are those of the game's languages.
 TEST(Languages, LinguasListsEveryLanguageButEnglish)
 {
-    std::ifstream linguas(std::string(GIFTFALL_CONTENT_DIR) + "/po/LINGUAS");
+    std::ifstream linguas(std::string(build_folders::content) + "/po/LINGUAS");
     std::vector<std::string> listed;
     for (std::string line; std::getline(linguas, line);)
         if (!line.empty() && line[0] != '#')

@@ -2,6 +2,7 @@
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
 #include "game/board/game_field.h"
+#include "support/build_folders.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,7 @@ TEST_F(GameFieldTest, TuningThatIsNoSpeedIsTheShippedOne)
 TEST(ShippedTuning, MatchesTheCommonFileOfTheContent)
 {
     TempFolder folder;
-    std::ifstream in(std::string(GIFTFALL_CONTENT_DIR) + "/data/common.ini", std::ios::binary);
+    std::ifstream in(std::string(build_folders::content) + "/data/common.ini", std::ios::binary);
     folder.write("common.ini", std::string(std::istreambuf_iterator<char>(in), {}));
     EXPECT_FLOAT_EQ(iniGetFloat("common.ini", "properties", "gift_velocity"), SHIPPED_GIFT_VELOCITY);
     EXPECT_FLOAT_EQ(iniGetFloat("common.ini", "properties", "fall_velocity"), SHIPPED_FALL_VELOCITY);

@@ -1,6 +1,7 @@
 // The hint the player asks for: at once, on a resting board, free but in
 // the quest, and in the puzzle mode a step of a solution.
 #include "game/board/puzzle_search.h"
+#include "support/build_folders.h"
 #include "support/field_rig.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ const std::vector<std::string> kOneMove = { "110110120110", "120130110130" };
 
 LevelMap contentPuzzle(int number)
 {
-    const std::filesystem::path source = std::filesystem::path(GIFTFALL_CONTENT_DIR) / "levels" / "puzzle" /
+    const std::filesystem::path source = std::filesystem::path(build_folders::content) / "levels" / "puzzle" /
                                          ("puzzle" + std::to_string(number) + ".txt");
     std::ifstream in(source, std::ios::binary);
     std::ostringstream text;

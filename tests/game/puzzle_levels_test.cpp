@@ -3,6 +3,7 @@
 // fieldsim's session plays it.
 #include "foundation/ini.h"
 #include "game/board/level_map.h"
+#include "support/build_folders.h"
 #include "support/temp_folder.h"
 #include "tools/fieldsim/session.h"
 #include "tools/puzzlesolve/solution_script.h"
@@ -18,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path CONTENT = GIFTFALL_CONTENT_DIR;
+const fs::path CONTENT = build_folders::content;
 const fs::path PUZZLES = CONTENT / "levels" / "puzzle";
 
 std::string readText(const fs::path& path)

@@ -20,6 +20,7 @@
 #include "graphics_fixture.h"
 #include "image_builders.h"
 #include "platform/paths.h"
+#include "support/build_folders.h"
 #include "tools/common/image_files.h"
 
 #include <cstdint>
@@ -83,7 +84,7 @@ std::uint32_t expected(const Fixture& fixture, int x, int y)
 std::vector<unsigned char> fixtureBytes(const std::string& name)
 {
     std::vector<unsigned char> bytes;
-    EXPECT_TRUE(platform::readWholeFile(std::string(GIFTFALL_TEST_FILES_DIR) + "/tga/" + name, bytes)) << name;
+    EXPECT_TRUE(platform::readWholeFile(std::string(build_folders::testFiles) + "/tga/" + name, bytes)) << name;
     return bytes;
 }
 

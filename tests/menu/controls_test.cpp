@@ -8,6 +8,7 @@
 #include "menu/ui_fonts.h"
 #include "graphics/font.h"
 #include "graphics/pixel_format.h"
+#include "support/build_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -254,7 +255,7 @@ TEST_F(Controls, TheCaretBlinksAfterTheTextOnlyWhileTheFieldIsHighlighted)
 {
     namespace fs = std::filesystem;
     fs::create_directories(fs::path(folder.path()) / "data" / "fonts");
-    fs::copy(fs::path(GIFTFALL_RUN_DIR) / "data" / "fonts", fs::path(folder.path()) / "data" / "fonts");
+    fs::copy(fs::path(build_folders::runFolder) / "data" / "fonts", fs::path(folder.path()) / "data" / "fonts");
     struct ForgetFonts {
         ~ForgetFonts() { MenuFont = StaticFont = DarkFont = HelpFont = ComboFont = nullptr; }
     } forget;  // the display closes with the test

@@ -4,6 +4,7 @@
 #include "screens/plain_screen.h"
 #include "screens/screen_factory.h"
 #include "shell/startup.h"
+#include "support/build_folders.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ const std::set<std::string> kLayoutsReadElsewhere = {
 std::set<std::string> menuLayouts()
 {
     std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(GIFTFALL_RUN_DIR) / "data" / "menu"))
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(build_folders::runFolder) / "data" / "menu"))
         if (entry.path().extension() == ".ini")
             names.insert(entry.path().stem().string());
     return names;

@@ -1,3 +1,4 @@
+#include "support/build_folders.h"
 #include "support/tool_run.h"
 
 #include <array>
@@ -27,7 +28,7 @@ ToolRun runTool(const std::string& tool, const std::string& arguments)
     if (errFile >= 0)
         close(errFile);
     const std::string command =
-        std::string(GIFTFALL_TOOLS_DIR) + "/" + tool + " " + arguments + " 2>" + errName;
+        std::string(build_folders::tools) + "/" + tool + " " + arguments + " 2>" + errName;
     ToolRun run;
     if (std::FILE* pipe = popen(command.c_str(), "r")) {
         run.out = readStream(pipe);

@@ -1,4 +1,5 @@
 #include "game/board/level_map.h"
+#include "support/build_folders.h"
 #include "support/temp_folder.h"
 #include "support/tool_run.h"
 
@@ -19,7 +20,7 @@ protected:
     {
         run = folder.path() + "/run";
         fs::create_directories(run);
-        fs::copy(std::string(GIFTFALL_RUN_DIR) + "/data", run + "/data", fs::copy_options::recursive);
+        fs::copy(std::string(build_folders::runFolder) + "/data", run + "/data", fs::copy_options::recursive);
     }
 
     // Rewrites a map of the copy (a path under data/levels without ".map").

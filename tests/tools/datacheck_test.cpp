@@ -1,3 +1,4 @@
+#include "support/build_folders.h"
 #include "support/run_data_copy.h"
 #include "support/temp_folder.h"
 #include "support/tool_run.h"
@@ -18,7 +19,7 @@ ToolRun datacheck(const std::string& folder) { return runTool("datacheck", folde
 
 TEST(Datacheck, TheGeneratedDataPasses)
 {
-    ToolRun run = datacheck(GIFTFALL_RUN_DIR);
+    ToolRun run = datacheck(build_folders::runFolder);
     EXPECT_EQ(run.code, 0) << run.all();
     EXPECT_NE(run.all().find(" 0 problems"), std::string::npos) << run.all();
 }

@@ -1,4 +1,5 @@
 #include "graphics/image_builders.h"
+#include "support/build_folders.h"
 #include "support/run_data_copy.h"
 #include "support/temp_folder.h"
 #include "support/tool_run.h"
@@ -648,7 +649,7 @@ widget continue x 300 y 250 xs 200 ys 50 visible 1 enabled 1 highlighted 0 press
 // least 4.5 against what lies under it.
 TEST_F(UiScriptGame, EveryTextOnTheTourReadsClearly)
 {
-    const ToolRun run = runTool("uiscript", GIFTFALL_TOOLS_SOURCE_DIR "/uiscript/contrast_tour.txt");
+    const ToolRun run = runTool("uiscript", std::string(build_folders::toolsSource) + "/uiscript/contrast_tour.txt");
     EXPECT_EQ(run.code, 0) << run.err;
     std::istringstream lines(run.out);
     int screens = 0;
