@@ -48,8 +48,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(OfflineAudio, RefusesFormatsItCannotMix)
 {
     EXPECT_TRUE(audioCreateBuffer({2, 44100, 16}, 4));
@@ -236,3 +234,5 @@ TEST_F(OfflineAudio, EightBitStereoIsCentredAndScaled)
     EXPECT_EQ(out[2 * 200], 64 * 256);
     EXPECT_EQ(out[2 * 200 + 1], -64 * 256);
 }
+
+}  // namespace

@@ -58,8 +58,9 @@ TEST_P(SmoothStretch, AChangedPixelChangesTheTargetOnlyWithinItsReach)
         for (int ty = 0; ty < after.height; ++ty)
             for (int tx = 0; tx < after.width; ++tx) {
                 const bool inside = tx >= reach.left && tx < reach.right && ty >= reach.top && ty < reach.bottom;
-                if (!inside)
+                if (!inside) {
                     ASSERT_EQ(after.at(tx, ty), before.at(tx, ty)) << tx << ',' << ty << " for " << x << ',' << y;
+                }
             }
         picture.at(x, y) ^= 0x00FFFFFF;
     }

@@ -165,8 +165,6 @@ TEST_F(WindowMessages, CloseByDefaultDestroysAndTheQuitMessageEndsTheQueue)
     EXPECT_FALSE(peekMessage(message));
 }
 
-}  // namespace
-
 // A key message of the controller: the key, down or up, and whether it
 // is a repeat.
 struct PadKey {
@@ -227,3 +225,5 @@ TEST_F(WindowMessages, AControllerPluggedInLatePlaysAsTheKeyboard)
     EXPECT_EQ(keys[0].key, KEY_RIGHT);
     EXPECT_FALSE(keys[0].down);
 }
+
+}  // namespace

@@ -122,8 +122,9 @@ TEST_F(HighScoresScreenTest, AMarkedRowShowsTheMarkAndTheLegendBeneath)
     for (int row = 0; row < HIGH_SCORE_COUNT; ++row) {
         const auto [changed, right] = changedBetween(rowLine(panel, row) - 12, rowLine(panel, row) + 12);
         EXPECT_EQ(changed > 0, row == 4) << row;
-        if (row == 4)
+        if (row == 4) {
             EXPECT_LT(right, panel.x + HIGH_SCORE_SCORE_X - 60) << "the mark stays clear of the score";
+        }
     }
     const int legend = panel.y + HIGH_SCORE_LEGEND_ROW;
     EXPECT_GT(changedBetween(legend - 12, legend + 12).first, 0) << "the legend";

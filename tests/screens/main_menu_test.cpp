@@ -228,8 +228,6 @@ TEST_F(MainMenuTest, TheLineUnderTheModesSaysWhatTheHighlightedModeIs)
     EXPECT_STREQ(about->text, "") << "the keys reach a control that is no mode";
 }
 
-}  // namespace
-
 // The highlighted control of a screen, by name ("" for none).
 std::string_view highlighted(const Screen& screen)
 {
@@ -361,3 +359,5 @@ TEST_F(KeptMenuTest, AStillMenuIsCopiedNotDrawnAgain)
     move(*m.findChild("quest"));
     EXPECT_NE(framePixels(m), before);
 }
+
+}  // namespace

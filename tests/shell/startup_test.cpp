@@ -70,8 +70,6 @@ protected:
     FrameClock saved;
 };
 
-}  // namespace
-
 class FrameTest : public SimulatedClock {};
 
 TEST_F(FrameTest, APauseAdvancesByFiveStepsAndFastFramesOnlyDraw)
@@ -411,3 +409,5 @@ TEST_F(StartUpTest, NoCurrentPlayerLeavesTheNameEmpty)
     EXPECT_EQ(CurrentPlayer, -1);
     EXPECT_STREQ(CurrentPlayerName, "");
 }
+
+}  // namespace

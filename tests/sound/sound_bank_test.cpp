@@ -54,8 +54,6 @@ constexpr const char* kStandardBank =
     "[deaf]\nname0=data\\sound\\k.wav\nr=0\n"
     "[gap]\nname0=data\\sound\\e.wav\nname2=data\\sound\\f.wav\n";
 
-}  // namespace
-
 TEST_F(SoundBank, ParametersFallBackToMainAndTheFirstSectionWins)
 {
     writeBank(kStandardBank);
@@ -338,3 +336,5 @@ TEST_F(Music, StopWithoutFadeIsImmediate)
     PlayMusic("", true);
     EXPECT_TRUE(curMusic->IsPlaying());
 }
+
+}  // namespace

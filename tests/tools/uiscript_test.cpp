@@ -59,8 +59,6 @@ protected:
     UiScriptGame() { linkRunData(folder); }
 };
 
-}  // namespace
-
 TEST_F(UiScript, RunsTheSplashTheLoadingAndTheLogoToTheMainMenu)
 {
     const ToolRun run = play("wait 3000\nscreen\nshot splash.png\nwait 60\nscreen\nwidget loading\n"
@@ -664,3 +662,5 @@ TEST_F(UiScriptGame, EveryTextOnTheTourReadsClearly)
     }
     EXPECT_GE(screens, 12) << run.out;
 }
+
+}  // namespace
