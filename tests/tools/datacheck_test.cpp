@@ -50,14 +50,15 @@ TEST(Datacheck, ReportsEachKindOfDamage)
         {"a damaged sound", [](const std::string& r) { std::ofstream(r + "/data/sound/swap0.wav") << "junk"; },
          "swap0.wav: not a RIFF WAVE file"},
     };
-    for (const Damage& d : damages) {
-        TempFolder folder;
-        std::string run = copyOfRunData(folder);
+    // All in one copy, checked once: each damage is to a file of its own.
+    TempFolder folder;
+    const std::string run = copyOfRunData(folder);
+    for (const Damage& d : damages)
         d.apply(run);
-        ToolRun result = datacheck(run);
-        EXPECT_NE(result.code, 0) << d.what;
+    const ToolRun result = datacheck(run);
+    EXPECT_NE(result.code, 0);
+    for (const Damage& d : damages)
         EXPECT_NE(result.all().find(d.report), std::string::npos) << d.what << "\n" << result.all();
-    }
 }
 
 }  // namespace

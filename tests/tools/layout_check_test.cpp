@@ -33,10 +33,14 @@ struct Damage {
     const char* from;
     const char* to;
     const char* report;
+    // It would hide other rows' reports (a file they edit is gone, or the
+    // English texts lack what every translation has): it goes in a copy
+    // with the others like it.
+    bool hidesOthers = false;
 };
 
 const Damage kDamages[] = {
-    {"a missing screen", "menu/options.ini", "", "", "data\\menu\\options.ini: missing"},
+    {"a missing screen", "menu/options.ini", "", "", "data\\menu\\options.ini: missing", true},
     {"a control of the wrong type", "menu/game.ini", "[timebar]\r\ntype=progress", "[timebar]\r\ntype=static",
      "\"timebar\" is a static, not a progress"},
     {"a control left out", "menu/questmap.ini", "=episode3_f\r\n", "=episode3_x\r\n", "no control \"episode3_f\""},
@@ -45,12 +49,12 @@ const Damage kDamages[] = {
     {"a missing picture", "menu/help0.ini", "cell_score.tga", "cell_scor.tga", "which is missing or broken"},
     {"a help text past its page", "menu/help1.ini", "name=A", "name=A rainbow gift of every colour there is, A",
      "\"text0_0\" ends at x"},
-    {"a missing help page", "menu/help4.ini", "", "", "help4.ini: missing"},
+    {"a missing help page", "menu/help4.ini", "", "", "help4.ini: missing", true},
     {"a caption wider than its button", "menu/mainmenu.ini", "name=Quest", "name=The quest of the forty trees",
      "the caption \"The quest of the forty trees\" of \"quest\""},
     {"a language caption wider than its button", "language.ini", "restart=", "restart=Play this episode again ",
      "of \"episode1\""},
-    {"a language text left out", "language.ini", "nomoves=", "nomovez=", "no text for \"nomoves\""},
+    {"a language text left out", "language.ini", "nomoves=", "nomovez=", "no text for \"nomoves\"", true},
     {"a letter without picture", "language.ini", "timeup=", "timeup=*", "\"timeup\" uses \"*\""},
     {"a letter text wider than the screen", "language.ini", "levelcomplete=", "levelcomplete=WELL DONE, ",
      "\"levelcomplete\" is"},
@@ -74,18 +78,28 @@ const Damage kDamages[] = {
     {"damaged texts of a language", "lang/de/language.ini", "[game]", "[gam]", "[de] data\\lang\\de\\language.ini: damaged"},
 };
 
+// The damages in two copies of the data, each checked once: every report
+// names its own file and control, so no damage in a copy hides another's.
 TEST(LayoutChecks, ReportEachKindOfDamage)
 {
-    for (const Damage& d : kDamages) {
+    for (const bool hiding : {false, true}) {
         TempFolder folder;
         const std::string run = copyOfRunData(folder);
-        if (*d.from)
-            edit(run, d.file, d.from, d.to);
-        else
-            ASSERT_TRUE(fs::remove(run + "/data/" + d.file)) << d.file;
+        for (const Damage& d : kDamages) {
+            if (d.hidesOthers != hiding)
+                continue;
+            if (*d.from)
+                edit(run, d.file, d.from, d.to);
+            else
+                ASSERT_TRUE(fs::remove(run + "/data/" + d.file)) << d.file;
+        }
         const ToolRun result = runTool("datacheck", run);
-        EXPECT_NE(result.code, 0) << d.what;
-        EXPECT_NE(result.all().find(d.report), std::string::npos) << d.what << "\n" << result.all();
+        EXPECT_NE(result.code, 0);
+        for (const Damage& d : kDamages) {
+            if (d.hidesOthers == hiding) {
+                EXPECT_NE(result.all().find(d.report), std::string::npos) << d.what << "\n" << result.all();
+            }
+        }
     }
 }
 
