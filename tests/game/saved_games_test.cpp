@@ -1,25 +1,21 @@
 // The saved-game record and a player's files: the layout byte for byte,
 // fields that do not fit, damaged files kept aside, and saves that are all
-// or nothing across the record and the board, even when killed midway.
+// or nothing across the record and the board, even when stopped midway.
 #include "foundation/gerr.h"
 #include "game/board/game_field.h"
 #include "game/board/play_state.h"
 #include "game/player_files.h"
 #include "game/program_state.h"
 #include "platform/paths.h"
+#include "support/faulty_file_ops.h"
 #include "support/field_rig.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
-#include <iostream>
-#include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -248,62 +244,73 @@ TEST(PlayerFiles, TwoPlayersKeepTheirOwnAndDeletingOneLeavesTheOther)
               (std::vector<std::string> { "Anna.sav", "Annaaction.map", "Annacube.map", "Annaquest.map" }));
 }
 
-// Saves and finished levels of a player, over and over: every third step
-// finishes a level (the record, then the board removed), the others save
-// the record with its board. A child process does it and is killed at
-// random moments; whatever it left, the record and the board that loading
-// gives belong together.
-TEST(PlayerFiles, KilledSavesLeaveTheGameBeforeOrAfterNeverAMix)
-{
-    TempFolder folder;
-    std::mt19937 random(2026);
-    int pending = 0, staleNext = 0, staleBoard = 0, clean = 0;
-    constexpr int kRuns = 300;
-    for (int run = 0; run < kRuns; ++run) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            PlayerFiles files("Kid");
-            for (int k = 1;; ++k) {
-                SavedRecord record;
-                record.quest.score = k;
-                const LevelMap board = boardNumbered(k);
-                if (k % 3 == 0) {
-                    files.save(record, MODE_QUEST, nullptr);
-                    files.deleteBoard(MODE_QUEST);
-                } else {
-                    files.save(record, MODE_QUEST, &board);
-                }
-            }
-        }
-        usleep(static_cast<useconds_t>(random() % 4000));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        platform::forgetDirectoryListings();
+// A player's saves and finished levels: steps 1, 2, 4 and 5 save the record
+// with its board, steps 3 and 6 finish a level (the record, then the board
+// removed). The steps are stopped after each of their file operations in
+// turn, as a killed program would stop there; whatever they left, the
+// record and the board that loading gives belong together, and the next
+// step saves over it as usual.
+constexpr int kSteps = 6;
 
-        PlayerFiles files("Kid");
-        const bool nextLeft = folder.exists("data/profiles/Kidquest.map.next");
-        const SavedRecord record = files.readRecord();
-        if (folder.exists("data/profiles/Kid.sav")) {
-            ASSERT_EQ(folder.read("data/profiles/Kid.sav").size(), SAVED_RECORD_SIZE) << "run " << run;
-        }
-        const int k = record.quest.score;
-        const auto board = files.loadBoard(MODE_QUEST);
-        if (k % 3 == 0) {
-            EXPECT_EQ(board, std::nullopt) << "run " << run << ": a finished level's board under step " << k;
-            staleBoard += folder.exists("data/profiles/Kidquest.map") ? 1 : 0;
-        } else {
-            ASSERT_TRUE(board.has_value()) << "run " << run << ": step " << k << " lost its board";
-            EXPECT_EQ(board->timeSeconds, k) << "run " << run << ": a board of another step";
-        }
-        if (nextLeft)
-            (k % 3 != 0 && !folder.exists("data/profiles/Kidquest.map.next") ? pending : staleNext) += 1;
-        else
-            ++clean;
+void takeStep(PlayerFiles& files, int k)
+{
+    SavedRecord record;
+    record.quest.score = k;
+    const LevelMap board = boardNumbered(k);
+    if (k % 3 == 0) {
+        files.save(record, MODE_QUEST, nullptr);
+        files.deleteBoard(MODE_QUEST);
+    } else {
+        files.save(record, MODE_QUEST, &board);
     }
-    std::cout << "kill runs " << kRuns << ": board pending its rename " << pending << ", unfinished board "
-              << staleNext << ", finished level's board left " << staleBoard << ", between saves " << clean
-              << "\n";
+}
+
+// The step whose record loads, after checking that its board (or none,
+// after a finished level) comes with it.
+int loadedStep(TempFolder& folder)
+{
+    platform::forgetDirectoryListings();
+    PlayerFiles files("Kid");
+    const SavedRecord record = files.readRecord();
+    if (folder.exists("data/profiles/Kid.sav")) {
+        EXPECT_EQ(folder.read("data/profiles/Kid.sav").size(), SAVED_RECORD_SIZE);
+    }
+    const int k = record.quest.score;
+    const auto board = files.loadBoard(MODE_QUEST);
+    if (k % 3 == 0) {
+        EXPECT_EQ(board, std::nullopt) << "a finished level's board under step " << k;
+    } else if (!board) {
+        ADD_FAILURE() << "step " << k << " lost its board";
+    } else {
+        EXPECT_EQ(board->timeSeconds, k) << "a board of another step";
+    }
+    return k;
+}
+
+TEST(PlayerFiles, SavesStoppedAtAnyOperationLeaveTheGameBeforeOrAfterNeverAMix)
+{
+    bool finished = false;
+    for (int operations = 0; !finished; ++operations) {
+        SCOPED_TRACE(operations);
+        TempFolder folder;
+        int stoppedIn = kSteps + 1;
+        {
+            FaultyFileOps ops;
+            ops.stopAfter(operations);
+            PlayerFiles files("Kid");
+            for (int k = 1; k <= kSteps && !ops.stopped(); ++k) {
+                takeStep(files, k);
+                stoppedIn = ops.stopped() ? k : stoppedIn;
+            }
+            finished = !ops.stopped();
+        }
+        const int k = loadedStep(folder);
+        EXPECT_TRUE(k == stoppedIn - 1 || k == stoppedIn) << "step " << k << " loaded, stopped in " << stoppedIn;
+        PlayerFiles files("Kid");
+        takeStep(files, k + 1);
+        EXPECT_EQ(loadedStep(folder), k + 1) << "the step after the stop";
+        ASSERT_LT(operations, 1000) << "steps that never end";
+    }
 }
 
 }  // namespace

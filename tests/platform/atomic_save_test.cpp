@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <random>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -86,30 +85,32 @@ TEST(AtomicSave, AFileSizeLimitLeavesTheOldFile)
     EXPECT_EQ(folder.list(), std::vector<std::string> {"big.map"});
 }
 
-// A saver killed at random moments always leaves one whole version.
-TEST(AtomicSave, KilledSaversLeaveTheOldOrTheNewFile)
+// A save stopped after each of its file operations in turn, as a killed
+// program would stop there, leaves one whole version; the next save takes
+// away the temporary file it may have left.
+TEST(AtomicSave, ASaveStoppedAtAnyOperationLeavesTheOldOrTheNewFile)
 {
-    TempFolder folder;
     const std::string versions[] = {std::string(200000, 'a'), std::string(150000, 'b')};
-    ASSERT_EQ(save("record.sav", versions[0]), 0);
-    std::mt19937 random(12345);
-    for (int round = 0; round < 200; ++round) {
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int i = 1;; ++i)
-                save("record.sav", versions[i % 2]);
+    bool finished = false;
+    for (int operations = 0; !finished; ++operations) {
+        SCOPED_TRACE(operations);
+        TempFolder folder;
+        ASSERT_EQ(save("record.sav", versions[0]), 0);
+        {
+            FaultyFileOps ops;
+            ops.stopAfter(operations);
+            save("record.sav", versions[1]);
+            finished = !ops.stopped();
         }
-        usleep(static_cast<useconds_t>(random() % 3000));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        std::string now = folder.read("record.sav");
-        ASSERT_TRUE(now == versions[0] || now == versions[1]) << "round " << round << ": " << now.size();
+        const std::string now = folder.read("record.sav");
+        ASSERT_TRUE(now == versions[0] || now == versions[1]) << now.size();
+        if (finished) {
+            EXPECT_EQ(now, versions[1]);
+        }
+        ASSERT_EQ(save("record.sav", versions[0]), 0);
+        EXPECT_EQ(folder.list(), std::vector<std::string> {"record.sav"});
+        ASSERT_LT(operations, 100) << "a save that never ends";
     }
-    // A save interrupted between naming and renaming its file leaves a
-    // hidden temporary; the next save of the same file takes it away.
-    ASSERT_EQ(save("record.sav", versions[0]), 0);
-    EXPECT_EQ(folder.list(), std::vector<std::string> {"record.sav"});
 }
 
 }  // namespace

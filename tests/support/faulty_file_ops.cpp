@@ -6,6 +6,15 @@ FaultyFileOps::~FaultyFileOps() { platform::setFileOps(previous_); }
 
 void FaultyFileOps::failAt(Step step, int nth) { countdown_[step] = nth; }
 
+bool FaultyFileOps::halted()
+{
+    if (stopAt_ >= 0 && done_ >= stopAt_)
+        stopped_ = true;
+    else
+        ++done_;
+    return stopped_;
+}
+
 bool FaultyFileOps::fails(Step step)
 {
     auto it = countdown_.find(step);
@@ -20,14 +29,14 @@ bool FaultyFileOps::fails(Step step)
 int FaultyFileOps::createTemp(const std::string& dir, const std::string& tempPath, bool allowAnonymous,
                               bool& anonymous)
 {
-    if (fails(Step::createTemp))
+    if (halted() || fails(Step::createTemp))
         return -1;
     return real_.createTemp(dir, tempPath, allowAnonymous, anonymous);
 }
 
 long FaultyFileOps::write(int fd, const void* data, std::size_t size)
 {
-    if (fails(Step::write))
+    if (halted() || fails(Step::write))
         return -1;
     // Half of the request at a time, so a save must loop over short writes.
     std::size_t part = size > 1 ? size / 2 : size;
@@ -38,7 +47,7 @@ long FaultyFileOps::write(int fd, const void* data, std::size_t size)
 
 int FaultyFileOps::sync(int fd)
 {
-    if (fails(Step::sync))
+    if (halted() || fails(Step::sync))
         return -1;
     std::vector<unsigned char>& pending = unsynced_[fd];
     std::size_t done = 0;
@@ -54,24 +63,29 @@ int FaultyFileOps::sync(int fd)
 
 int FaultyFileOps::close(int fd)
 {
-    if (!dropUnsynced)
+    const bool dead = halted();
+    if (!dropUnsynced && !dead)
         sync(fd);
     unsynced_.erase(fd);
-    return real_.close(fd);
+    const int result = real_.close(fd);
+    return dead ? -1 : result;
 }
 
 int FaultyFileOps::link(int fd, const std::string& path)
 {
-    return fails(Step::link) ? -1 : real_.link(fd, path);
+    return halted() || fails(Step::link) ? -1 : real_.link(fd, path);
 }
 
 int FaultyFileOps::rename(const std::string& from, const std::string& to)
 {
-    return fails(Step::rename) ? -1 : real_.rename(from, to);
+    return halted() || fails(Step::rename) ? -1 : real_.rename(from, to);
 }
 
-int FaultyFileOps::remove(const std::string& path) { return real_.remove(path); }
+int FaultyFileOps::remove(const std::string& path) { return halted() ? -1 : real_.remove(path); }
 
-int FaultyFileOps::syncDir(const std::string& dir) { return fails(Step::syncDir) ? -1 : real_.syncDir(dir); }
+int FaultyFileOps::syncDir(const std::string& dir)
+{
+    return halted() || fails(Step::syncDir) ? -1 : real_.syncDir(dir);
+}
 
-int FaultyFileOps::makeDir(const std::string& path) { return real_.makeDir(path); }
+int FaultyFileOps::makeDir(const std::string& path) { return halted() ? -1 : real_.makeDir(path); }

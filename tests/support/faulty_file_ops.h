@@ -17,6 +17,12 @@ public:
 
     // The nth call (1 = next) of step fails.
     void failAt(Step step, int nth);
+    // The program stops after that many more operations, as if killed
+    // there: every later one does nothing and fails (a descriptor is
+    // closed with its unsynced data lost).
+    void stopAfter(int operations) { stopAt_ = done_ + operations; }
+    // Whether an operation was refused because the program had stopped.
+    bool stopped() const { return stopped_; }
     // Unsynced data is lost on close, as if the machine stopped there.
     bool dropUnsynced = true;
 
@@ -33,9 +39,14 @@ public:
 
 private:
     bool fails(Step step);
+    // Counts an operation; true once the program has stopped.
+    bool halted();
 
     platform::FileOps& real_;
     platform::FileOps* previous_;
     std::map<Step, int> countdown_;
     std::map<int, std::vector<unsigned char>> unsynced_;
+    long done_ = 0;
+    long stopAt_ = -1;
+    bool stopped_ = false;
 };

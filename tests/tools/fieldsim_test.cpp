@@ -91,11 +91,13 @@ TEST_F(FieldsimTest, SavesTheBoard)
     EXPECT_EQ(saved.cells[1].code != CODE_EMPTY, true);
 }
 
-TEST_F(FieldsimTest, LongAutoplayInEveryModeKeepsTheBoardSound)
+// Autoplay runs in every mode; the long run through the real game and its
+// level ends is the soak's.
+TEST_F(FieldsimTest, AutoplayInEveryModeKeepsTheBoardSound)
 {
     for (const char* mode : {"quest", "puzzle", "action", "cube"}) {
         SCOPED_TRACE(mode);
-        const ToolRun run = script("autoplay 2000\nprint\n", std::string("--start --mode ") + mode);
+        const ToolRun run = script("autoplay 200\nprint\n", std::string("--start --mode ") + mode);
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_TRUE(run.err.empty()) << run.err;
     }
