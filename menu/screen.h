@@ -27,6 +27,9 @@ public:
     // Stands as it does once its entrance (a fade, a slide) is over: the
     // screen was made anew beneath a dialog (ScreenManager::remakeScreens).
     virtual void skipEntrance() {}
+    // Its controls stand where they are drawn and answer the mouse and the
+    // keys: not while an entrance or an exit moves, fades or hides them.
+    virtual bool takesInput() const { return true; }
     virtual void drawDynamic(int offsetX, int offsetY, Sprite* target);
     virtual Sprite* renderStatic(int mode);
 

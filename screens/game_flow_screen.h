@@ -29,6 +29,7 @@ public:
 
     bool fading() const { return fadeTime_ >= 0; }
     const DropIn& dropIn() const { return dropIn_; }
+    bool takesInput() const override { return !fading() && controlsInPlace(); }
 
 protected:
     // On opening; every opening starts afresh.
@@ -39,6 +40,9 @@ protected:
     virtual void paint(Sprite* target) = 0;
     // Input while the screen does not fade; by default the drop-in rule.
     virtual void press(unsigned key, std::intptr_t lparam);
+    // Whether press takes input now; by default once the controls have
+    // dropped into place.
+    virtual bool controlsInPlace() const { return dropIn_.begun() && dropIn_.inPlace(); }
     virtual void release(unsigned key, std::intptr_t lparam);
     virtual void hover(std::uintptr_t wparam, std::intptr_t lparam);
 

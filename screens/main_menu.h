@@ -15,6 +15,7 @@ public:
     void onActivate() override;
     void skipEntrance() override { time = 0; }
     void onDeactivate() override {}
+    bool takesInput() const override { return !fading(); }
     int update(int milliseconds) override;
     void draw(int offsetX, int offsetY, Sprite* target) override;
     int keyDown(unsigned key, std::intptr_t lparam) override;

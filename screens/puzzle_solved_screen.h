@@ -16,6 +16,7 @@ protected:
     void step(int ms) override;
     void paint(Sprite* target) override;
     void press(unsigned key, std::intptr_t lparam) override;
+    bool controlsInPlace() const override { return prompting(); }
 
 private:
     bool prompting() const;

@@ -31,6 +31,7 @@ public:
     // 0 for none, 1 to 6 an episode, 7 continue.
     int choice() const { return choice_; }
     bool revealing() const { return revealEpisode_ != 0; }
+    bool takesInput() const override { return !revealing() && choice_ == 0; }
     bool offersContinue() const { return canContinue_; }
 
 private:

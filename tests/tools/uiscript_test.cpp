@@ -369,7 +369,6 @@ TEST_F(UiScriptGame, TheHintButtonAndItsKeyShowAMove)
 TEST_F(UiScriptGame, ANewPlayerThroughTheWholeGameAndBackAgain)
 {
         const ToolRun first = play(R"(# A new player comes in and names herself.
-wait 3200
 click start
 until editname
 char Elf
@@ -387,14 +386,12 @@ click ok
 autoplay 2
 char yule
 until levelcomplete
-wait 10000
 click next
 until readyintro
 until game
 autoplay 2
 char yule
 until levelcomplete
-wait 10000
 click next
 until readyintro
 until tipscore_dlg
@@ -402,7 +399,6 @@ click ok
 autoplay 2
 char yule
 until levelcomplete
-wait 10000
 click next
 until readyintro
 until tipwand_dlg
@@ -410,14 +406,12 @@ click ok
 autoplay 2
 char yule
 until levelcomplete
-wait 10000
 click next
 until readyintro
 until game
 autoplay 2
 char yule
 until levelcomplete
-wait 10000
 click next
 until questmap
 wait 3000
@@ -425,19 +419,18 @@ state
 # The first three puzzles by their stored solutions.
 click back
 until mainmenu
-wait 600
 click puzzle
 until readyintro
 until game
 swap 45 59
 until puzzlesolved
-wait 2000
+ready
 key 32
 until readyintro
 until game
 swap 59 73
 until puzzlesolved
-wait 2000
+ready
 key 32
 until readyintro
 until game
@@ -445,14 +438,13 @@ swap 58 72
 wait 3000
 swap 44 45
 until puzzlesolved
-wait 2000
+ready
 key 32
 until readyintro
 until game
 state
 # Left through the pause menu.
 key 27
-wait 1000
 click mainmenu
 until confirm_dlg
 click ok
@@ -465,17 +457,14 @@ until game
 autoplay 2
 char yule
 until levelcomplete
-wait 10000
 click mainmenu
 until mainmenu
-wait 600
 click cube
 until readyintro
 until game
 autoplay 2
 char yule
 until levelcomplete
-wait 10000
 click mainmenu
 until mainmenu
 wait 600
@@ -488,10 +477,8 @@ until game
 state
 char krampus
 until gameover
-wait 5000
 click no
 until mainmenu
-wait 600
 click scores
 until highscores
 quit
@@ -502,48 +489,42 @@ autoplay 2
 autoplay 2
 autoplay 2
 autoplay 2
-state mode 0 level 6 score 45210 lives 5 wands 5 timeleft 198200 progress 0 goal 0 won 0 failed 0 active 1 screen questmap dialog -
-state mode 1 level 4 score 45210 lives 5 wands 5 timeleft 198200 progress 0 goal 0 won 0 failed 0 active 1 screen game dialog -
+state mode 0 level 6 score 43440 lives 5 wands 5 timeleft 198100 progress 0 goal 0 won 0 failed 0 active 1 screen questmap dialog -
+state mode 1 level 4 score 43440 lives 5 wands 5 timeleft 198100 progress 0 goal 0 won 0 failed 0 active 1 screen game dialog -
 autoplay 2
 autoplay 2
-state mode 0 level 6 score 45210 lives 5 wands 5 timeleft 205000 progress 900 goal 900 won 0 failed 0 active 1 screen game dialog -
+state mode 0 level 6 score 43440 lives 5 wands 5 timeleft 205000 progress 900 goal 900 won 0 failed 0 active 1 screen game dialog -
 )");
     EXPECT_NE(folder.read("game.ini").find("name0=Elf"), std::string::npos) << "the high score after the game over";
 
         const ToolRun again = play(R"(# Started again: every mode goes on where it was.
-wait 3200
 click start
 until mainmenu
-wait 600
 click action
 until readyintro
 until game
 state
 key 27
-wait 1000
 click mainmenu
 until confirm_dlg
 click ok
 until mainmenu
-wait 600
 click puzzle
 until readyintro
 until game
 state
 key 27
-wait 1000
 click mainmenu
 until confirm_dlg
 click ok
 until mainmenu
-wait 600
 click quest
 until questmap
 widget continue
 )", "again.txt");
     EXPECT_EQ(again.code, 0) << again.err;
-    EXPECT_EQ(again.out, R"(state mode 2 level 2 score 60 lives 0 wands 0 timeleft 60000 progress 0 goal 960 won 0 failed 0 active 1 screen game dialog -
-state mode 1 level 4 score 60 lives 0 wands 0 timeleft 60000 progress 0 goal 960 won 0 failed 0 active 1 screen game dialog -
+    EXPECT_EQ(again.out, R"(state mode 2 level 2 score 270 lives 0 wands 0 timeleft 60000 progress 0 goal 960 won 0 failed 0 active 1 screen game dialog -
+state mode 1 level 4 score 270 lives 0 wands 0 timeleft 60000 progress 0 goal 960 won 0 failed 0 active 1 screen game dialog -
 widget continue x 300 y 250 xs 200 ys 50 visible 1 enabled 1 highlighted 0 pressed 0 value 0 checked 0 text "New game"
 )");
 }
@@ -560,7 +541,6 @@ until editname
 char Elf
 click ok
 until mainmenu
-wait 600
 click quest
 until questmap
 click episode1
@@ -573,7 +553,6 @@ up 20 580
 wait 500
 char finale
 until levelcomplete
-wait 10000
 click next
 until readyintro
 until game
@@ -581,13 +560,12 @@ wait 500
 char yule
 until levelcomplete
 widget mainmenu
-wait 10000
 click next
 until winquest
-wait 1000
+ready
 key 32
 until highscores
-wait 1500
+ready
 key 27
 wait 1500
 screen
@@ -603,7 +581,6 @@ until profilemenu
 wait 500
 click ok
 until mainmenu
-wait 1000
 click quest
 until questmap
 wait 500
@@ -611,7 +588,6 @@ widget episode2
 widget continue
 click back
 until mainmenu
-wait 1000
 click name
 until profilemenu
 wait 1000

@@ -219,18 +219,53 @@ void UiSession::printHint()
         out_ << "hint none\n";
 }
 
+// The control of the current screen or dialog, once it is shown, enabled
+// and in place, the screen taking input; frames until then, at most
+// kScreenWait ms. None when it does not come.
+const Widget* UiSession::waitForControl(const std::string& name)
+{
+    for (int waited = 0; !ended_; waited += frameLength_) {
+        const Screen* current = Screens ? Screens->currentScreen() : nullptr;
+        const Widget* control = current ? current->findChild(name.c_str()) : nullptr;
+        if (control && control->visible && control->enabled && current->takesInput())
+            return control;
+        if (waited >= kScreenWait)
+            break;
+        frames(frameLength_);
+    }
+    return nullptr;
+}
+
 // A left click at the centre of a control of the current screen or
-// dialog; false when it is missing, hidden or disabled.
+// dialog once it takes it; false when it is missing, hidden or disabled.
 bool UiSession::clickControl(const std::string& name)
 {
-    Screen* current = Screens ? Screens->currentScreen() : nullptr;
-    const Widget* control = current ? current->findChild(name.c_str()) : nullptr;
-    if (!control || !control->visible || !control->enabled) {
+    const Widget* control = waitForControl(name);
+    if (!control) {
         err_ << "uiscript: no control " << name << " to click\n";
         return false;
     }
     press(control->x + control->xs / 2, control->y + control->ys / 2);
     return true;
+}
+
+// Frames until the current screen takes input, at most the given ms (20 s
+// by default); false when it does not.
+bool UiSession::waitForInput(std::istream& in)
+{
+    int limit = kScreenWait;
+    if (int given = 0; in >> given)
+        limit = given;
+    for (int waited = 0; !ended_; waited += frameLength_) {
+        const Screen* current = Screens ? Screens->currentScreen() : nullptr;
+        if (current && current->takesInput())
+            return true;
+        if (waited >= limit)
+            break;
+        frames(frameLength_);
+    }
+    err_ << "uiscript: the screen took no input\n";
+    return false;
 }
 
 // Frames until the screen of that name is current (or the dialog open),
@@ -402,6 +437,8 @@ bool UiSession::run(const std::string& line)
     else if (word == "until" && in >> word && waitForScreen(word, in))
         ;
     else if (word == "click" && in >> word && clickControl(word))
+        ;
+    else if (word == "ready" && waitForInput(in))
         ;
     else if (word == "music") {
         const MusicPlayer* music = GetMusicPlayer();

@@ -7,6 +7,7 @@
 #include <string>
 
 class GameScreen;
+class Widget;
 
 class UiSession {
 public:
@@ -37,6 +38,8 @@ private:
     void printHint();
     void printTextContrast();
     bool clickControl(const std::string& name);
+    const Widget* waitForControl(const std::string& name);
+    bool waitForInput(std::istream& in);
     void clickCell(int index);
     void press(int x, int y);
     void clickAt(int x, int y);
