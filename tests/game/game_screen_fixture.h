@@ -5,7 +5,6 @@
 // window would give them.
 
 #include "game/game_screen.h"
-#include "screens/ready_intro_screen.h"
 #include "support/live_screens.h"
 
 #include <string_view>
@@ -35,15 +34,13 @@ protected:
     void clickOn(const char* controlName) { clickControl(controlName); }
     Widget* widget(const char* name) { return Screens->findChild("game")->findChild(name); }
 
-    // The level's introduction, its reveal waited out and then clicked
-    // away; the tip dialog that may follow is closed too.
+    // The level's introduction skipped with Escape, as a player may (its
+    // own tests play it through); the tip dialog that may follow is closed
+    // too. The board is then in play.
     void closeIntroduction()
     {
         ASSERT_EQ(current(), "readyintro");
-        const auto* intro = dynamic_cast<const ReadyIntroScreen*>(Screens->currentScreen());
-        ASSERT_TRUE(waitUntil([&] { return intro->phase() != ReadyIntroScreen::Phase::Reveal; }));
-        clickAside();
-        clickAside();
+        key(27);
         if (current().ends_with("_dlg"))
             key(27);
         ASSERT_EQ(current(), "game");
