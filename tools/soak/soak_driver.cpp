@@ -69,13 +69,14 @@ SoakDriver::Words SoakDriver::state()
 }
 
 // Clicks a control of the screen or dialog this step found, when it is
-// still showing (a dialog may have come since) and the control takes clicks.
+// still showing (a dialog may have come since), takes input and the
+// control takes clicks.
 bool SoakDriver::clickIfShown(const std::string& control)
 {
     std::string expected = "screen " + screen_ + "\n";
     if (!dialog_.empty())
         expected += "dialog " + dialog_ + "\n";
-    if (ask("screen") != expected || !shownAndEnabled(ask("widget " + control)))
+    if (ask("screen") != expected || ask("input") != "input 1\n" || !shownAndEnabled(ask("widget " + control)))
         return false;
     send("click " + control);
     return true;

@@ -440,6 +440,10 @@ bool UiSession::run(const std::string& line)
         ;
     else if (word == "ready" && waitForInput(in))
         ;
+    else if (word == "input") {
+        const Screen* current = Screens ? Screens->currentScreen() : nullptr;
+        out_ << "input " << (current && current->takesInput() ? 1 : 0) << "\n";
+    }
     else if (word == "music") {
         const MusicPlayer* music = GetMusicPlayer();
         out_ << "music " << (music ? music->kind : -1) << "\n";
