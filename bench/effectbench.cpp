@@ -6,6 +6,7 @@
 // drawn into the 800 x 600 back buffer with the run folder's pictures.
 // Prints the median time of one frame, the most effects alive at once,
 // and the allocations per frame against the effects spawned per frame.
+#include "bench/build_run_folder.h"
 #include "effects/effect_system.h"
 #include "effects/emitter_presets.h"
 #include "foundation/game_random.h"
@@ -70,7 +71,7 @@ void takeOverWithConfetti(EffectSystem& fx)
 
 int main(int argc, char** argv)
 {
-    const fs::path run = argc > 1 ? fs::path(argv[1]) : fs::path(GIFTFALL_RUN_DIR);
+    const fs::path run = argc > 1 ? fs::path(argv[1]) : fs::path(kBuildRunFolder);
     if (!fs::exists(run / "data" / "fx" / "spark0.tga")) {
         std::fprintf(stderr, "effectbench: no generated data in %s\n", run.c_str());
         return 1;

@@ -8,6 +8,7 @@
 // Prints the median time of one frame and of rebuilding the whole board
 // image, with the moves made, the share of frames the board was busy and
 // the levels won.
+#include "bench/build_run_folder.h"
 #include "foundation/game_random.h"
 #include "foundation/ini.h"
 #include "game/game_screen.h"
@@ -207,7 +208,7 @@ int measure()
 
 int main(int argc, char** argv)
 {
-    const fs::path run = argc > 1 ? fs::path(argv[1]) : fs::path(GIFTFALL_RUN_DIR);
+    const fs::path run = argc > 1 ? fs::path(argv[1]) : fs::path(kBuildRunFolder);
     if (!fs::exists(run / "data" / "levels" / "baseaction.map")) {
         std::fprintf(stderr, "playbench: no generated data in %s\n", run.c_str());
         return 1;

@@ -5,6 +5,7 @@
 // the screen from its file; then the time of one frame of the main menu
 // while its confetti falls, and of the level-complete screen from its
 // title to its buttons.
+#include "bench/build_run_folder.h"
 #include "effects/effect_system.h"
 #include "foundation/ini.h"
 #include "game/game_screen.h"
@@ -166,7 +167,7 @@ double confettiFrameMs(ScreenManager& screens)
 
 int main(int argc, char** argv)
 {
-    const fs::path run = argc > 1 ? fs::path(argv[1]) : fs::path(GIFTFALL_RUN_DIR);
+    const fs::path run = argc > 1 ? fs::path(argv[1]) : fs::path(kBuildRunFolder);
     if (!fs::exists(run / "data" / "menu" / "button.tga")) {
         std::fprintf(stderr, "uibench: no generated data in %s\n", run.c_str());
         return 1;
