@@ -1,5 +1,5 @@
-// The effects the game starts: what each spawn creates, from which draws
-// of gameRandom, and how its pieces move and end.
+// The effects the game starts: what each spawn creates, within which
+// ranges its pieces are drawn, and how they move and end.
 #include "effects/collect_gem.h"
 #include "effects/emitter_presets.h"
 #include "effects/flying_cell.h"
@@ -10,13 +10,13 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <set>
+#include <tuple>
+#include <utility>
 
 namespace {
 
 using Catalogue = EffectsTest;
-
-int intOffsetOf(int range, GameRandom& r) { return range * r.nextSigned() / 32768; }
-float floatOffsetOf(float range, GameRandom& r) { return range * static_cast<float>(r.nextSigned()) / 32767.0f; }
 
 TEST_F(Catalogue, AScorePopupRisesForSevenHundredMillisecondsOutsideThePuzzleMode)
 {
@@ -44,7 +44,6 @@ TEST_F(Catalogue, AScorePopupTextIsCutToSevenCharacters)
 
 TEST_F(Catalogue, AGiftBurstIsFiveColouredSparksTwoWhiteOnesAndASplash)
 {
-    GameRandom replay = nextDraws();
     effects().SpawnGiftBurst(300, 200, 3);
     auto all = listedAs<Particle>();
     ASSERT_EQ(all.size(), 8u);
@@ -54,23 +53,19 @@ TEST_F(Catalogue, AGiftBurstIsFiveColouredSparksTwoWhiteOnesAndASplash)
     EXPECT_EQ(splash->sprite->nStored, 8);
     EXPECT_FLOAT_EQ(splash->x, 300.0f - SPLASH_SIZE / 2);
     EXPECT_FLOAT_EQ(splash->gravity, 0.0f);
+    std::set<float> sideways;
     for (int i = 0; i < 7; ++i) {
         const Particle* p = all[static_cast<std::size_t>(7 - i)];
-        const int lifetime = 700 + intOffsetOf(200, replay);
-        const float vy = -0.055f - 0.2f * static_cast<float>(replay.nextUnsigned()) / 32767.0f;
-        const float vx = floatOffsetOf(0.12f, replay);
-        EXPECT_EQ(p->lifetime, lifetime) << i;
-        EXPECT_FLOAT_EQ(p->vy, vy) << i;
-        EXPECT_FLOAT_EQ(p->vx, vx) << i;
-        EXPECT_LE(p->vy, -0.055f);
         EXPECT_EQ(p->sprite, effects().spark(i < 5 ? 3 : 7)) << i;
         EXPECT_FLOAT_EQ(p->x, 300.0f - SPARK_SIZE / 2);
         EXPECT_FLOAT_EQ(p->y, 200.0f - SPARK_SIZE / 2);
+        EXPECT_LT(p->vy, 0.0f) << "thrown upward";
         EXPECT_FLOAT_EQ(p->dampX, 0.98f);
         EXPECT_FLOAT_EQ(p->gravity, 0.018f);
         EXPECT_TRUE(p->bAdditive);
+        sideways.insert(p->vx);
     }
-    EXPECT_EQ(gameRandom.state(), replay.state());
+    EXPECT_EQ(sideways.size(), 7u) << "each spark flies its own way";
 }
 
 TEST_F(Catalogue, ABadGiftBurstsWithTheSplashAlone)
@@ -95,22 +90,70 @@ TEST_F(Catalogue, ChunksOfTheLastLockAreAlphaPiecesTheOthersAlternateAdditively)
     };
     for (const Case& c : cases) {
         effects().Clear();
-        GameRandom replay = nextDraws();
         effects().SpawnChunks(400, 300, c.locksLeft);
         auto all = listedAs<Particle>();
         ASSERT_EQ(all.size(), 4u);
+        std::set<std::pair<float, float>> places;
         for (int i = 0; i < 4; ++i) {
             const Particle* p = all[static_cast<std::size_t>(3 - i)];
             EXPECT_NE(std::strstr(p->sprite->szName, c.pictures[static_cast<std::size_t>(i)]), nullptr) << i;
             EXPECT_EQ(p->bAdditive != 0, c.additive);
-            EXPECT_EQ(p->lifetime, 500 + intOffsetOf(200, replay));
-            EXPECT_FLOAT_EQ(p->vy, -0.1f - 0.2f * static_cast<float>(replay.nextUnsigned()) / 32767.0f);
-            EXPECT_FLOAT_EQ(p->vx, floatOffsetOf(0.1f, replay));
-            const int dx = intOffsetOf(24, replay);
-            const int dy = intOffsetOf(24, replay);
-            EXPECT_FLOAT_EQ(p->x, static_cast<float>(400 + dx - CHUNK_SIZE / 2));
-            EXPECT_FLOAT_EQ(p->y, static_cast<float>(300 + dy - CHUNK_SIZE / 2));
+            EXPECT_LT(p->vy, 0.0f) << "thrown upward";
             EXPECT_FLOAT_EQ(p->gravity, 0.02f);
+            places.insert({ p->x, p->y });
+        }
+        EXPECT_EQ(places.size(), 4u) << "each piece from its own place of the lock";
+    }
+}
+
+// Over many spawns every piece keeps to its ranges: its life, its speed
+// upward and sideways, and (chunks) its place around the lock's centre;
+// and every range is used to both of its ends. Gift at (300, 200), lock
+// at (400, 300); places are the pictures' top-left corners.
+TEST_F(Catalogue, BurstSparksAndChunksKeepToTheirRangesAndUseThemWhole)
+{
+    struct Range {
+        float from, to;
+    };
+    struct Case {
+        const char* effect;
+        void (*spawn)(EffectSystem&);
+        Range lifetime, vx, vy, x, y;
+    };
+    constexpr float burstX = 300 - SPARK_SIZE / 2, burstY = 200 - SPARK_SIZE / 2;
+    constexpr float chunkX = 400 - CHUNK_SIZE / 2, chunkY = 300 - CHUNK_SIZE / 2;
+    const Case cases[] = {
+        { "gift burst", [](EffectSystem& e) { e.SpawnGiftBurst(300, 200, 3); }, { 500, 900 }, { -0.12f, 0.12f },
+          { -0.255f, -0.055f }, { burstX, burstX }, { burstY, burstY } },
+        { "chunks", [](EffectSystem& e) { e.SpawnChunks(400, 300, 1); }, { 300, 700 }, { -0.1f, 0.1f },
+          { -0.3f, -0.1f }, { chunkX - 24, chunkX + 24 }, { chunkY - 24, chunkY + 24 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.effect);
+        Span lifetime, vx, vy, x, y;
+        for (int spawn = 0; spawn < 60; ++spawn) {
+            effects().Clear();
+            c.spawn(effects());
+            for (const Particle* p : listedAs<Particle>()) {
+                if (p->sprite == effects().picture(FxPicture::Splash))
+                    continue;
+                lifetime.add(static_cast<float>(p->lifetime));
+                vx.add(p->vx);
+                vy.add(p->vy);
+                x.add(p->x);
+                y.add(p->y);
+            }
+        }
+        expectFillsRange(lifetime, c.lifetime.from, c.lifetime.to, "lifetime");
+        expectFillsRange(vx, c.vx.from, c.vx.to, "vx");
+        expectFillsRange(vy, c.vy.from, c.vy.to, "vy");
+        for (auto [span, range, what] : { std::tuple { x, c.x, "x" }, std::tuple { y, c.y, "y" } }) {
+            if (range.from == range.to) {
+                EXPECT_EQ(span.low, range.from) << what;
+                EXPECT_EQ(span.high, range.to) << what;
+            } else {
+                expectFillsRange(span, range.from, range.to, what);
+            }
         }
     }
 }
@@ -237,17 +280,44 @@ TEST_F(Catalogue, AFlyingCellAsksForItsTipWaitsTwentyOneMillisecondsThenFallsOut
     EXPECT_LT(frames, 500);
 }
 
+// From the middle column a cell rises with a random sideways part alone,
+// as often left as right; its spin turns either way.
 TEST_F(Catalogue, AFlyingCellFromTheMiddleColumnRisesStraight)
 {
-    GameRandom replay = nextDraws();
-    effects().SpawnFlyingCell(400, 300, 0, 336, 0);
-    const FlyingCell* cell = listedAs<FlyingCell>()[0];
-    const float vy = -0.22f + floatOffsetOf(0.01f, replay);
-    const float vx = floatOffsetOf(0.05f, replay);
-    const float spin = floatOffsetOf(0.006f, replay);
-    EXPECT_FLOAT_EQ(cell->vy, vy);
-    EXPECT_FLOAT_EQ(cell->vx, vx) << "no drift beyond the random part";
-    EXPECT_FLOAT_EQ(cell->spin, spin);
+    Span vx, vy, spin;
+    for (int n = 0; n < 200; ++n) {
+        effects().Clear();
+        effects().SpawnFlyingCell(400, 300, 0, 336, 0);
+        const FlyingCell* cell = listedAs<FlyingCell>()[0];
+        vx.add(cell->vx);
+        vy.add(cell->vy);
+        spin.add(cell->spin);
+    }
+    expectFillsRange(vx, -0.05f, 0.05f, "vx: no drift beyond the random part");
+    expectFillsRange(vy, -0.23f, -0.21f, "vy");
+    expectFillsRange(spin, -0.006f, 0.006f, "spin");
+}
+
+// The column adds a drift away from the middle and changes nothing else:
+// from the same draws, cells six columns either side rise alike and drift
+// apart by the same amount, about a tenth of a pixel per ms.
+TEST_F(Catalogue, AFlyingCellDriftsAwayFromTheMiddleColumnByItsDistance)
+{
+    auto thrown = [this](int columnOffset) {
+        effects().Clear();
+        gameRandom.seed(SEED);
+        effects().SpawnFlyingCell(400, 300, 0, columnOffset, 0);
+        const FlyingCell* cell = listedAs<FlyingCell>()[0];
+        return std::tuple { cell->vx, cell->vy, cell->spin };
+    };
+    const auto [middleVx, middleVy, middleSpin] = thrown(336);
+    for (const int offset : { 48, 624 }) {
+        SCOPED_TRACE(offset);
+        const auto [vx, vy, spin] = thrown(offset);
+        EXPECT_FLOAT_EQ(vy, middleVy);
+        EXPECT_FLOAT_EQ(spin, middleSpin);
+        EXPECT_NEAR(vx - middleVx, offset < 336 ? -0.103f : 0.103f, 0.001f);
+    }
 }
 
 TEST_F(Catalogue, ScoreAndWandCellsTrailSparksThatFollowThem)

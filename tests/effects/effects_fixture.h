@@ -10,9 +10,34 @@
 #include "graphics/angle_tables.h"
 #include "menu/menu_fixture.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
+
+// The least and the greatest of the values a spawn drew.
+struct Span {
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    void add(float value)
+    {
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+};
+
+// Every value seen lies in [from, to] (a draw of -32768 over 32767 may
+// pass an end by a float's hair), and many draws came near both ends: the
+// whole range is used, on both sides, not one value or one half of it.
+inline void expectFillsRange(const Span& span, float from, float to, const char* what)
+{
+    const float width = to - from, slack = width * 1e-4f;
+    EXPECT_GE(span.low, from - slack) << what;
+    EXPECT_LE(span.high, to + slack) << what;
+    EXPECT_LT(span.low, from + width / 10) << what << ": the low end is never reached";
+    EXPECT_GT(span.high, to - width / 10) << what << ": the high end is never reached";
+}
 
 // The game screen as the effects see it, recording what they ask of it.
 class RecordingGame final : public EffectsGame {

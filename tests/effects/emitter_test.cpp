@@ -5,6 +5,9 @@
 #include "effects_fixture.h"
 #include "menu/sparkle.h"
 
+#include <set>
+#include <vector>
+
 namespace {
 
 using Emitters = EffectsTest;
@@ -15,46 +18,84 @@ EmitterSettings spreadSettings()
              "data\\fx\\spark1.tga", 6, 1, 0 };
 }
 
-TEST_F(Emitters, AnEmitterSpawnsFromItsDrawsInOrderThenWaitsItsPeriod)
+// Particles appear within the spread box around the emitter (up to 20
+// pixels either way across, 10 up and down; each update also jitters a
+// particle sideways by up to a pixel), at speeds around (0.1, -0.2) by up
+// to 0.05 and 0.02, living 400 to 600 ms; every range is used whole.
+TEST_F(Emitters, ItsParticlesStartWithinItsSpreadAtSpeedsAndLivesInTheirRanges)
 {
-    const int slot = effects().AddEmitter(spreadSettings());
-    ASSERT_EQ(slot, 0);
-    GameRandom replay = nextDraws();
+    EmitterSettings settings = spreadSettings();
+    settings.dampX = settings.dampY = 1.0f;          // updates of 0 ms leave the speeds as drawn
+    settings.periodBase = settings.periodRange = 0;  // a particle at every update
+    effects().AddEmitter(settings);
+    Span x, y, vx, vy, lifetime;
+    for (int n = 0; n < 300; ++n) {
+        effects().UpdateAll(0);
+        const auto* p = dynamic_cast<const Particle*>(effects().head());
+        ASSERT_NE(p, nullptr);
+        x.add(p->x);
+        y.add(p->y);
+        vx.add(p->vx);
+        vy.add(p->vy);
+        lifetime.add(static_cast<float>(p->lifetime));
+    }
+    EXPECT_EQ(effects().size(), 300);
+    expectFillsRange(x, 100 - 20 - 1, 100 + 20 + 1, "x");
+    expectFillsRange(y, 50 - 10, 50 + 10, "y");
+    expectFillsRange(vx, 0.05f, 0.15f, "vx");
+    expectFillsRange(vy, -0.22f, -0.18f, "vy");
+    expectFillsRange(lifetime, 400, 600, "lifetime");
+}
+
+// A particle takes the emitter's picture, damping, gravity and drawing,
+// moves and ages from the frame it appears in, and goes in the frame its
+// life runs out.
+TEST_F(Emitters, ItsParticlesTakeItsLookAndMotionAndLiveTheirLifetime)
+{
+    effects().AddEmitter(spreadSettings());
     effects().UpdateAll(20);
-    auto all = listedAs<Particle>();
-    ASSERT_EQ(all.size(), 1u);
-    const Particle* p = all[0];
-    const int x = 100 + 20 * replay.nextSigned() / 32768;
-    const int y = 50 + 10 * replay.nextSigned() / 32768;
-    EXPECT_NEAR(p->y, static_cast<float>(y) + 20 * p->vy, 1e-3f);
-    const float vx = 0.1f + 0.05f * static_cast<float>(replay.nextSigned()) / 32767.0f;
-    const float vy = -0.2f + 0.02f * static_cast<float>(replay.nextSigned()) / 32767.0f;
-    const int lifetime = 500 + 100 * replay.nextSigned() / 32768;
-    const int period = 40 + 10 * replay.nextSigned() / 32768;
-    EXPECT_EQ(p->lifetime, lifetime);
+    const auto particles = listedAs<Particle>();
+    ASSERT_EQ(particles.size(), 1u) << "the first at once";
+    const Particle* p = particles[0];
+    EXPECT_EQ(p->sprite->nStored, 6);
     EXPECT_FLOAT_EQ(p->dampX, 0.9f);
     EXPECT_FLOAT_EQ(p->dampY, 0.8f);
     EXPECT_FLOAT_EQ(p->gravity, 0.003f);
     EXPECT_TRUE(p->bAdditive);
-    EXPECT_EQ(p->sprite->nStored, 6);
-    // The new particle was updated once in the same frame: undo that step.
-    replay.nextSigned();  // its jitter
-    const float vx1 = vx * 0.9f;
-    EXPECT_NEAR(p->vx, vx1, 1e-6f);
-    EXPECT_NEAR(p->vy, (vy + 20 * 0.003f * 0.05f) * 0.8f, 1e-6f);
-    EXPECT_NEAR(p->x, static_cast<float>(x) + 20 * vx1, 1.0f + 1e-3f) << "within the jitter";
-    EXPECT_EQ(gameRandom.state(), replay.state());
+    EXPECT_FALSE(p->bBounded);
+    EXPECT_EQ(p->elapsed, 20) << "updated in the frame it appeared in";
 
-    // Periods of 30 to 49 ms: a particle every second or third frame.
-    int spawned = 0;
-    for (int frame = 1; frame <= 10; ++frame) {
-        const auto before = listed().size();
+    effects().RemoveEmitter(0);
+    const int lifetime = p->lifetime;
+    int frames = 1;
+    while (!listed().empty() && frames < 100) {
         effects().UpdateAll(20);
-        spawned += static_cast<int>(listed().size() - before);
+        ++frames;
     }
-    EXPECT_GE(spawned, 3);
-    EXPECT_LE(spawned, 5);
-    EXPECT_GE(period, 30);
+    EXPECT_GE(frames * 20, lifetime) << "not gone before its life ran out";
+    EXPECT_LT((frames - 1) * 20, lifetime) << "gone in the frame it did";
+}
+
+// Periods of 30 to 49 ms at frames of 20 ms: the first particle at once,
+// then one every second or third frame, and both gaps come.
+TEST_F(Emitters, AnEmitterSpawnsAtOnceThenEveryTwoOrThreeFrames)
+{
+    effects().AddEmitter(spreadSettings());
+    std::vector<int> spawnedIn;
+    for (int frame = 0; frame < 200; ++frame) {
+        const long long before = effects().added();
+        effects().UpdateAll(20);
+        const long long added = effects().added() - before;
+        ASSERT_LE(added, 1) << frame;
+        if (added == 1)
+            spawnedIn.push_back(frame);
+    }
+    ASSERT_FALSE(spawnedIn.empty());
+    EXPECT_EQ(spawnedIn.front(), 0);
+    std::set<int> gaps;
+    for (std::size_t i = 1; i < spawnedIn.size(); ++i)
+        gaps.insert(spawnedIn[i] - spawnedIn[i - 1]);
+    EXPECT_EQ(gaps, (std::set<int> { 2, 3 }));
 }
 
 TEST_F(Emitters, APeriodOfTwoSpawnsOneParticleEveryFrame)
