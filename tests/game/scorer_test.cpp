@@ -25,25 +25,30 @@ protected:
 
 struct Example {
     const char* name;
-    int chain, plain, special;
+    int chain, plain, layered, special;
     int points, chainAfter;
 };
 
 TEST_F(ScorerTest, WorkedExamples)
 {
     const Example examples[] = {
-        {"line of three", 0, 3, 0, 30, 0},
-        {"cascade line of three", 1, 3, 0, 60, 1},
-        {"line of four", 0, 4, 0, 80, 1},
-        {"line of five over a score cell", 0, 4, 1, 620, 2},
-        {"two lines of three", 0, 6, 0, 240, 3},
-        {"capped step factor", 9, 4, 0, 400, 9},
+        {"line of three", 0, 3, 0, 0, 30, 0},
+        {"cascade line of three", 1, 3, 0, 0, 60, 1},
+        {"line of four", 0, 4, 0, 0, 80, 1},
+        {"line of five over a score cell", 0, 4, 0, 1, 620, 2},
+        {"two lines of three", 0, 6, 0, 0, 240, 3},
+        // The step factor (entries + chain - 2) stays within 0..10.
+        {"step factor at the cap", 8, 4, 0, 0, 400, 9},
+        {"capped step factor", 9, 4, 0, 0, 400, 9},
+        {"a layer alone: factor held at 0", 0, 0, 1, 0, 50, 0},
+        {"a layer alone on a chain: factor 0", 1, 0, 1, 0, 50, 0},
+        {"a layer alone on a longer chain: factor 1", 2, 0, 1, 0, 60, 0},
     };
     for (const Example& e : examples) {
         SCOPED_TRACE(e.name);
         rig.scorer().score = 0;
         rig.scorer().chain = e.chain;
-        queue(e.plain, 0, e.special);
+        queue(e.plain, e.layered, e.special);
         rig.scorer().scoreStep();
         EXPECT_EQ(rig.scorer().score, e.points);
         EXPECT_EQ(rig.scorer().chain, e.chainAfter);
@@ -75,14 +80,26 @@ TEST_F(ScorerTest, QueueHoldsEveryCellTwice)
 
 TEST_F(ScorerTest, StepSoundsAndComboMessages)
 {
-    const char* sounds[] = {"sound row", "sound row3", "sound row4", "sound row5", "sound row5"};
-    for (int steps = 0; steps < 5; ++steps) {
+    struct Case {
+        int steps;
+        const char* sound;
+        int message;
+    };
+    const Case cases[] = {
+        {0, "sound row", -1},  {1, "sound row3", -1}, {2, "sound row4", MESSAGE_COMBO},
+        {3, "sound row5", -1}, {4, "sound row5", MESSAGE_SUPERCOMBO}, {5, "sound row5", -1},
+        {6, "sound row5", MESSAGE_ULTRACOMBO}, {7, "sound row5", -1}, {8, "sound row5", MESSAGE_UNBELIEVABLE},
+        {9, "sound row5", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
         rig.events.clear();
-        rig.field().scoringSteps = steps;
+        rig.field().scoringSteps = c.steps;
         rig.scorer().messageType = -1;
         rig.scorer().scoreStep();
-        EXPECT_EQ(rig.events.back(), sounds[steps]);
-        EXPECT_EQ(rig.scorer().messageType, steps == 2 ? MESSAGE_COMBO : steps == 4 ? MESSAGE_SUPERCOMBO : -1);
+        ASSERT_FALSE(rig.events.empty());
+        EXPECT_EQ(rig.starting("sound row"), std::vector<std::string> {c.sound});
+        EXPECT_EQ(rig.scorer().messageType, c.message);
     }
 }
 
@@ -114,15 +131,39 @@ TEST_F(ScorerTest, FullCollectorGivesTheBonusOnce)
     EXPECT_EQ(rig.scorer().messageType, MESSAGE_GEMBONUS);
 }
 
-TEST_F(ScorerTest, CubeModeNeedsEightOfAColour)
+// A colour cleared four times in a step (eight in the cube mode) gives a
+// small gem; more give a big one, which also fills a collector slot.
+TEST_F(ScorerTest, AGemNeedsFourOfAColourOrEightInTheCubeMode)
 {
-    rig.field().mode = MODE_CUBE;
-    rig.field().colourTally[1] = 4;
-    rig.scorer().scoreStep();
-    EXPECT_EQ(rig.scorer().gems, 0);
-    rig.field().colourTally[1] = 8;
-    rig.scorer().scoreStep();
-    EXPECT_EQ(rig.scorer().gems, 1);
+    struct Case {
+        int mode, tally;
+        int gems;
+        const char* spawned;  // nullptr for no gem
+        int collected;
+    };
+    const Case cases[] = {
+        {MODE_QUEST, 3, 0, nullptr, 0},
+        {MODE_QUEST, 4, 1, "effect SpawnGem 300 120 1", 0},
+        {MODE_QUEST, 5, 1, "effect SpawnGem 300 120 2", 1},
+        {MODE_CUBE, 4, 0, nullptr, 0},
+        {MODE_CUBE, 7, 0, nullptr, 0},
+        {MODE_CUBE, 8, 1, "effect SpawnGem 300 120 1", 0},
+        {MODE_CUBE, 9, 1, "effect SpawnGem 300 120 2", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + ": " + std::to_string(c.tally));
+        rig.events.clear();
+        rig.scorer().gems = 0;
+        rig.scorer().collectorFilled = 0;
+        rig.field().mode = c.mode;
+        rig.field().colourTally[1] = c.tally;
+        rig.field().colourMean[1] = 300 + 1000 * 120;
+        rig.scorer().scoreStep();
+        EXPECT_EQ(rig.scorer().gems, c.gems);
+        EXPECT_EQ(rig.starting("effect SpawnGem"),
+                  c.spawned ? std::vector<std::string> {c.spawned} : std::vector<std::string> {});
+        EXPECT_EQ(rig.scorer().collectorFilled, c.collected);
+    }
 }
 
 TEST_F(ScorerTest, PuzzleGemsStayOutOfTheCollector)
@@ -139,13 +180,31 @@ TEST_F(ScorerTest, PuzzleGemsStayOutOfTheCollector)
 TEST_F(ScorerTest, OneBonusLifePerQuarterMillion)
 {
     const int lives = rig.game.lives;
-    rig.scorer().addScore(249990);
-    EXPECT_EQ(rig.game.lives, lives);
-    rig.scorer().addScore(600000);
-    EXPECT_EQ(rig.game.lives, lives + 1);
-    EXPECT_EQ(rig.scorer().bonusLivesGiven, 1);
-    rig.scorer().addScore(10);
-    EXPECT_EQ(rig.game.lives, lives + 2);
+    struct Step {
+        int points;
+        int livesGained;
+    };
+    // The running score: 249999, 250000, 499999, 1099999, 1100000.
+    const Step steps[] = {
+        {249999, 0}, {1, 1}, {249999, 1}, {600000, 2}, {1, 3},
+    };
+    for (const Step& step : steps) {
+        rig.scorer().addScore(step.points);
+        EXPECT_EQ(rig.game.lives, lives + step.livesGained) << "score " << rig.scorer().score;
+    }
+    EXPECT_EQ(rig.scorer().bonusLivesGiven, 3) << "one life per score change, however many quarters it passed";
+}
+
+TEST_F(ScorerTest, NoBonusLivesOutsideTheQuest)
+{
+    const int lives = rig.game.lives;
+    for (int mode : {MODE_ACTION, MODE_CUBE, MODE_PUZZLE}) {
+        rig.field().mode = mode;
+        rig.scorer().score = 0;
+        rig.scorer().addScore(BONUS_LIFE_POINTS);
+        EXPECT_EQ(rig.game.lives, lives) << mode;
+        EXPECT_EQ(rig.scorer().bonusLivesGiven, 0) << mode;
+    }
 }
 
 TEST_F(ScorerTest, ProgressGrowsInTheEndlessModes)
@@ -158,12 +217,14 @@ TEST_F(ScorerTest, ProgressGrowsInTheEndlessModes)
 
 TEST(CollectorSlots, FollowTheEpisodes)
 {
-    EXPECT_EQ(collectorSlotsFor(5), 3);
-    EXPECT_EQ(collectorSlotsFor(6), 4);
-    EXPECT_EQ(collectorSlotsFor(17), 5);
-    EXPECT_EQ(collectorSlotsFor(24), 6);
-    EXPECT_EQ(collectorSlotsFor(25), 7);
-    EXPECT_EQ(collectorSlotsFor(33), 8);
+    struct Case {
+        int level, slots;
+    };
+    const Case cases[] = {
+        {1, 3}, {5, 3}, {6, 4}, {11, 4}, {12, 5}, {17, 5}, {18, 6}, {24, 6}, {25, 7}, {32, 7}, {33, 8}, {40, 8},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(collectorSlotsFor(c.level), c.slots) << c.level;
 }
 
 }  // namespace

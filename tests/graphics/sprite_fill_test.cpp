@@ -10,11 +10,14 @@ TEST_F(SpriteFill, AlphaByteZeroAndFrom240FillOpaqueBetweenBlends)
         std::uint32_t color;
         std::uint16_t expected;
     };
-    // Over blue 31: red 31 at 128/256 gives red (31<<11)*128>>8 -> 15, blue 31*127>>8 -> 15.
+    // Over blue 31: red 31 at a/256 gives red 31*a>>8, blue 31*(255-a)>>8.
     const Case cases[] = {
         { 0x00FF0000, rgb565(31, 0, 0) },
-        { 0xF0FF0000, rgb565(31, 0, 0) },
+        { 0x01FF0000, rgb565(0, 0, 30) },
         { 0x80FF0000, rgb565(15, 0, 15) },
+        { 0xEFFF0000, rgb565(28, 0, 1) },
+        { 0xF0FF0000, rgb565(31, 0, 0) },
+        { 0xFFFF0000, rgb565(31, 0, 0) },
     };
     for (const Case& c : cases) {
         Sprite* sprite = surfaceSprite(4, 4, rgb565(0, 0, 31));
@@ -44,7 +47,9 @@ TEST_F(SpriteFill, DarkenDoesNothingTo15MultipliesBelow240AndBlacksOutAbove)
         int amount;
         std::uint16_t expected;
     };
-    const Case cases[] = { { 15, start }, { 128, rgb565(15, 31, 15) }, { 240, 0 }, { 255, 0 } };
+    // Each channel c becomes c * (255 - amount) >> 8.
+    const Case cases[] = { { 15, start },           { 16, rgb565(28, 58, 28) }, { 128, rgb565(15, 31, 15) },
+                           { 239, rgb565(1, 3, 1) }, { 240, 0 },                 { 255, 0 } };
     for (const Case& c : cases) {
         Sprite* sprite = surfaceSprite(2, 2, start);
         sprite->Darken(0, 0, 2, 2, c.amount);
