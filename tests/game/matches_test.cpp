@@ -89,7 +89,14 @@ TEST(Matches, BadLineOfThePlayersSwapAddsLayers)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(rig.field().cell(i).background, 1);
     EXPECT_EQ(rig.scorer().score, 0);
-    EXPECT_GE(rig.scorer().chain, 0);
+    // The bad line's step queued nothing: the chain it leaves is none, so a
+    // line the move clears next is paid in full, not less.
+    EXPECT_EQ(rig.scorer().chain, 0);
+    rig.scorer().score = 0;
+    for (int cell : {5, 6, 7})
+        rig.scorer().queueScore(cell);
+    rig.scorer().scoreStep();
+    EXPECT_EQ(rig.scorer().score, 30);
 }
 
 TEST(Matches, BadGiftInACascadeScores)
