@@ -1,0 +1,31 @@
+// The test binary's entry. The suite runs headless and in the C locale
+// whether ctest starts it (which sets the same in the environment) or a
+// person runs the binary from a desktop's terminal: the settings are made
+// here, before any test, and the desktop's display and session bus are
+// put out of reach so that no test opens a real window or talks to them.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+
+namespace {
+
+void useHeadlessSurroundings()
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("LC_ALL", "C", 1);
+    setenv("LANGUAGE", "", 1);
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS" })
+        unsetenv(name);
+    std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    useHeadlessSurroundings();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
