@@ -225,7 +225,9 @@ bool customCursorShown() { return Screens ? Screens->customCursor : NOTCustom ==
 
 }  // namespace
 
-void installGameHooks()
+ShellHooks gameHooks()
 {
-    setShellHooks({ gameStartUp, gameFrame, gameRestingWait, gameShutDown, routeMessage, volumeToKeep, customCursorShown });
+    return { gameStartUp, gameFrame, gameRestingWait, gameShutDown, routeMessage, volumeToKeep, customCursorShown };
 }
+
+void installGameHooks() { setShellHooks(gameHooks()); }

@@ -2,6 +2,7 @@
 // Start-up, the frame and shut-down of the game, plugged into the shell.
 
 #include "platform/window.h"
+#include "shell/runwin.h"
 
 #include <vector>
 
@@ -39,5 +40,8 @@ Screen* createProgramScreen(const char* screenName);
 // The names createProgramScreen has a class for.
 std::vector<const char*> programScreenNames();
 
-// Makes the shell run the three above and route messages to the screens.
+// The hooks that run the game in the shell: the three above, the resting
+// wait, the screens' messages and the settings written back at exit.
+ShellHooks gameHooks();
+// Makes the shell run the game's hooks.
 void installGameHooks();
