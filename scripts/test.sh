@@ -35,9 +35,9 @@ stage() {
 suite() {
   local folder=$1
   shift
-  (cd "$root/$folder" && env "$@" ctest --output-on-failure -j "$jobs") | tee "$root/$folder.tests.log"
+  (cd "$root/$folder" && env "$@" ctest --output-on-failure -j "$jobs") | tee "$root/$folder/tests.log"
   echo "slowest tests:"
-  sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .*Passed *\([0-9.]*\) sec$/\2 \1/p' "$root/$folder.tests.log" |
+  sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .*Passed *\([0-9.]*\) sec$/\2 \1/p' "$root/$folder/tests.log" |
     sort -rn | head -5
 }
 

@@ -1,6 +1,7 @@
 #include "support/temp_folder.h"
 
 #include "foundation/gerr.h"
+#include "foundation/ini.h"
 #include "platform/paths.h"
 
 #include <algorithm>
@@ -21,8 +22,10 @@ TempFolder::TempFolder()
     path_ = buffer.data();
     previous_ = fs::current_path().string();
     // The error log stays open where it was first written: reports of this
-    // test go to this folder's log, not to an earlier test's.
+    // test go to this folder's log, not to an earlier test's. The settings
+    // file read last is kept too: the same name here is another file.
     gerrClose();
+    iniRelease();
     fs::current_path(path_);
     platform::forgetDirectoryListings();
 }
@@ -31,6 +34,7 @@ TempFolder::~TempFolder()
 {
     std::error_code ignored;
     gerrClose();
+    iniRelease();
     fs::current_path(previous_, ignored);
     fs::remove_all(path_, ignored);
     platform::forgetDirectoryListings();
