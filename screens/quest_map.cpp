@@ -167,14 +167,14 @@ void QuestMap::draw(int offsetX, int offsetY, Sprite* target)
 int QuestMap::keyDown(unsigned key, std::intptr_t lparam)
 {
     // Nothing counts while an episode is revealed or a choice fades out.
-    if (revealEpisode_ || choice_)
+    if (!takesInput())
         return 0;
     return Screen::keyDown(key, lparam);
 }
 
 int QuestMap::onCommand(Widget* child)
 {
-    if (!child || revealEpisode_ || choice_ || !Screens)
+    if (!child || !takesInput() || !Screens)
         return 0;
     const std::string_view control = child->name;
     for (int e = 1; e <= EPISODES; ++e)

@@ -44,6 +44,13 @@ constexpr int kAsideX = 20, kAsideY = 580;  // clear of the board and the panel
 // The simulated window always has the mouse.
 bool mouseInSimulatedWindow() { return true; }
 
+// The ms a line gives after its words, 20 s when it gives none.
+int waitLimit(std::istream& in)
+{
+    int given = 0;
+    return in >> given ? given : kScreenWait;
+}
+
 }  // namespace
 
 UiSession::UiSession(std::ostream& out, std::ostream& err) : out_(out), err_(err)
@@ -219,29 +226,34 @@ void UiSession::printHint()
         out_ << "hint none\n";
 }
 
-// The control of the current screen or dialog, once it is shown, enabled
-// and in place, the screen taking input; frames until then, at most
-// kScreenWait ms. None when it does not come.
-const Widget* UiSession::waitForControl(const std::string& name)
+// Frames until done holds for the current screen or dialog, at most limit
+// ms; whether it came.
+bool UiSession::framesUntil(const std::function<bool(const Screen&)>& done, int limit)
 {
     for (int waited = 0; !ended_; waited += frameLength_) {
         const Screen* current = Screens ? Screens->currentScreen() : nullptr;
-        const Widget* control = current ? current->findChild(name.c_str()) : nullptr;
-        if (control && control->visible && control->enabled && current->takesInput())
-            return control;
-        if (waited >= kScreenWait)
+        if (current && done(*current))
+            return true;
+        if (waited >= limit)
             break;
         frames(frameLength_);
     }
-    return nullptr;
+    return false;
 }
 
-// A left click at the centre of a control of the current screen or
-// dialog once it takes it; false when it is missing, hidden or disabled.
+// A left click at the centre of a control of the current screen or dialog
+// once it is shown, enabled and in place and the screen takes input
+// (frames until then, at most kScreenWait ms); false when it does not come.
 bool UiSession::clickControl(const std::string& name)
 {
-    const Widget* control = waitForControl(name);
-    if (!control) {
+    const Widget* control = nullptr;
+    const bool ready = framesUntil(
+        [&](const Screen& current) {
+            control = current.findChild(name.c_str());
+            return control && control->visible && control->enabled && current.takesInput();
+        },
+        kScreenWait);
+    if (!ready) {
         err_ << "uiscript: no control " << name << " to click\n";
         return false;
     }
@@ -253,17 +265,8 @@ bool UiSession::clickControl(const std::string& name)
 // by default); false when it does not.
 bool UiSession::waitForInput(std::istream& in)
 {
-    int limit = kScreenWait;
-    if (int given = 0; in >> given)
-        limit = given;
-    for (int waited = 0; !ended_; waited += frameLength_) {
-        const Screen* current = Screens ? Screens->currentScreen() : nullptr;
-        if (current && current->takesInput())
-            return true;
-        if (waited >= limit)
-            break;
-        frames(frameLength_);
-    }
+    if (framesUntil([](const Screen& current) { return current.takesInput(); }, waitLimit(in)))
+        return true;
     err_ << "uiscript: the screen took no input\n";
     return false;
 }
@@ -272,15 +275,8 @@ bool UiSession::waitForInput(std::istream& in)
 // at most the given ms (20 s by default); false when it does not come.
 bool UiSession::waitForScreen(const std::string& name, std::istream& in)
 {
-    int limit = kScreenWait;
-    if (int given = 0; in >> given)
-        limit = given;
-    for (int waited = 0; waited <= limit && !ended_; waited += frameLength_) {
-        const Screen* current = Screens ? Screens->currentScreen() : nullptr;
-        if (current && name == current->name)
-            return true;
-        frames(frameLength_);
-    }
+    if (framesUntil([&](const Screen& current) { return name == current.name; }, waitLimit(in)))
+        return true;
     err_ << "uiscript: " << name << " did not come\n";
     return false;
 }

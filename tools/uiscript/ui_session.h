@@ -7,7 +7,7 @@
 #include <string>
 
 class GameScreen;
-class Widget;
+class Screen;
 
 class UiSession {
 public:
@@ -37,8 +37,8 @@ private:
     void printState();
     void printHint();
     void printTextContrast();
+    bool framesUntil(const std::function<bool(const Screen&)>& done, int limit);
     bool clickControl(const std::string& name);
-    const Widget* waitForControl(const std::string& name);
     bool waitForInput(std::istream& in);
     void clickCell(int index);
     void press(int x, int y);
