@@ -189,7 +189,7 @@ int measure()
         return 1;
     }
     gameRandom.seed(2024);
-    game->startAction();
+    game->startMode(playMode(MODE_ACTION));
     Player player(*game);
     const PlayFigures figures = playFrames(player, game->play().field);
     if (figures.frameMs.size() < kPlayFrames) {

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kPuzzleMode = 1;
 constexpr float kRise = 0.0175f;  // pixels per ms
 
 }  // namespace
@@ -42,8 +41,7 @@ void ScorePopup::Draw(Sprite* target)
 
 void EffectSystem::SpawnScorePopup(int x, int y, int points)
 {
-    // The puzzle mode counts no points on the board.
-    if (game().boardMode() == kPuzzleMode)
+    if (!game().popsPoints())
         return;
     Add(std::make_unique<ScorePopup>(x, y, points));
 }

@@ -154,10 +154,10 @@ void GameScreen::refreshTimeBar()
 {
     if (!timeBar_)
         return;
-    if (play_.field.mode == MODE_QUEST) {
+    if (play_.field.playsAgainstClock()) {
         if (fadeTimer_ > 0 && play_.field.timeLimit > 0)
             timeBar_->setValue(static_cast<float>(play_.field.timeLeft) / static_cast<float>(play_.field.timeLimit));
-    } else if (play_.endless()) {
+    } else if (play_.hasGoalBar()) {
         play_.moveGoalBar();
         if (play_.scorer.goal > 0)
             timeBar_->setValue(play_.scorer.progress / static_cast<float>(play_.scorer.goal));
@@ -171,7 +171,7 @@ void GameScreen::refreshTimeBar()
 void GameScreen::finishLevel()
 {
     const LevelEnd end = play_.concludeLevel();
-    const bool lost = end == LevelEnd::TimeUp || end == LevelEnd::GameOver;
+    const bool lost = end == LevelEnd::TimeUp || end == LevelEnd::GameOver || end == LevelEnd::RoundOver;
     leaveTimer_ = 0;
     if (lost) {
         stopMusic();
@@ -199,7 +199,7 @@ void GameScreen::draw(int, int, Sprite* target)
     if (giftsHidden_)
         return;
     if (tutorialOpen_) {
-        collector_.draw(target, play_.scorer, play_.field.mode);
+        collector_.draw(target, play_.scorer, play_.field.mode());
         if (Effects)
             Effects->DrawAll(target);
         drawOverlay(play_.field, *target);
@@ -210,7 +210,7 @@ void GameScreen::draw(int, int, Sprite* target)
     drawBoardCursor(*target);
     if (episodeVisible_ && episodePicture_)
         target->Draw(episodeX_, episodeY_, episodePicture_, OP_ALPHA, 0);
-    collector_.draw(target, play_.scorer, play_.field.mode);
+    collector_.draw(target, play_.scorer, play_.field.mode());
     if (Effects)
         Effects->DrawAll(target);
     combo_.draw(target, play_.scorer.messageTimer);

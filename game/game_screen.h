@@ -1,5 +1,5 @@
 #pragma once
-// The "game" screen on which all four modes are played: it owns the play
+// The "game" screen on which every mode is played: it owns the play
 // state with the field, shows the level's pictures, the cached board image
 // and the moving parts over it, fades in at each level start and out when
 // leaving, routes the player's input to the field and the side panel, and
@@ -33,8 +33,8 @@ public:
     void startQuest(int level);
     void continueQuest(int level);
     void startPuzzle(int level);
-    void startAction();
-    void startCube();
+    // Any mode as the main menu enters it.
+    void startMode(const PlayMode& mode);
     // Called by the level-end screens.
     void nextLevel();
     void restartLevel();
@@ -91,7 +91,7 @@ private:
 
     // PlayView.
     void rebuildLevelBackground() override;
-    void showModeWidgets(int mode) override;
+    void showModeWidgets(const PlayMode& mode) override;
     void showNumbers() override;
     bool openTutorial(Tip tip, int x, int y) override;
     FieldDialog* openDialog(const char* name) override;

@@ -42,17 +42,10 @@ void GameScreen::startPuzzle(int level)
 }
 
 // A new endless game shows at once; one that goes on fades in.
-void GameScreen::startAction()
+void GameScreen::startMode(const PlayMode& mode)
 {
     levelStarted();
-    if (play_.startAction() && levelBegunAnew())
-        fadeTimer_ = 0;
-}
-
-void GameScreen::startCube()
-{
-    levelStarted();
-    if (play_.startCube() && levelBegunAnew())
+    if (play_.startMode(mode) && mode.entry == ModeEntry::Continued && levelBegunAnew())
         fadeTimer_ = 0;
 }
 
@@ -127,7 +120,7 @@ EpisodePicture GameScreen::episodePicture() const
     return { episodePicture_, episodeX_, episodeY_ };
 }
 
-void GameScreen::showModeWidgets(int mode)
+void GameScreen::showModeWidgets(const PlayMode& mode)
 {
     for (const char* widgetName : kModeWidgets) {
         const bool shown = playModeShows(mode, widgetName);
@@ -144,7 +137,7 @@ void GameScreen::showModeWidgets(int mode)
 void GameScreen::showNumbers()
 {
     if (Widget* w = widget("level"))
-        w->setText(levelLabel(play_.field.mode, play_.boardLevel()).c_str());
+        w->setText(levelLabel(play_.field.mode(), play_.boardLevel()).c_str());
     if (Widget* w = widget("lifes"))
         w->setNumber(play_.lives);
     if (Widget* w = widget("score"))
@@ -156,7 +149,7 @@ void GameScreen::showNumbers()
 
 bool GameScreen::openTutorial(Tip tip, int x, int y)
 {
-    const char* file = playMode(play_.field.mode).tutorialFile;
+    const char* file = play_.field.mode().tutorialFile;
     char section[16], key[16];
     std::snprintf(section, sizeof section, "%d", tipSection(tip));
     for (int i = 0; i < BUBBLE_LINES; ++i) {
@@ -214,7 +207,7 @@ int GameScreen::onCommand(Widget* child)
         rebuildBoardImage(true);
         Screen* help = Screens ? Screens->openDialog(screen_name::kHelpMenu) : nullptr;
         if (auto* pages = dynamic_cast<PagedScreen*>(help))
-            pages->setPage(playMode(play_.field.mode).helpPage);
+            pages->setPage(play_.field.mode().helpPage);
     } else if (w == "undo") {
         play_.undo();
     } else if (w == "hint") {

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kTop = 10, kSlotStep = 48;
 constexpr int kGemOffsetX = 18, kGemOffsetY = 13;
-constexpr int kQuestShift = 32;  // the quest's side panel is wider
 
 }  // namespace
 
@@ -18,11 +17,11 @@ GemCollectorDrawing::GemCollectorDrawing()
 {
 }
 
-void GemCollectorDrawing::draw(Sprite* target, const Scorer& scorer, int mode) const
+void GemCollectorDrawing::draw(Sprite* target, const Scorer& scorer, const PlayMode& mode) const
 {
-    if (!target || mode == MODE_PUZZLE)
+    if (!target || !mode.scores)
         return;
-    const int left = 398 - 24 * scorer.collectorSlots + (mode == MODE_QUEST ? kQuestShift : 0);
+    const int left = 398 - 24 * scorer.collectorSlots + mode.collectorShift;
     for (int i = 0; i < scorer.collectorSlots; ++i) {
         const int x = left + kSlotStep * i;
         target->Draw(x, kTop, slot_, OP_ALPHA, 0);

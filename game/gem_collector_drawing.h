@@ -3,14 +3,15 @@
 // put in them.
 
 class Scorer;
+struct PlayMode;
 class Sprite;
 
 class GemCollectorDrawing {
 public:
     // Loads the slot and gem pictures.
     GemCollectorDrawing();
-    // Nothing in the puzzle mode, which has no collector.
-    void draw(Sprite* target, const Scorer& scorer, int mode) const;
+    // Nothing in a mode without scoring, which has no collector.
+    void draw(Sprite* target, const Scorer& scorer, const PlayMode& mode) const;
 
 private:
     Sprite* slot_;

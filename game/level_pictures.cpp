@@ -50,8 +50,8 @@ EpisodePicture drawLevelPictures(Sprite& target, Sprite* base, const GameField& 
     if (base)
         target.Draw(0, 0, base, OP_ALPHA, 0);
     EpisodePicture previous;
-    const PlayMode& mode = playMode(field.mode);
-    if (field.mode == MODE_QUEST)
+    const PlayMode& mode = field.mode();
+    if (mode.episodes)
         previous = drawQuestPictures(target, level);
     if (mode.leftPicture)
         drawIfThere(target, mode.leftPicture, kPictureLeft, kPictureTop);

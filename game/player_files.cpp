@@ -6,6 +6,7 @@
 #include "game/player_names.h"
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -82,9 +83,10 @@ SavedRecord PlayerFiles::readRecord()
         return record;
     }
     // Cut short, or longer than any record: not what the game wrote.
-    const bool knownSize = bytes.size() == SAVED_RECORD_SIZE || bytes.size() == OLDER_SAVED_RECORD_SIZE;
+    const bool knownSize =
+        std::find(SAVED_RECORD_SIZES.begin(), SAVED_RECORD_SIZES.end(), bytes.size()) != SAVED_RECORD_SIZES.end();
     if (!decodeSavedRecord(bytes, record) || !knownSize)
-        keepAside(recordPath(), bytes, "saved game damaged (not 46 or 47 bytes long), a copy kept aside; its whole fields are used");
+        keepAside(recordPath(), bytes, "saved game damaged (not 46, 47 or 50 bytes long), a copy kept aside; its whole fields are used");
     return record;
 }
 
@@ -158,10 +160,11 @@ void PlayerFiles::deleteBoard(int mode)
 std::vector<std::string> PlayerFiles::files() const
 {
     std::vector<std::string> all { recordPath() };
-    for (int mode : { MODE_QUEST, MODE_ACTION, MODE_CUBE }) {
-        all.push_back(boardPath(mode));
-        all.push_back(nextBoardPath(mode));
-    }
+    for (const PlayMode& mode : playModes())
+        if (mode.boardSuffix) {
+            all.push_back(boardPath(mode.number));
+            all.push_back(nextBoardPath(mode.number));
+        }
     return all;
 }
 

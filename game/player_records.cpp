@@ -40,4 +40,12 @@ void PlayerRecords::deleteBoard(int mode)
         currentFiles().deleteBoard(mode);
 }
 
-void PlayerRecords::enterHighScore(std::int32_t score, bool relaxed) { addHighScore(score, relaxed); }
+void PlayerRecords::enterHighScore(const PlayMode& mode, std::int32_t score, bool relaxed)
+{
+    addHighScore(mode, score, relaxed);
+}
+
+void PlayerRecords::raiseHighScore(const PlayMode& mode, std::int32_t previous, std::int32_t score)
+{
+    ::raiseHighScore(mode, previous, score);
+}

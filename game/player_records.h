@@ -1,6 +1,6 @@
 #pragma once
 // The current player's games in their files (PlayerFiles) and the program's
-// high-score table; nothing is saved for a player whose name cannot name a
+// high-score tables; nothing is saved for a player whose name cannot name a
 // file.
 
 #include "game/board/play_records.h"
@@ -15,7 +15,8 @@ public:
     std::string failedFile() const override { return failed_; }
     std::optional<LevelMap> loadBoard(int mode) override;
     void deleteBoard(int mode) override;
-    void enterHighScore(std::int32_t score, bool relaxed) override;
+    void enterHighScore(const PlayMode& mode, std::int32_t score, bool relaxed) override;
+    void raiseHighScore(const PlayMode& mode, std::int32_t previous, std::int32_t score) override;
 
 private:
     std::string failed_;

@@ -2,15 +2,17 @@
 
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
+#include "game/board/play_modes.h"
 #include "game/player_list.h"
 #include "menu/widget.h"
 
 #include <algorithm>
-#include <iterator>
+#include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
-HighScore HighScores[HIGH_SCORE_COUNT];
 int CurrentPlayer = -1;
 char CurrentPlayerName[PLAYER_NAME_SIZE] = {};
 
@@ -18,49 +20,183 @@ namespace {
 
 constexpr const char* kGameIni = "game.ini";
 
+struct SectionScores {
+    const char* section;
+    HighScoreTable rows;
+};
+
+// One table for each section the modes name, in the modes' order.
+std::vector<SectionScores>& scoreTables()
+{
+    static std::vector<SectionScores> tables = [] {
+        std::vector<SectionScores> made;
+        for (const PlayMode& mode : playModes()) {
+            const auto sameSection = [&mode](const SectionScores& table) {
+                return std::strcmp(table.section, mode.highScores) == 0;
+            };
+            if (mode.highScores && std::none_of(made.begin(), made.end(), sameSection))
+                made.push_back({ mode.highScores, {} });
+        }
+        return made;
+    }();
+    return tables;
+}
+
+SectionScores* scoresOf(const PlayMode& mode)
+{
+    if (!mode.highScores)
+        return nullptr;
+    for (SectionScores& table : scoreTables())
+        if (std::strcmp(table.section, mode.highScores) == 0)
+            return &table;
+    return nullptr;
+}
+
 std::string numbered(const char* stem, int i) { return stem + std::to_string(i); }
 
-}  // namespace
-
-void readHighScores()
+// A score as the table writes it, a whole number from 0 up; a missing one
+// is 0.
+bool readScore(std::string_view text, std::int32_t& score)
 {
-    for (int i = 0; i < HIGH_SCORE_COUNT; ++i) {
-        copyText(HighScores[i].name, iniGetString(kGameIni, "highscores", numbered("name", i).c_str()));
-        HighScores[i].score = iniGetInt(kGameIni, "highscores", numbered("score", i).c_str());
-        const std::string_view mark = iniGetString(kGameIni, "highscores", numbered("relaxed", i).c_str());
-        HighScores[i].relaxed = mark == "1";
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    score = 0;
+    if (text.empty())
+        return true;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), score);
+    return error == std::errc() && end == text.data() + text.size() && score >= 0;
+}
+
+// False when the section's scores are damaged.
+bool readTable(const char* section, HighScoreTable& rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        HighScore& entry = rows[i];
+        entry = {};
+        const int row = static_cast<int>(i);
+        if (!readScore(iniGetString(kGameIni, section, numbered("score", row).c_str()), entry.score) ||
+            (i > 0 && entry.score > rows[i - 1].score))
+            return false;
+        copyText(entry.name, iniGetString(kGameIni, section, numbered("name", row).c_str()));
+        const std::string_view mark = iniGetString(kGameIni, section, numbered("relaxed", row).c_str());
+        entry.relaxed = mark == "1";
+    }
+    return true;
+}
+
+void writeTable(const SectionScores& table)
+{
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const HighScore& entry = table.rows[i];
+        const int row = static_cast<int>(i);
+        iniSetString(kGameIni, table.section, numbered("name", row).c_str(), entry.name);
+        iniSetInt(kGameIni, table.section, numbered("score", row).c_str(), entry.score);
+        // A mark is written where there is one, or where one was.
+        const std::string mark = numbered("relaxed", row);
+        if (entry.relaxed || *iniGetString(kGameIni, table.section, mark.c_str()))
+            iniSetInt(kGameIni, table.section, mark.c_str(), entry.relaxed ? 1 : 0);
     }
 }
 
 // The table in one write: a stop midway never leaves it half shifted. A
 // file that cannot be read as text is left as it is.
+void saveTable(const SectionScores& table)
+{
+    if (!iniFileIsText(kGameIni))
+        return;
+    IniBatch batch;
+    writeTable(table);
+}
+
+// The current player's entry before the first whose score is not greater,
+// the last entry falling out; the rank, or -1.
+int enterRow(HighScoreTable& rows, std::int32_t score, bool relaxed)
+{
+    const auto rank =
+        std::find_if(rows.begin(), rows.end(), [score](const HighScore& entry) { return entry.score <= score; });
+    if (rank == rows.end())
+        return -1;
+    std::move_backward(rank, rows.end() - 1, rows.end());
+    *rank = {};
+    copyText(rank->name, CurrentPlayerName);
+    rank->score = score;
+    rank->relaxed = relaxed;
+    return static_cast<int>(rank - rows.begin());
+}
+
+}  // namespace
+
+const HighScoreTable& highScoreTable(const PlayMode& mode)
+{
+    static const HighScoreTable none {};
+    const SectionScores* table = scoresOf(mode);
+    return table ? table->rows : none;
+}
+
+HighScoreTable& mutableHighScoreTable(const PlayMode& mode)
+{
+    static HighScoreTable scratch {};
+    if (SectionScores* table = scoresOf(mode))
+        return table->rows;
+    scratch = {};
+    return scratch;
+}
+
+void readHighScores()
+{
+    for (SectionScores& table : scoreTables()) {
+        if (readTable(table.section, table.rows))
+            continue;
+        table.rows = {};
+        const std::string damage = std::string("game.ini: the high scores of [") + table.section +
+                                   "] are damaged (a score that is no whole number from 0 up, or above the one "
+                                   "before it); that table starts empty";
+        GERR_REPORT(damage.c_str());
+    }
+}
+
 void writeHighScores()
 {
     if (!iniFileIsText(kGameIni))
         return;
     IniBatch batch;
-    for (int i = 0; i < HIGH_SCORE_COUNT; ++i) {
-        iniSetString(kGameIni, "highscores", numbered("name", i).c_str(), HighScores[i].name);
-        iniSetInt(kGameIni, "highscores", numbered("score", i).c_str(), HighScores[i].score);
-        // A mark is written where there is one, or where one was.
-        const std::string mark = numbered("relaxed", i);
-        if (HighScores[i].relaxed || *iniGetString(kGameIni, "highscores", mark.c_str()))
-            iniSetInt(kGameIni, "highscores", mark.c_str(), HighScores[i].relaxed ? 1 : 0);
-    }
+    for (const SectionScores& table : scoreTables())
+        writeTable(table);
 }
 
-int addHighScore(std::int32_t score, bool relaxed)
+int addHighScore(const PlayMode& mode, std::int32_t score, bool relaxed)
 {
-    const auto rank = std::find_if(std::begin(HighScores), std::end(HighScores),
-                                   [score](const HighScore& entry) { return entry.score <= score; });
-    if (rank == std::end(HighScores))
+    SectionScores* table = scoresOf(mode);
+    if (!table)
         return -1;
-    std::move_backward(rank, std::end(HighScores) - 1, std::end(HighScores));
-    copyText(rank->name, CurrentPlayerName);
-    rank->score = score;
-    rank->relaxed = relaxed;
-    writeHighScores();
-    return static_cast<int>(rank - std::begin(HighScores));
+    const int rank = enterRow(table->rows, score, relaxed);
+    if (rank >= 0)
+        saveTable(*table);
+    return rank;
+}
+
+int raiseHighScore(const PlayMode& mode, std::int32_t previous, std::int32_t score)
+{
+    SectionScores* table = scoresOf(mode);
+    if (!table)
+        return -1;
+    HighScoreTable& rows = table->rows;
+    // The name as the table holds it; a row without a name is no one's.
+    char player[HIGH_SCORE_NAME_SIZE];
+    copyText(player, CurrentPlayerName);
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const HighScore& entry) {
+        return player[0] && std::strcmp(entry.name, player) == 0 &&
+               (previous >= 0 ? entry.score == previous : entry.score <= score);
+    });
+    const bool takenOut = row != rows.end();
+    if (takenOut) {
+        std::move(row + 1, rows.end(), row);
+        rows.back() = {};
+    }
+    const int rank = enterRow(rows, score, false);
+    if (rank >= 0 || takenOut)
+        saveTable(*table);
+    return rank;
 }
 
 void readCurrentPlayer()

@@ -31,6 +31,7 @@ inline constexpr char kLevelComplete[] = "levelcomplete";
 inline constexpr char kPuzzleSolved[] = "puzzlesolved";
 inline constexpr char kTimeUp[] = "timeup";
 inline constexpr char kGameOver[] = "gameover";
+inline constexpr char kRoundOver[] = "roundover";
 inline constexpr char kNoMovesPuzzle[] = "nomovespuzzle";
 inline constexpr char kWinQuest[] = "winquest";
 inline constexpr char kWinPuzzle[] = "winpuzzle";

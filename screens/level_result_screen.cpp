@@ -28,6 +28,6 @@ void LevelResultScreen::goOn()
 {
     const GameScreen* board = game();
     const bool newEpisode =
-        board && board->play().field.mode == MODE_QUEST && opensEpisode(board->play().level);
+        board && board->play().field.mode().episodes && opensEpisode(board->play().level);
     leaveAfterFade(newEpisode ? FlowExit::QuestMap : FlowExit::NextLevel);
 }

@@ -3,6 +3,7 @@
 #include "effects/effect_system.h"
 #include "effects/emitter_presets.h"
 #include "foundation/ini.h"
+#include "game/board/play_modes.h"
 #include "game/game_screen.h"
 #include "game/program_state.h"
 #include "game/screen_names.h"
@@ -22,23 +23,6 @@ bool insideNameArea(int x, int y)
     return x > NAME_AREA_LEFT && x < NAME_AREA_RIGHT && y > NAME_AREA_TOP && y < NAME_AREA_BOTTOM;
 }
 
-// The texts of language.ini that say what each mode button's mode is.
-struct ModeDescription {
-    std::string_view control;
-    const char* key;
-};
-constexpr ModeDescription kModeDescriptions[] = {
-    { "quest", "aboutquest" }, { "puzzle", "aboutpuzzle" }, { "action", "aboutaction" }, { "cube", "aboutcube" }
-};
-
-const char* modeDescriptionKey(std::string_view control)
-{
-    for (const ModeDescription& mode : kModeDescriptions)
-        if (control == mode.control)
-            return mode.key;
-    return nullptr;
-}
-
 }  // namespace
 
 MainMenu::MainMenu()
@@ -49,7 +33,7 @@ MainMenu::MainMenu()
 
 void MainMenu::onActivate()
 {
-    startMode_ = StartMode::None;
+    chosen_ = nullptr;
     Screen::onActivate();
     if (Widget* name = findChild("name"))
         name->setText(CurrentPlayerName);
@@ -71,7 +55,7 @@ int MainMenu::update(int milliseconds)
         askForAPlayer();
         return 0;
     }
-    if (time > MENU_FADE_TIME && startMode_ != StartMode::None) {
+    if (time > MENU_FADE_TIME && chosen_) {
         startChosenGame();
         return 0;
     }
@@ -89,8 +73,8 @@ void MainMenu::describeHighlightedMode()
     Widget* about = findChild("about");
     if (!about)
         return;
-    const char* key = current ? modeDescriptionKey(current->name) : nullptr;
-    const char* text = key ? iniGetString("data\\language.ini", "game", key) : "";
+    const PlayMode* mode = current ? modeOfControl(current->name) : nullptr;
+    const char* text = mode ? iniGetString("data\\language.ini", "game", mode->aboutKey) : "";
     if (std::string_view(about->text) != text)
         about->setText(text);
 }
@@ -112,18 +96,11 @@ void MainMenu::askForAPlayer()
 
 void MainMenu::startChosenGame()
 {
-    const StartMode mode = startMode_;
+    const PlayMode& mode = *chosen_;
     time = -MENU_FADE_TIME;
     confettiOnActivation = true;
-    auto* game = Screens ? Screens->openScreenAs<GameScreen>(screen_name::kGame, true) : nullptr;
-    if (!game)
-        return;
-    switch (mode) {
-    case StartMode::Puzzle: game->startPuzzle(game->play().savedPuzzleLevel()); break;
-    case StartMode::Action: game->startAction(); break;
-    case StartMode::Cube: game->startCube(); break;
-    case StartMode::None: break;
-    }
+    if (auto* game = Screens ? Screens->openScreenAs<GameScreen>(screen_name::kGame, true) : nullptr)
+        game->startMode(mode);
 }
 
 void MainMenu::draw(int offsetX, int offsetY, Sprite* target)
@@ -131,7 +108,7 @@ void MainMenu::draw(int offsetX, int offsetY, Sprite* target)
     Screen::draw(offsetX, offsetY, target);
     if (Effects)
         Effects->DrawAll(target);
-    const int darkness = time < 0 ? -time : startMode_ != StartMode::None ? time : 0;
+    const int darkness = time < 0 ? -time : chosen_ ? time : 0;
     const int amount = static_cast<int>(std::lround(static_cast<float>(darkness) * 0.002f * 255.0f));
     if (amount > 0 && target)
         target->Darken(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, std::min(amount, 255));
@@ -150,9 +127,9 @@ int MainMenu::keyDown(unsigned key, std::intptr_t lparam)
     return Screen::keyDown(key, lparam);
 }
 
-void MainMenu::chooseMode(StartMode mode)
+void MainMenu::chooseMode(const PlayMode& mode)
 {
-    startMode_ = mode;
+    chosen_ = &mode;
     if (MusicPlayer* music = GetMusicPlayer())
         music->Stop();
 }
@@ -162,15 +139,11 @@ int MainMenu::onCommand(Widget* child)
     if (!child || !Screens || fading())
         return 0;
     const std::string_view control = child->name;
-    if (control == "quest") {
+    if (const PlayMode* mode = modeOfControl(control); mode && mode->entry == ModeEntry::QuestMap) {
         Screens->openScreen(screen_name::kQuestMap, true);
         confettiOnActivation = true;
-    } else if (control == "action") {
-        chooseMode(StartMode::Action);
-    } else if (control == "cube") {
-        chooseMode(StartMode::Cube);
-    } else if (control == "puzzle") {
-        chooseMode(StartMode::Puzzle);
+    } else if (mode) {
+        chooseMode(*mode);
     } else if (control == "options" || control == "scores" || control == "rules") {
         Screens->openDialog(control == "options"  ? screen_name::kOptions
                             : control == "scores" ? screen_name::kHighScores

@@ -1,10 +1,12 @@
 #pragma once
-// The main menu: greets the current player, starts the four modes after a
-// fade to black, and opens the options, high scores, help and player
+// The main menu: greets the current player, starts the modes after a fade
+// to black (the quest through its map), and opens the options, high scores, help and player
 // selection over itself. It fades in from black each time it is shown and
 // throws confetti on its first showing and after each game.
 
 #include "menu/screen.h"
+
+struct PlayMode;
 
 constexpr int MENU_FADE_TIME = 500;
 
@@ -26,18 +28,18 @@ public:
     bool showHighScores = false;
     bool confettiOnActivation = true;
 
-    enum class StartMode { None, Puzzle, Action, Cube };
-    StartMode startMode() const { return startMode_; }
+    // The mode chosen, none before a choice.
+    const PlayMode* chosenMode() const { return chosen_; }
 
 private:
-    bool fading() const { return time < 0 || startMode_ != StartMode::None; }
+    bool fading() const { return time < 0 || chosen_; }
     void startChosenGame();
     void askForAPlayer();
-    void chooseMode(StartMode mode);
+    void chooseMode(const PlayMode& mode);
     // The line under the mode buttons says what the highlighted mode is.
     void describeHighlightedMode();
 
-    StartMode startMode_ = StartMode::None;
+    const PlayMode* chosen_ = nullptr;
 };
 
 // The area of the player's name: a click inside opens the player selection.

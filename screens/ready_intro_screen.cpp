@@ -58,10 +58,13 @@ void ReadyIntroScreen::load(const char* file, const char* section)
 void ReadyIntroScreen::open()
 {
     GameScreen* board = game();
-    const int mode = board ? board->play().field.mode : MODE_QUEST;
-    quest_ = board && mode == MODE_QUEST;
+    const PlayMode& mode = board ? board->play().field.mode() : playMode(MODE_QUEST);
+    quest_ = board && mode.episodes;
+    againstClock_ = board && board->play().field.playsAgainstClock();
     level_ = board ? board->play().level : 0;
-    const std::string title = levelText_ + " " + levelLabel(mode, level_);
+    // A round has no level to name.
+    const std::string title =
+        mode.goal == LevelGoal::None ? gameText("roundtitle") : levelText_ + " " + levelLabel(mode, level_);
     title_ = createLetterPopup(title.c_str(), quest_ ? kQuestTitleX : kOtherTitleX, kIntroTitleY, kTitleDuration);
     clock_ = goTime_ = revealEnd_ = 0;
     popped_ = false;
@@ -72,7 +75,7 @@ void ReadyIntroScreen::open()
             startReveal(board->episodePicture());
         board->hideEpisodePicture();
     }
-    fillsTimeBar_ = quest_ && board->levelBegunAnew();
+    fillsTimeBar_ = againstClock_ && board->levelBegunAnew();
 }
 
 void ReadyIntroScreen::startReveal(const EpisodePicture& previous)
@@ -189,7 +192,7 @@ bool ReadyIntroScreen::onMenuButton(std::intptr_t lparam) const
 // anew, the game music starts and the level's tip may follow.
 void ReadyIntroScreen::finish()
 {
-    if (ProgressWidget* bar = gameTimeBar(); bar && quest_)
+    if (ProgressWidget* bar = gameTimeBar(); bar && againstClock_)
         bar->setValue(1.0f);
     if (GameScreen* board = game())
         board->redrawAll();

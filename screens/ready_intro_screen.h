@@ -45,7 +45,8 @@ private:
     int xCenter_ = 0, yCenter_ = 0, timeRelax_ = 0;
 
     Phase phase_ = Phase::Title;
-    bool quest_ = false;
+    bool quest_ = false;  // a level of episodes: its picture is revealed, its tip follows
+    bool againstClock_ = false;  // the time bar fills while the title shows
     int level_ = 0;
     std::unique_ptr<LetterPopup> title_;
     EpisodePicture previous_;

@@ -17,6 +17,7 @@
 #include "screens/puzzle_solved_screen.h"
 #include "screens/quest_map.h"
 #include "screens/ready_intro_screen.h"
+#include "screens/round_over_screen.h"
 #include "screens/time_up_screen.h"
 #include "screens/tip_dialog.h"
 #include "screens/win_screen.h"
@@ -44,6 +45,7 @@ constexpr ScreenClass kScreenClasses[] = {
     { kNoMovesPuzzle, make<NoMovesScreen> },
     { kTimeUp, make<TimeUpScreen> },
     { kGameOver, make<TimeUpScreen> },
+    { kRoundOver, make<RoundOverScreen> },
     { kPuzzleSolved, make<PuzzleSolvedScreen> },
     { kReadyIntro, make<ReadyIntroScreen> },
     { kMainMenu, make<MainMenu> },

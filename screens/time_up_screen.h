@@ -5,19 +5,10 @@
 // darkening board: "yes" plays the level again from its own map, "no"
 // leaves for the main menu.
 
-#include "screens/game_flow_screen.h"
-#include "screens/growing_word.h"
+#include "screens/time_up_word.h"
 
-class TimeUpScreen final : public GameFlowScreen {
+class TimeUpScreen final : public TimeUpWordScreen {
 public:
-    void load(const char* file, const char* section) override;
+    TimeUpScreen() : TimeUpWordScreen(300, 2300) {}
     int onCommand(Widget* child) override;
-
-protected:
-    void open() override;
-    void step(int ms) override;
-    void paint(Sprite* target) override;
-
-private:
-    GrowingWord word_;
 };

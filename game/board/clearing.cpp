@@ -69,7 +69,7 @@ void GameField::clearCell(int index, bool immediate)
             redraw = true;
         ++removedSinceScoring;
         ++removedThisMove;
-        if (mode != MODE_PUZZLE && code != SCORE_NONE)
+        if (mode().scores && code != SCORE_NONE)
             rules.queueScore(index + 1000 * (code == SCORE_BAD_CASCADE ? 3 : code));
     }
     // Also the second clearing of a gift on a crossing.

@@ -35,9 +35,9 @@ int lastQuestLevel(const Episode& episode) { return std::min(episode.lastLevel, 
 
 int levelInEpisode(int level) { return level - episodeOf(level).firstLevel + 1; }
 
-std::string levelLabel(int mode, int level)
+std::string levelLabel(const PlayMode& mode, int level)
 {
-    if (mode != MODE_QUEST)
+    if (!mode.episodes)
         return std::to_string(level);
     return std::to_string(episodeOf(level).number) + "-" + std::to_string(levelInEpisode(level));
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+struct PlayMode;
+
 constexpr int QUEST_LEVELS = 40;
 constexpr int QUEST_COMPLETED = QUEST_LEVELS + 1;  // the level number after the last win
 constexpr int EPISODES = 6;
@@ -25,5 +27,5 @@ const Episode& episodeNumbered(int number);
 int lastQuestLevel(const Episode& episode);
 // A level's number within its episode, from 1.
 int levelInEpisode(int level);
-// "E-l" in the quest mode, the plain number in the others.
-std::string levelLabel(int mode, int level);
+// "E-l" in a mode of episodes, the plain number in the others.
+std::string levelLabel(const PlayMode& mode, int level);

@@ -66,10 +66,11 @@ void GameField::advanceTime(int ms)
 
 bool GameField::goalMet() const
 {
-    switch (mode) {
-    case MODE_QUEST: return layers == 0;
-    case MODE_PUZZLE: return gifts_.empty();
-    default: return rules.goalReached();
+    switch (mode().goal) {
+    case LevelGoal::ClearLayers: return layers == 0;
+    case LevelGoal::ClearGifts: return gifts_.empty();
+    case LevelGoal::FillBar: return rules.goalReached();
+    default: return false;
     }
 }
 
@@ -103,7 +104,7 @@ void GameField::refillAfterMove()
     gravityAnimated();
     busy = true;
     moveMade = false;
-    if (mode == MODE_PUZZLE)
+    if (!mode().refills)
         return;
     rules.raiseChain();
     if (++refillsThisMove > MAX_CASCADE_REFILLS) {
@@ -124,19 +125,21 @@ void GameField::rest(int ms)
     scoringSteps = 0;
     refillsThisMove = 0;
     removedSinceScoring = 0;
-    if (mode == MODE_QUEST && timeLeft <= 0) {
+    if (playsAgainstClock() && timeLeft <= 0) {
         rules.reportFailed();
         return;
     }
     if (const int move = findMove()) {
         runHint(move, ms);
-    } else if (mode == MODE_PUZZLE && !gifts_.empty() && !modalDialog) {
-        modalDialog = view.openDialog(screen_name::kNoMovesPuzzle);
-        return;
-    } else if (mode == MODE_ACTION || mode == MODE_CUBE) {
+    } else if (!mode().refills) {
+        if (!gifts_.empty() && !modalDialog) {
+            modalDialog = view.openDialog(screen_name::kNoMovesPuzzle);
+            return;
+        }
+    } else if (!playModeShows(mode(), "magic")) {
         // A spent rainbow can leave a board without a move and no refill
-        // to mend it; the endless modes have no wand to go on with, so the
-        // level ends as when a refill cannot give a move.
+        // to mend it; without a wand to go on with, the level ends as when
+        // a refill cannot give a move.
         endWithoutMove();
         return;
     }

@@ -162,6 +162,12 @@ void GameField::applyMap(const LevelMap& map)
     markerVisible = false;
 }
 
+void GameField::setMode(int number)
+{
+    modeNumber_ = number;
+    mode_ = &playMode(number);
+}
+
 LevelMap GameField::toLevelMap() const
 {
     LevelMap map;
@@ -169,7 +175,7 @@ LevelMap GameField::toLevelMap() const
     map.originY = originY;
     map.width = width;
     map.height = height;
-    map.mode = mode;
+    map.mode = modeNumber_;
     for (int i = 0; i < GIFT_SETTINGS; ++i)
         map.gifts[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(GIFTS[static_cast<std::size_t>(i)]);
     for (int i = 0; i < BONUS_SETTINGS; ++i)

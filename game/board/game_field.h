@@ -6,9 +6,10 @@
 #include "game/board/cell.h"
 #include "game/board/field_media.h"
 #include "game/board/field_rules.h"
-#include "game/board/play_view.h"
 #include "game/board/gift.h"
 #include "game/board/level_map.h"
+#include "game/board/play_modes.h"
+#include "game/board/play_view.h"
 
 #include <array>
 #include <list>
@@ -16,12 +17,6 @@
 #include <vector>
 
 class Sprite;
-
-// Mode numbers.
-constexpr int MODE_QUEST = 0;
-constexpr int MODE_PUZZLE = 1;
-constexpr int MODE_ACTION = 2;
-constexpr int MODE_CUBE = 4;
 
 constexpr int BORDER_TILES = 20;
 
@@ -142,8 +137,11 @@ public:
     void playSound(std::string_view name);
     FieldEffects& effects() { return rules.effects(); }
 
-    // Only the quest is played against the clock.
-    bool playsAgainstClock() const { return mode == MODE_QUEST; }
+    // The mode played, by its number; its row says what the mode decides.
+    void setMode(int number);
+    const PlayMode& mode() const { return *mode_; }
+    int modeNumber() const { return modeNumber_; }
+    bool playsAgainstClock() const { return mode_->clock != ModeClock::None; }
     bool isSelectable(int index) const;
     bool isUnlocked(int index) const;
     bool areNeighbours(int a, int b) const;
@@ -169,7 +167,6 @@ public:
     bool badGiftsAllowed = false;
     int timeLimit = 60000, timeLeft = 60000;
     int mapTimeLimit = 60000;  // as the last map with a time gave it, before the relaxed clock
-    int mode = MODE_QUEST;
     int layers = 0;  // background layers left on present cells
 
     // Tuning from "data\common.ini"; a value missing there, or not a
@@ -252,6 +249,8 @@ private:
     int drawChoice(int outcomes);
     bool drawChance(int perThousand);
 
+    const PlayMode* mode_ = &playMode(MODE_QUEST);
+    int modeNumber_ = MODE_QUEST;
     std::list<Gift> gifts_;
     std::array<int, MAX_CELLS> matchedColour_ {};  // -1 for cells the search did not match
     bool noOrdinaryColour_ = false;  // the map enables none: all are used

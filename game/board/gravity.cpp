@@ -40,7 +40,7 @@ void GameField::gravityAnimated()
                     falling->vy = static_cast<float>((target - source) / width) * fallVelocity;
                 falling->target = static_cast<float>(centreY(target));
                 falling->state = GIFT_FALLING;
-            } else if (mode == MODE_PUZZLE) {
+            } else if (!mode().refills) {
                 continue;
             } else {
                 falling = &makeGift(false);
@@ -81,7 +81,7 @@ void GameField::prepareBoard()
     // The cube mode removes ready-made squares: with its two or three
     // colours a random board without lines of three hardly ever comes up.
     int rounds = 0;
-    while (mode == MODE_CUBE ? scanSquares(true) : scanLines(true)) {
+    while (mode().matchesSquares ? scanSquares(true) : scanLines(true)) {
         gravityInstant();
         fillEmptyCells();
         if (++rounds == MAX_PREPARE_ROUNDS) {
@@ -135,7 +135,7 @@ void GameField::ensureMove()
 
 void GameField::endWithoutMove()
 {
-    if (mode == MODE_ACTION || mode == MODE_CUBE)
+    if (mode().goal == LevelGoal::FillBar)
         rules.fillGoal();
     rules.reportWon();
 }

@@ -13,6 +13,7 @@ const char* levelEndScreen(LevelEnd end)
     case LevelEnd::Complete: return screen_name::kLevelComplete;
     case LevelEnd::PuzzleSolved: return screen_name::kPuzzleSolved;
     case LevelEnd::TimeUp: return screen_name::kTimeUp;
+    case LevelEnd::RoundOver: return screen_name::kRoundOver;
     default: return screen_name::kGameOver;
     }
 }
@@ -22,6 +23,9 @@ LevelEnd PlayState::concludeLevel()
     const bool levelWon = won;
     won = failed = false;
     field.done = false;
+    // A mode without a goal plays rounds: whatever ended one, it is over.
+    if (field.mode().goal == LevelGoal::None)
+        return concludeRound();
     return levelWon ? concludeWin() : concludeLoss();
 }
 
@@ -30,7 +34,7 @@ LevelEnd PlayState::concludeWin()
     lastBonus_ = timeBonus();
     scorer.score += lastBonus_;
     level = std::min(level + 1, MAX_SAVED_LEVEL);
-    if (field.mode == MODE_QUEST)
+    if (field.mode().episodes)
         highestQuestLevel = std::max(highestQuestLevel, level);
     saveLevelEnd();
     view_.stopMusic();
@@ -38,7 +42,35 @@ LevelEnd PlayState::concludeWin()
     // goes on: a game closed on the last level-complete screen keeps it.
     if (questCompleted())
         enterHighScore();
-    return field.mode == MODE_PUZZLE ? LevelEnd::PuzzleSolved : LevelEnd::Complete;
+    raiseHighScore();
+    return field.mode().wonEnd;
+}
+
+// An endless game has one row in its table from its first won level on,
+// which rises with each level won after.
+void PlayState::raiseHighScore()
+{
+    if (!hasGoalBar() || !field.mode().highScores)
+        return;
+    records_.raiseHighScore(field.mode(), highScoreRow_, scorer.score);
+    highScoreRow_ = scorer.score;
+}
+
+// A round's score enters its table; the player's best round is kept in the
+// record, so that the result can say whether this one beat it.
+LevelEnd PlayState::concludeRound()
+{
+    view_.stopMusic();
+    const PlayMode& mode = field.mode();
+    SavedRecord record = records_.readRecord();
+    previousBest_ = mode.bestRound ? record.*mode.bestRound : 0;
+    newBest_ = scorer.score > previousBest_;
+    if (newBest_ && mode.bestRound && records_.hasPlayer()) {
+        record.*mode.bestRound = scorer.score;
+        records_.save(record, field.modeNumber(), nullptr);
+    }
+    enterHighScore();
+    return LevelEnd::RoundOver;
 }
 
 // A game over leaves -1 lives, however often its level is lost again:
@@ -66,7 +98,7 @@ bool PlayState::nextLevel()
 
 int PlayState::timeBonus() const
 {
-    if (field.mode != MODE_QUEST)
+    if (!field.playsAgainstClock())
         return 0;
     return std::max(field.timeLeft, 0) / 1000 * TIME_BONUS_PER_SECOND + TIME_BONUS_BASE;
 }

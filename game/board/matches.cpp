@@ -6,7 +6,7 @@
 bool GameField::findMatches()
 {
     matchedColour_.fill(-1);
-    const bool found = mode == MODE_CUBE ? scanSquares(false) : scanLines(false);
+    const bool found = mode().matchesSquares ? scanSquares(false) : scanLines(false);
     if (found) {
         moveMade = true;
         countGroups();
@@ -107,7 +107,7 @@ bool GameField::scanSquares(bool immediate)
     return found;
 }
 
-bool GameField::hasLine() const { return mode == MODE_CUBE ? anySquare() : anyLineOfThree(); }
+bool GameField::hasLine() const { return mode().matchesSquares ? anySquare() : anyLineOfThree(); }
 
 bool GameField::anyLineOfThree() const
 {

@@ -6,7 +6,7 @@
 
 #include <array>
 
-int GameField::findMove() const { return mode == MODE_CUBE ? findCubeMove() : findLineMove(); }
+int GameField::findMove() const { return mode().matchesSquares ? findCubeMove() : findLineMove(); }
 
 namespace {
 

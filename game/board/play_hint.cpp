@@ -20,14 +20,15 @@ int PlayState::askForHint()
 {
     if (won || failed || field.busy || !field.rested)
         return 0;
-    const int move = field.mode == MODE_PUZZLE ? puzzleStep() : field.findMove();
+    const bool solved = !field.mode().refills;
+    const int move = solved ? puzzleStep() : field.findMove();
     if (!move) {
-        if (field.mode == MODE_PUZZLE)
+        if (solved)
             view_.openTutorial(Tip::NoPuzzleHint, field.centreX(field.count / 2), field.centreY(field.count / 2));
         return 0;
     }
-    if (field.mode == MODE_QUEST) {
-        field.timeLeft = std::max(field.timeLeft - HINT_COST_MS, std::min(field.timeLeft, HINT_CLOCK_KEPT_MS));
+    if (const int cost = field.mode().hintCostMs) {
+        field.timeLeft = std::max(field.timeLeft - cost, std::min(field.timeLeft, HINT_CLOCK_KEPT_MS));
         effects_.SpawnTimeBarFlash();
     }
     field.showHint(move);

@@ -5,6 +5,7 @@
 // given this base alone plays without a player, saving nothing.
 
 #include "game/board/level_map.h"
+#include "game/board/play_modes.h"
 #include "game/board/saved_record.h"
 
 #include <cstdint>
@@ -27,7 +28,13 @@ public:
     // The mode's board saved with the current record, if there is one.
     virtual std::optional<LevelMap> loadBoard(int) { return std::nullopt; }
     virtual void deleteBoard(int) {}
-    virtual void enterHighScore(std::int32_t, bool) {}
+    // Enters a result into the mode's high-score table, marked as a quest
+    // played with the relaxed clock or not.
+    virtual void enterHighScore(const PlayMode&, std::int32_t, bool) {}
+    // An endless game's row rises to the score: the player's row that holds
+    // previous, or with previous unknown (-1) the player's best row not
+    // above the score; a new row where there is none.
+    virtual void raiseHighScore(const PlayMode&, std::int32_t, std::int32_t) {}
 
     // The player's record, none without one.
     std::optional<SavedRecord> savedRecord()

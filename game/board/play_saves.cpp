@@ -22,7 +22,7 @@ void PlayState::saveGame()
 void PlayState::saveLevelEnd()
 {
     if (save(false))
-        records_.deleteBoard(field.mode);
+        records_.deleteBoard(field.modeNumber());
 }
 
 bool PlayState::save(bool withBoard)
@@ -33,7 +33,7 @@ bool PlayState::save(bool withBoard)
     storeProgress(record);
     record.tipsOff = !ShowTips;
     const LevelMap board = field.toLevelMap();
-    saved = records_.save(record, field.mode, withBoard && modeHasBoard(field.mode) ? &board : nullptr);
+    saved = records_.save(record, field.modeNumber(), withBoard && field.mode().boardSuffix ? &board : nullptr);
     if (!saved && !saveFailureTold_) {
         // Said once, where the player sees it, instead of playing on unsaved.
         saveFailureTold_ = true;
@@ -46,19 +46,19 @@ void PlayState::storeProgress(SavedRecord& record)
 {
     const int elapsedSeconds = field.elapsed / 1000;
     const int progress = static_cast<int>(scorer.progress);
-    switch (field.mode) {
-    case MODE_PUZZLE:
+    const PlayMode& mode = field.mode();
+    switch (mode.progress) {
+    case ModeProgress::Level:
         record.puzzleLevel = level;
         break;
-    case MODE_ACTION:
-        record.action = { level, scorer.score, wands, elapsedSeconds, scorer.gems, scorer.levelScore, progress,
-                          scorer.collectorFilled };
+    case ModeProgress::Endless:
+        record.*mode.endlessProgress = { level,       scorer.score,      mode.keepsWands ? wands : 0, elapsedSeconds,
+                                         scorer.gems, scorer.levelScore, progress,                    scorer.collectorFilled };
         break;
-    case MODE_CUBE:
-        record.cube = { level, scorer.score, 0, elapsedSeconds, scorer.gems, scorer.levelScore, progress,
-                        scorer.collectorFilled };
+    case ModeProgress::Best:
+        // A round keeps only its best, which its end has stored.
         break;
-    default:
+    case ModeProgress::Quest:
         highestQuestLevel = std::max(highestQuestLevel, record.quest.highestLevel);
         record.quest = { level, scorer.score, wands, field.timeLeft / 1000, scorer.gems, scorer.levelScore, lives,
                          scorer.collectorFilled, highestQuestLevel };
@@ -72,22 +72,26 @@ PlayState::Resumed PlayState::loadGame(const SavedRecord& record)
     won = failed = false;
     ShowTips = !record.tipsOff;
     const bool keepsBoards = restoreProgress(record);
-    const std::optional<LevelMap> board = keepsBoards ? records_.loadBoard(field.mode) : std::nullopt;
+    const std::optional<LevelMap> board = keepsBoards ? records_.loadBoard(field.modeNumber()) : std::nullopt;
     if (!board)
         return loadNextMap() ? Resumed::LevelAnew : Resumed::Failed;
     restoreBoard(*board);
     return Resumed::Board;
 }
 
-// The mode's fields of the record; false when the mode keeps no more than
-// its level (the puzzles).
+// The mode's fields of the record; false when the mode keeps no board to
+// go on with (the puzzles keep their level alone).
 bool PlayState::restoreProgress(const SavedRecord& record)
 {
-    switch (field.mode) {
-    case MODE_PUZZLE:
+    const PlayMode& mode = field.mode();
+    switch (mode.progress) {
+    case ModeProgress::Level:
         level = std::max(record.puzzleLevel, 1);
         return false;
-    case MODE_QUEST: {
+    case ModeProgress::Best:
+        level = 1;
+        return false;
+    case ModeProgress::Quest: {
         const QuestProgress& q = record.quest;
         level = std::clamp(q.level, 1, QUEST_LEVELS);
         scorer.score = q.score;
@@ -102,11 +106,11 @@ bool PlayState::restoreProgress(const SavedRecord& record)
         savedTimeLeft_ = q.timeLeftSeconds;
         return true;
     }
-    default: {
-        const EndlessProgress& p = field.mode == MODE_CUBE ? record.cube : record.action;
+    case ModeProgress::Endless: {
+        const EndlessProgress& p = record.*mode.endlessProgress;
         level = std::max(p.level, 1);
         scorer.score = p.score;
-        wands = field.mode == MODE_ACTION ? p.wands : 0;
+        wands = mode.keepsWands ? p.wands : 0;
         beginScoring();
         prepareGeneratedLevel();
         field.elapsed = p.elapsedSeconds * 1000;
@@ -117,6 +121,7 @@ bool PlayState::restoreProgress(const SavedRecord& record)
         return true;
     }
     }
+    return false;
 }
 
 // The saved board continues exactly as it was: it is not prepared again.
@@ -126,7 +131,7 @@ void PlayState::restoreBoard(const LevelMap& board)
     field.applyMap(board);
     field.elapsed = elapsed;
     field.done = false;
-    if (field.mode == MODE_QUEST) {
+    if (field.mode().progress == ModeProgress::Quest) {
         field.applyPendingLocks();
         if (savedTimeLeft_ != 0)
             field.timeLeft = savedTimeLeft_ * 1000;
@@ -143,4 +148,7 @@ void PlayState::readTipsSetting()
         ShowTips = !record->tipsOff;
 }
 
-void PlayState::enterHighScore() { records_.enterHighScore(scorer.score, field.mode == MODE_QUEST && relaxedQuest); }
+void PlayState::enterHighScore()
+{
+    records_.enterHighScore(field.mode(), scorer.score, field.mode().clock == ModeClock::Level && relaxedQuest);
+}

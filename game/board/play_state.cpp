@@ -24,10 +24,16 @@ PlayState::PlayState(FieldMedia& media, FieldEffects& effects, PlayView& view, P
 {
 }
 
+void PlayState::enterMode(int mode)
+{
+    field.setMode(mode);
+    highScoreRow_ = -1;
+    view_.showModeWidgets(field.mode());
+}
+
 void PlayState::newGame(int mode, int levelNumber)
 {
-    view_.showModeWidgets(mode);
-    field.mode = mode;
+    enterMode(mode);
     level = levelNumber;
     scorer.score = 0;
     scorer.bonusLivesGiven = 0;
@@ -58,8 +64,7 @@ bool PlayState::continueQuest(int questLevel)
     const std::optional<SavedRecord> record = savedRecord();
     if (!record || !questGoesOn(record->quest))
         return startNewQuest(questLevel, record);
-    view_.showModeWidgets(MODE_QUEST);
-    field.mode = MODE_QUEST;
+    enterMode(MODE_QUEST);
     const Resumed resumed = loadGame(*record);
     clearTipsOnModeEntry();
     return resumed != Resumed::Failed;
@@ -67,8 +72,7 @@ bool PlayState::continueQuest(int questLevel)
 
 bool PlayState::startPuzzle(int puzzleLevel)
 {
-    view_.showModeWidgets(MODE_PUZZLE);
-    field.mode = MODE_PUZZLE;
+    enterMode(MODE_PUZZLE);
     level = std::max(puzzleLevel, 1);
     clearTipsOnModeEntry();
     // Past the last puzzle (every one solved, or a damaged record) the
@@ -82,9 +86,15 @@ bool PlayState::startPuzzle(int puzzleLevel)
     return loadNextMap();
 }
 
-bool PlayState::startAction() { return startEndless(MODE_ACTION); }
-
-bool PlayState::startCube() { return startEndless(MODE_CUBE); }
+bool PlayState::startMode(const PlayMode& mode)
+{
+    switch (mode.entry) {
+    case ModeEntry::QuestMap: return continueQuest(1);
+    case ModeEntry::SavedLevel: return startPuzzle(savedPuzzleLevel());
+    case ModeEntry::Continued: return startEndless(mode.number);
+    default: return startRound(mode.number);
+    }
+}
 
 // The endless modes go on from the player's record; a player without one
 // begins a new game. Without a saved board of the mode the game is new to
@@ -93,8 +103,7 @@ bool PlayState::startEndless(int mode)
 {
     // The record is read once: reading a damaged one may move it aside.
     if (const std::optional<SavedRecord> record = savedRecord()) {
-        view_.showModeWidgets(mode);
-        field.mode = mode;
+        enterMode(mode);
         const Resumed resumed = loadGame(*record);
         if (resumed == Resumed::Board)
             clearTipsOnModeEntry();
@@ -105,6 +114,20 @@ bool PlayState::startEndless(int mode)
     newGame(mode, 1);
     const bool loaded = loadNextMap();
     clearTipsForNewGame();
+    return loaded;
+}
+
+// A round is new every time; its tips come on the player's first round
+// only (no best round kept yet).
+bool PlayState::startRound(int mode)
+{
+    newGame(mode, 1);
+    lives = wands = 0;
+    const std::optional<SavedRecord> record = savedRecord();
+    const bool loaded = loadNextMap();
+    clearTipsForNewGame();
+    int SavedRecord::*best = field.mode().bestRound;
+    quietTips_ = record && best && (*record).*best > 0;
     return loaded;
 }
 
@@ -133,8 +156,8 @@ bool PlayState::loadNextMap()
 // the game for the main menu, so no stale board is ever played.
 bool PlayState::loadLevel()
 {
-    const std::string name = levelMapName(field.mode, level);
-    if (field.mode == MODE_PUZZLE && !fileExists(name)) {
+    const std::string name = levelMapName(field.modeNumber(), level);
+    if (!field.mode().refills && !fileExists(name)) {
         view_.openScreen(screen_name::kWinPuzzle);
         return false;
     }
@@ -151,7 +174,7 @@ bool PlayState::loadLevel()
 
 void PlayState::playMap(const LevelMap& map, int mode, int levelNumber, bool start)
 {
-    field.mode = mode;
+    field.setMode(mode);
     level = levelNumber;
     field.applyMap(map);
     field.elapsed = 0;
@@ -183,38 +206,49 @@ void PlayState::beginLevel()
     beginScoring();
     won = failed = false;
     field.done = false;
-    switch (field.mode) {
-    case MODE_PUZZLE:
+    const PlayMode& mode = field.mode();
+    if (!mode.refills) {
+        // Played exactly as stored.
         field.applyPendingLocks();
-        break;
-    case MODE_QUEST:
-        field.timeLimit = questTimeLimit(field.mapTimeLimit, RelaxedClock);
-        field.timeLeft = field.timeLimit;
-        relaxedQuest = relaxedQuest || RelaxedClock;
-        field.fillEmptyCells();
-        field.prepareBoard();
-        break;
-    default:
+    } else {
+        startClock();
         prepareGeneratedLevel();
         field.fillEmptyCells();
         field.prepareBoard();
-        break;
     }
     view_.showNumbers();
+}
+
+void PlayState::startClock()
+{
+    if (field.mode().clock == ModeClock::None)
+        return;
+    const bool relaxed = field.mode().clock == ModeClock::Level && RelaxedClock;
+    field.timeLimit = questTimeLimit(field.mapTimeLimit, relaxed);
+    field.timeLeft = field.timeLimit;
+    relaxedQuest = relaxedQuest || relaxed;
 }
 
 void PlayState::prepareGeneratedLevel()
 {
     setGeneratedLevel(field, level);
+    if (!hasGoalBar())
+        return;
     scorer.goal = goalFor(level);
     scorer.progress = 0.0f;
 }
 
-bool PlayState::restartLevel() { return loadNextMap(); }
+// A round played again is a new round.
+bool PlayState::restartLevel()
+{
+    if (field.mode().goal == LevelGoal::None)
+        return startRound(field.modeNumber());
+    return loadNextMap();
+}
 
 void PlayState::moveGoalBar()
 {
-    if (!endless())
+    if (!hasGoalBar())
         return;
     const float share = std::min(scorer.pendingProgress, static_cast<float>(scorer.goal) / kGoalBarFrames);
     if (share > 0.0f) {
@@ -237,6 +271,7 @@ void PlayState::undo() { field.undo(); }
 
 void PlayState::clearTipsOnModeEntry()
 {
+    quietTips_ = false;
     tipShown.fill(false);
     tipShown[shown(Tip::FirstMove)] = tipShown[shown(Tip::FirstLayer)] = true;
     tipShown[shown(Tip::TimeRunningLow)] = level > 10;
@@ -244,6 +279,7 @@ void PlayState::clearTipsOnModeEntry()
 
 void PlayState::clearTipsForNewGame()
 {
+    quietTips_ = false;
     tipShown.fill(false);
     tipShown[shown(Tip::FirstMove)] = tipShown[shown(Tip::FirstLayer)] = level > 1;
     tipShown[shown(Tip::TimeRunningLow)] = level > 10;
@@ -251,7 +287,7 @@ void PlayState::clearTipsForNewGame()
 
 int PlayState::playingSeconds() const
 {
-    return field.mode == MODE_QUEST ? (field.timeLimit - field.timeLeft) / 1000 : field.elapsed / 1000;
+    return field.playsAgainstClock() ? (field.timeLimit - field.timeLeft) / 1000 : field.elapsed / 1000;
 }
 
 void PlayState::spendWand()
@@ -278,7 +314,7 @@ void PlayState::fillGoal()
 
 bool PlayState::showTip(Tip tip, int x, int y)
 {
-    if (tipSection(tip) < 0 || tipSection(tip) >= TIPS)
+    if (quietTips_ || tipSection(tip) < 0 || tipSection(tip) >= TIPS)
         return false;
     // The swap-back tip comes at every swap back of level 1.
     if (tip == Tip::SwapBack) {

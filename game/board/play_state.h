@@ -25,16 +25,12 @@ struct LevelMap;
 constexpr int START_LIVES = 5;
 constexpr int START_WANDS = 5;
 constexpr int TIPS = 9;
-// What a hint asked for costs in the quest, and the clock it never takes.
-constexpr int HINT_COST_MS = 5000;
+// The clock a hint asked for never takes.
 constexpr int HINT_CLOCK_KEPT_MS = 1000;
 
 // The quest's time bonus: a base and so much per whole second left.
 constexpr int TIME_BONUS_BASE = 500;
 constexpr int TIME_BONUS_PER_SECOND = 50;
-
-// What a level's end came to, and so the screen that shows it.
-enum class LevelEnd { Complete, PuzzleSolved, TimeUp, GameOver };
 
 // The screen that shows a level's end ("levelcomplete"...).
 const char* levelEndScreen(LevelEnd end);
@@ -61,8 +57,9 @@ public:
     bool startQuest(int questLevel);
     bool continueQuest(int questLevel);
     bool startPuzzle(int puzzleLevel);
-    bool startAction();
-    bool startCube();
+    // Enters a mode as the main menu does (the quest through its map, at
+    // the level the player has come to).
+    bool startMode(const PlayMode& mode);
     // The puzzle the player has come to (1 without a record).
     int savedPuzzleLevel() const;
     // Loads the current level's map and begins it.
@@ -84,7 +81,7 @@ public:
     // The time bonus the last won level added to the score.
     int lastBonus() const { return lastBonus_; }
     // The quest's last level was won.
-    bool questCompleted() const { return field.mode == MODE_QUEST && level >= QUEST_COMPLETED; }
+    bool questCompleted() const { return field.mode().episodes && level >= QUEST_COMPLETED; }
     // The level whose board is on the field: after a win it stays the one
     // won until the next begins.
     int boardLevel() const { return boardLevel_; }
@@ -103,7 +100,7 @@ public:
     // shown, or 0 when the board is not at rest or offers none. In the
     // puzzle mode it is a step of a solution from the board as it stands,
     // and a board whose solution is not found in a short search says so.
-    // In the quest it costs HINT_COST_MS of the clock.
+    // A mode may charge it to the clock.
     int askForHint();
     // The move the player's last hint showed, until the board moves.
     int hintedMove = 0;
@@ -128,11 +125,17 @@ public:
     // Enters the score into the high-score table.
     void enterHighScore();
 
-    // Quest: the base and so much per whole second left; other modes 0.
+    // A level against its clock: the base and so much per whole second
+    // left; other modes 0.
     int timeBonus() const;
     // Seconds the level was played.
     int playingSeconds() const;
-    bool endless() const { return field.mode == MODE_ACTION || field.mode == MODE_CUBE; }
+    bool hasGoalBar() const { return field.mode().goal == LevelGoal::FillBar; }
+    // The round just ended beat the player's best before it.
+    bool newBest() const { return newBest_; }
+    // No tip opens in this game (a round after the player's first).
+    bool quietTips() const { return quietTips_; }
+    int previousBest() const { return previousBest_; }
 
     // FieldRules.
     FieldEffects& effects() override { return effects_; }
@@ -156,7 +159,7 @@ public:
     void addLife() override;
 
     // EffectsGame.
-    int boardMode() const override { return field.mode; }
+    bool popsPoints() const override { return field.mode().scores; }
     void addScore(int points) override { scorer.addScore(points); }
 
     GameField field;
@@ -188,6 +191,10 @@ private:
     void beginScoring();
     bool loadLevel();
     bool startEndless(int mode);
+    bool startRound(int mode);
+    LevelEnd concludeRound();
+    // An endless game's row of the high scores, from its first won level.
+    void raiseHighScore();
     bool save(bool withBoard);
     int puzzleStep();
     void storeProgress(SavedRecord& record);
@@ -196,10 +203,18 @@ private:
     LevelEnd concludeWin();
     LevelEnd concludeLoss();
     int savedTimeLeft_ = 0;  // seconds, of the quest game loaded
+    int previousBest_ = 0;
+    bool quietTips_ = false;  // a later round: no tip at all
+    // The score an endless game's row of the high scores was last given;
+    // unknown (-1) for a game begun or continued since the program started.
+    int highScoreRow_ = -1;
+    bool newBest_ = false;
     int lastBonus_ = 0;
     int boardLevel_ = 0;
     bool saveFailureTold_ = false;  // the player learns of failed saves once
+    void enterMode(int mode);
     void newGame(int mode, int levelNumber);
+    void startClock();
     void prepareGeneratedLevel();
 
     FieldEffects& effects_;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 class Sprite;
+struct PlayMode;
 
 // A dialog the field holds while it is open (the puzzle mode's
 // "nomovespuzzle"); owned by the screen manager.
@@ -30,7 +31,7 @@ public:
     // A level's map was loaded: its background picture is to be made.
     virtual void rebuildLevelBackground() {}
     // The widgets of a mode shown, the others hidden.
-    virtual void showModeWidgets(int) {}
+    virtual void showModeWidgets(const PlayMode&) {}
     // Level, lives, score and wands changed.
     virtual void showNumbers() {}
     // The tutorial popup for a tip, pointing at (x, y); true when it opened.

@@ -94,6 +94,7 @@ std::array<unsigned char, SAVED_RECORD_SIZE> encodeSavedRecord(const SavedRecord
     putEndless(record.cube, false, out);
     out.writeByte(record.tipsOff ? 1 : 0);
     out.writeByte(record.questRelaxed ? 1 : 0);
+    putU24(record.blitzBest, out);
     std::array<unsigned char, SAVED_RECORD_SIZE> bytes {};
     std::copy_n(out.bytes().begin(), SAVED_RECORD_SIZE, bytes.begin());
     return bytes;
@@ -112,6 +113,7 @@ bool decodeSavedRecord(std::span<const unsigned char> bytes, SavedRecord& record
     int relaxed = 0;
     in.byte(relaxed);
     record.questRelaxed = relaxed != 0;
+    in.u24(record.blitzBest);
     return bytes.size() >= OLDER_SAVED_RECORD_SIZE;
 }
 

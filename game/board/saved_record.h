@@ -1,15 +1,18 @@
 #pragma once
-// The saved-game record of a player: the progress of all four modes, the
-// tips setting and whether the quest game is a relaxed one, 47 bytes with
-// big-endian numbers. The record before the relaxed clock (46 bytes, the
-// quest then always timed) reads as whole.
+// The saved-game record of a player: the progress of the modes, the tips
+// setting, whether the quest game is a relaxed one and the best Blitz
+// round, 50 bytes with big-endian numbers. The records before the relaxed
+// clock (46 bytes, the quest then always timed) and before Blitz (47)
+// read as whole.
 
 #include <array>
 #include <cstdint>
 #include <span>
 
-constexpr std::size_t SAVED_RECORD_SIZE = 47;
+constexpr std::size_t SAVED_RECORD_SIZE = 50;
 constexpr std::size_t OLDER_SAVED_RECORD_SIZE = 46;
+// The sizes the game has written: the oldest, before Blitz, and now.
+constexpr std::array<std::size_t, 3> SAVED_RECORD_SIZES = { OLDER_SAVED_RECORD_SIZE, 47, SAVED_RECORD_SIZE };
 // Each mode's level is kept in a byte: the endless modes count no further.
 constexpr int MAX_SAVED_LEVEL = 255;
 
@@ -44,6 +47,7 @@ struct SavedRecord {
     EndlessProgress cube;
     bool tipsOff = false;
     bool questRelaxed = false;  // a level of the quest game began with the relaxed clock
+    int blitzBest = 0;  // the player's best Blitz round
 };
 
 // Numbers that do not fit their fields are stored as the largest that
@@ -57,7 +61,8 @@ bool decodeSavedRecord(std::span<const unsigned char> bytes, SavedRecord& record
 struct RecordFields {
     std::size_t offset, size;
 };
-constexpr RecordFields ACTION_FIELDS { 1, 15 }, QUEST_FIELDS { 16, 15 }, CUBE_FIELDS { 31, 14 };
+constexpr RecordFields ACTION_FIELDS { 1, 15 }, QUEST_FIELDS { 16, 15 }, CUBE_FIELDS { 31, 14 },
+    BLITZ_FIELDS { 47, 3 };
 
 // The mark of a mode's fields exactly as stored: a saved board carries the
 // mark of the fields it was saved with, which saves of the other modes

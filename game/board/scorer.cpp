@@ -11,8 +11,6 @@ constexpr int MAX_STEP_FACTOR = 10;
 constexpr std::string_view STEP_SOUNDS[] = {"row", "row3", "row4", "row5"};
 constexpr std::string_view MESSAGE_SOUNDS[] = {"combo1", "combo2", "combo3", "combo4", "diamond_bonus"};
 
-bool hasGoalBar(int mode) { return mode == MODE_ACTION || mode == MODE_CUBE; }
-
 }  // namespace
 
 int collectorSlotsFor(int level)
@@ -47,7 +45,7 @@ void Scorer::scoreStep()
     // the factor below zero and make later cascades of the move lose
     // points; it stays at 0 or more.
     const int factor = std::clamp(n + chain - 2, 0, MAX_STEP_FACTOR);
-    if (hasGoalBar(field_.mode))
+    if (field_.mode().goal == LevelGoal::FillBar)
         pendingProgress += static_cast<float>(n);
     for (int i = n - 1; i >= 0; --i)
         scoreEntry(queue_[static_cast<std::size_t>(i)], factor);
@@ -58,7 +56,7 @@ void Scorer::scoreStep()
     field_.colourMean.fill(0);
     const int steps = std::min(field_.scoringSteps, 3);
     field_.playSound(STEP_SOUNDS[steps]);
-    if (field_.mode == MODE_PUZZLE)
+    if (!field_.mode().scores)
         return;
     switch (field_.scoringSteps) {
     case 2: showMessage(MESSAGE_COMBO); break;
@@ -75,7 +73,7 @@ void Scorer::scoreEntry(int entry, int factor)
     const int index = entry - 1000 * k;
     const int points = k <= 1 ? 10 * factor + 50 * k : k == 2 ? 500 : 100;
     effects_.SpawnScorePopup(field_.centreX(index), field_.centreY(index), points);
-    if (hasGoalBar(field_.mode))
+    if (field_.mode().goal == LevelGoal::FillBar)
         pendingProgress += 0.1f * static_cast<float>(points);
     score += points;
     checkBonusLife();
@@ -85,7 +83,7 @@ void Scorer::scoreEntry(int entry, int factor)
 
 void Scorer::awardGems()
 {
-    const int threshold = field_.mode == MODE_CUBE ? 8 : 4;
+    const int threshold = field_.mode().gemGroup;
     for (int c = 0; c < ORDINARY_COLOURS; ++c) {
         const int tally = field_.colourTally[static_cast<std::size_t>(c)];
         if (tally < threshold)
@@ -93,7 +91,7 @@ void Scorer::awardGems()
         const int mean = field_.colourMean[static_cast<std::size_t>(c)];
         effects_.SpawnGem(mean % 1000, mean / 1000, tally == threshold ? 1 : 2);
         ++gems;
-        if (tally == threshold || field_.mode == MODE_PUZZLE || !collectGem())
+        if (tally == threshold || !field_.mode().scores || !collectGem())
             continue;
         showMessage(MESSAGE_GEMBONUS);
         score += COLLECTOR_BONUS;
@@ -112,7 +110,7 @@ bool Scorer::collectGem()
 
 void Scorer::checkBonusLife()
 {
-    if (field_.mode != MODE_QUEST || score < (bonusLivesGiven + 1) * BONUS_LIFE_POINTS)
+    if (!field_.mode().lives || score < (bonusLivesGiven + 1) * BONUS_LIFE_POINTS)
         return;
     ++bonusLivesGiven;
     field_.view.playSound("bonuslife");

@@ -33,8 +33,7 @@ void GameField::swapCells(int a, int b)
     deselectCell(a);
     deselectCell(b);
     pendingSwapBack = a;
-    if (mode == MODE_PUZZLE)
-        pushSnapshot();
+    pushSnapshot();
     swapMotion(a, b);
 }
 
@@ -75,6 +74,5 @@ void GameField::swapBack()
     playSound("swapback");
     busy = true;
     pendingSwapBack = -1;
-    if (mode == MODE_PUZZLE)
-        dropSnapshot();
+    dropSnapshot();
 }

@@ -12,7 +12,7 @@ constexpr unsigned char NO_GIFT = 0xff;
 
 void GameField::pushSnapshot()
 {
-    if (mode != MODE_PUZZLE || undoHistory.size() >= MAX_UNDO)
+    if (mode().refills || undoHistory.size() >= MAX_UNDO)
         return;
     UndoSnapshot& snapshot = undoHistory.emplace_back();
     for (int i = 0; i < count; ++i) {
@@ -24,7 +24,7 @@ void GameField::pushSnapshot()
 
 void GameField::dropSnapshot()
 {
-    if (mode != MODE_PUZZLE)
+    if (mode().refills)
         return;
     if (!undoHistory.empty())
         undoHistory.pop_back();
@@ -33,7 +33,7 @@ void GameField::dropSnapshot()
 
 void GameField::undo()
 {
-    if (mode != MODE_PUZZLE || busy || undoHistory.empty())
+    if (mode().refills || busy || undoHistory.empty())
         return;
     const UndoSnapshot snapshot = undoHistory.back();
     undoHistory.pop_back();

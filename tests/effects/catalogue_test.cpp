@@ -31,9 +31,9 @@ TEST_F(Catalogue, AScorePopupRisesForSevenHundredMillisecondsOutsideThePuzzleMod
     updateFor(20);
     EXPECT_TRUE(listed().empty());
 
-    game.mode = 1;
+    game.pops = false;
     effects().SpawnScorePopup(100, 200, 50);
-    EXPECT_TRUE(listed().empty()) << "the puzzle mode shows no points";
+    EXPECT_TRUE(listed().empty()) << "a mode without points shows none";
 }
 
 TEST_F(Catalogue, AScorePopupTextIsCutToSevenCharacters)
@@ -225,15 +225,15 @@ TEST_F(Catalogue, AGemDriftsTowardTheMiddleColumn)
 TEST_F(Catalogue, AGemBouncesThreeTimesAndPaysItsPoints)
 {
     struct Case {
-        int size, mode;
+        int size;
         int points;
         bool popup;
     };
-    const Case cases[] = { { 1, 0, 250, true }, { 2, 0, 1000, true }, { 2, 1, 1000, false } };
+    const Case cases[] = { { 1, 250, true }, { 2, 1000, true }, { 2, 1000, false } };
     for (const Case& c : cases) {
         effects().Clear();
         game.score = 0;
-        game.mode = c.mode;
+        game.pops = c.popup;
         effects().SpawnGem(410, 300, c.size);
         CollectGem* gem = listedAs<CollectGem>()[0];
         const float floor = 545.0f - static_cast<float>(gem->sprite->nHeight / 2);

@@ -42,7 +42,7 @@ inline void expectFillsRange(const Span& span, float from, float to, const char*
 // The game screen as the effects see it, recording what they ask of it.
 class RecordingGame final : public EffectsGame {
 public:
-    int boardMode() const override { return mode; }
+    bool popsPoints() const override { return pops; }
     bool showTip(Tip tip, int x, int y) override
     {
         tips.push_back({ tipSection(tip), x, y });
@@ -54,7 +54,7 @@ public:
         int index, x, y;
         bool operator==(const Tip&) const = default;
     };
-    int mode = 0;
+    bool pops = true;
     int score = 0;
     std::vector<Tip> tips;
 };

@@ -9,6 +9,7 @@
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
 #include "game/program_state.h"
+#include "game/board/play_modes.h"
 #include "game/board/tips_setting.h"
 #include "platform/paths.h"
 #include "sound/sound_group.h"
@@ -23,7 +24,8 @@ inline void startFromFreshState()
     CurrentPlayer = -1;
     CurrentPlayerName[0] = 0;
     ShowTips = true;
-    std::fill(std::begin(HighScores), std::end(HighScores), HighScore {});
+    for (const PlayMode& mode : playModes())
+        mutableHighScoreTable(mode).fill({});
     iniRelease();
     platform::forgetDirectoryListings();
     gerrClose();

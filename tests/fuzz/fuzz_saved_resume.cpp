@@ -54,9 +54,9 @@ bool enterMode(HeadlessGame& game, int mode)
     case MODE_PUZZLE:
         return game.startPuzzle(game.savedPuzzleLevel());
     case MODE_ACTION:
-        return game.startAction();
+        return game.startMode(playMode(MODE_ACTION));
     default:
-        return game.startCube();
+        return game.startMode(playMode(MODE_CUBE));
     }
 }
 

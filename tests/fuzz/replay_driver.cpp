@@ -8,6 +8,7 @@
 //   replay_TARGET CORPUS_FOLDER [--reverse]   every input, by name
 //   replay_TARGET CORPUS_FOLDER --sequence FILE   the inputs FILE names, in order
 #include "foundation/game_random.h"
+#include "game/board/play_modes.h"
 #include "game/program_state.h"
 #include "game/board/tips_setting.h"
 
@@ -60,10 +61,11 @@ std::uint64_t stateAfterInput()
     print.addValue(CurrentPlayer);
     print.add(CurrentPlayerName);
     print.addValue(ShowTips);
-    for (const HighScore& entry : HighScores) {
-        print.add(entry.name);
-        print.addValue(entry.score);
-    }
+    for (const PlayMode& mode : playModes())
+        for (const HighScore& entry : highScoreTable(mode)) {
+            print.add(entry.name);
+            print.addValue(entry.score);
+        }
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator("."))
         if (entry.is_regular_file() && !entry.path().filename().string().starts_with("gerr"))

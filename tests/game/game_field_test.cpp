@@ -219,7 +219,7 @@ TEST_F(GameFieldTest, SavingAFreshlyLoadedMapWritesItBack)
     map.cells[4] = {1, 0, 5, 0};  // present, no gift, a stray byte 2
     ASSERT_TRUE(load(map));
     field.applyPendingLocks();  // the gift's own lock is what is saved
-    field.mode = MODE_CUBE;
+    field.setMode(MODE_CUBE);
     ASSERT_EQ(field.saveMap("saved.map"), 0);
 
     std::vector<unsigned char> expected = encodeLevelMap(map);

@@ -227,7 +227,7 @@ TEST_F(GameScreenTest, EachModeShowsItsOwnWidgets)
           { "puzzle_plat", "undo", "reset", "live_plate" } },
         { [](GameScreen& s) { s.startPuzzle(1); }, { "puzzle_plat", "undo", "reset" },
           { "magic", "mw", "score", "lifes", "timebar", "live_plate" } },
-        { [](GameScreen& s) { s.startCube(); }, { "score", "timebar", "live_plate" },
+        { [](GameScreen& s) { s.startMode(playMode(MODE_CUBE)); }, { "score", "timebar", "live_plate" },
           { "puzzle_plat", "undo", "reset", "magic", "mw", "lifes" } },
     };
     for (const Case& c : cases) {
@@ -301,15 +301,14 @@ TEST_F(GameScreenTest, PausingTheQuestHidesItsGiftsWhileThePuzzleKeepsThem)
 TEST_F(GameScreenTest, EachModesFirstBoardSaysItsRule)
 {
     struct Case {
-        const char* mode;
-        void (GameScreen::*start)();
+        int mode;
         std::string_view rule;
     };
-    for (const Case& c : { Case { "action", &GameScreen::startAction, "fills the bar" },
-                           Case { "cube", &GameScreen::startCube, "match in squares" } }) {
+    for (const Case& c : { Case { MODE_ACTION, "fills the bar" }, Case { MODE_CUBE, "match in squares" },
+                           Case { MODE_BLITZ, "90 seconds" } }) {
         SCOPED_TRACE(c.mode);
         GameScreen& screen = game();
-        (screen.*c.start)();
+        screen.startMode(playMode(c.mode));
         ASSERT_TRUE(waitFor("readyintro", 1000));
         closeIntroduction();
         ASSERT_TRUE(waitUntil([&] { return screen.tutorialOpen(); }, 3000));

@@ -20,7 +20,7 @@ class LevelEndTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::fill(std::begin(HighScores), std::end(HighScores), HighScore {});
+        clearTables();
         playAs("Dee");
         const LevelMap board = boardFromText({ "110120130140", "120130140110", "130140110120" });
         for (int level : { 1, 2, 3, 15, 20, QUEST_LEVELS })
@@ -32,8 +32,14 @@ protected:
     void TearDown() override
     {
         CurrentPlayerName[0] = 0;
-        std::fill(std::begin(HighScores), std::end(HighScores), HighScore {});
+        clearTables();
     }
+    static void clearTables()
+    {
+        for (const PlayMode& mode : playModes())
+            mutableHighScoreTable(mode).fill({});
+    }
+    static HighScoreTable& questScores() { return mutableHighScoreTable(playMode(MODE_QUEST)); }
     static void playAs(const char* name) { copyText(CurrentPlayerName, name); }
     static SavedRecord recordOf(const char* name) { return PlayerFiles(name).readRecord(); }
     static void writeRecord(const char* name, const SavedRecord& record)
@@ -83,14 +89,14 @@ TEST_F(LevelEndTest, WinningTheLastQuestLevelEntersTheResultIntoTheHighScores)
     game().field.timeLeft = 0;
     EXPECT_EQ(win(), LevelEnd::Complete);
     EXPECT_TRUE(game().questCompleted());
-    EXPECT_STREQ(HighScores[0].name, "Dee");
-    EXPECT_EQ(HighScores[0].score, 123456 + TIME_BONUS_BASE);
+    EXPECT_STREQ(questScores()[0].name, "Dee");
+    EXPECT_EQ(questScores()[0].score, 123456 + TIME_BONUS_BASE);
     EXPECT_NE(rig.folder.read("game.ini").find("name0=Dee"), std::string::npos) << "written at once";
     EXPECT_EQ(recordOf("Dee").quest.level, QUEST_COMPLETED);
 
     EXPECT_FALSE(game().nextLevel());
     EXPECT_TRUE(rig.has("screen winquest"));
-    EXPECT_EQ(HighScores[1].score, 0) << "entered once";
+    EXPECT_EQ(questScores()[1].score, 0) << "entered once";
 }
 
 TEST_F(LevelEndTest, ALostLevelCostsALifeAndTheLastOneEntersTheScoreOnce)
@@ -108,14 +114,14 @@ TEST_F(LevelEndTest, ALostLevelCostsALifeAndTheLastOneEntersTheScoreOnce)
         { -1, LevelEnd::GameOver, -1, false },  // lost again after "yes" at the game over
     };
     for (const Case& c : cases) {
-        HighScores[0] = {};
+        questScores()[0] = {};
         ASSERT_TRUE(game().startQuest(2));
         game().lives = c.lives;
         game().scorer.score = 4000;
         game().saveGame();
         EXPECT_EQ(lose(), c.end) << c.lives;
         EXPECT_EQ(game().lives, c.livesAfter) << c.lives;
-        EXPECT_EQ(HighScores[0].score == 4000, c.entered) << c.lives;
+        EXPECT_EQ(questScores()[0].score == 4000, c.entered) << c.lives;
         EXPECT_EQ(recordOf("Dee").quest.lives, c.livesAfter < 0 ? 255 : c.livesAfter) << c.lives;
         EXPECT_FALSE(rig.folder.exists("data/profiles/Deequest.map")) << c.lives;
     }
@@ -159,14 +165,43 @@ TEST_F(LevelEndTest, TheEndlessModesShowTheirFirstTipsToAPlayerNewToThem)
     ASSERT_TRUE(game().startQuest(1));
     game().saveGame();  // a record of the quest only
     for (int mode : { MODE_ACTION, MODE_CUBE }) {
-        ASSERT_TRUE(mode == MODE_ACTION ? game().startAction() : game().startCube());
+        ASSERT_TRUE(game().startMode(playMode(mode)));
         EXPECT_EQ(game().level, 1);
         EXPECT_FALSE(game().tipShown[0]) << mode;
         EXPECT_FALSE(game().tipShown[2]) << mode;
         game().saveGame();  // now with a board of the mode
-        ASSERT_TRUE(mode == MODE_ACTION ? game().startAction() : game().startCube());
+        ASSERT_TRUE(game().startMode(playMode(mode)));
         EXPECT_TRUE(game().tipShown[0] && game().tipShown[2]) << mode << " goes on";
     }
+}
+
+// An endless game has one row of its mode's table: none before its first
+// won level, then the same row rising with each level won, also after the
+// game was left and continued.
+TEST_F(LevelEndTest, AnEndlessGamesRowAppearsAtItsFirstWinAndRises)
+{
+    for (int mode : { MODE_ACTION, MODE_CUBE }) {
+        SCOPED_TRACE(mode);
+        const HighScoreTable& table = highScoreTable(playMode(mode));
+        ASSERT_TRUE(game().startMode(playMode(mode)));
+        game().scorer.score = 1500;
+        game().saveGame();
+        EXPECT_EQ(table[0].score, 0) << "no row before a level is won";
+        for (int score : { 2000, 3500 }) {
+            game().scorer.score = score;
+            EXPECT_EQ(win(), LevelEnd::Complete);
+            ASSERT_TRUE(game().nextLevel());
+            EXPECT_STREQ(table[0].name, "Dee");
+            EXPECT_EQ(table[0].score, score);
+            EXPECT_EQ(table[1].score, 0) << "one row for the game";
+        }
+        ASSERT_TRUE(game().startMode(playMode(mode)));  // continued, as after a restart
+        game().scorer.score = 5000;
+        win();
+        EXPECT_EQ(table[0].score, 5000);
+        EXPECT_EQ(table[1].score, 0);
+    }
+    EXPECT_EQ(highScoreTable(playMode(MODE_QUEST))[0].score, 0);
 }
 
 // The tip of the time running low is judged against the level that goes

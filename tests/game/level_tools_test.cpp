@@ -28,7 +28,7 @@ TEST(Mapinfo, PrintsAMapThatTheFieldSaved)
     FieldRules rules;
     PlayView view;
     GameField field(media, rules, view);
-    field.mode = MODE_ACTION;
+    field.setMode(MODE_ACTION);
     ASSERT_TRUE(field.loadMap("source.map"));
     field.applyPendingLocks();
     ASSERT_EQ(field.saveMap("data\\profiles\\Annquest.map"), 0);

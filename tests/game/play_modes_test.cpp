@@ -27,7 +27,8 @@ TEST(PlayModes, EachModeHasItsFilesHelpPageAndMaps)
         // the action mode's map.
         { 3, "data\\menu\\tutorial.ini", 0, nullptr, nullptr, "data\\levels\\baseaction.map" },
         { -1, "data\\menu\\tutorial.ini", 0, nullptr, nullptr, "data\\levels\\baseaction.map" },
-        { 5, "data\\menu\\tutorial.ini", 0, nullptr, nullptr, "data\\levels\\baseaction.map" },
+        { 6, "data\\menu\\tutorial.ini", 0, nullptr, nullptr, "data\\levels\\baseaction.map" },
+        { MODE_BLITZ, "data\\menu\\tutblitz.ini", 0, nullptr, nullptr, "data\\levels\\baseblitz.map" },
     };
     for (const Case& c : cases) {
         const PlayMode& mode = playMode(c.mode);
@@ -45,11 +46,12 @@ TEST(PlayModes, EachModeShowsItsWidgets)
         int mode;
         std::string shown;  // the letters of kModeWidgets it shows, in order
     };
-    // p puzzle_plat, u undo, r reset, m magic, w mw, s score, l lifes, t timebar, v live_plate
+    // p puzzle_plat, u undo, r reset, m magic, w mw, s score, l lifes, t timebar, v live_plate, n level
     const Case cases[] = {
-        { MODE_QUEST, "mwslt" }, { MODE_PUZZLE, "pur" }, { MODE_ACTION, "stv" }, { MODE_CUBE, "stv" }, { 3, "stv" },
+        { MODE_QUEST, "mwsltn" }, { MODE_PUZZLE, "purn" }, { MODE_ACTION, "stvn" }, { MODE_CUBE, "stvn" },
+        { MODE_BLITZ, "st" },     { 3, "stvn" },
     };
-    const std::string letters = "purmwsltv";
+    const std::string letters = "purmwsltvn";
     for (const Case& c : cases) {
         std::string shown;
         for (std::size_t i = 0; i < kModeWidgets.size(); ++i)

@@ -38,14 +38,14 @@ TEST(Episodes, LevelsShowAsEpisodeAndNumber)
                            { MODE_QUEST, 12, "3-1" }, { MODE_QUEST, 40, "6-8" },  { MODE_QUEST, 41, "6-9" },
                            { MODE_ACTION, 12, "12" }, { MODE_PUZZLE, 3, "3" } };
     for (const Case& c : cases)
-        EXPECT_EQ(levelLabel(c.mode, c.level), c.label) << c.level;
+        EXPECT_EQ(levelLabel(playMode(c.mode), c.level), c.label) << c.level;
 }
 
 TEST_F(PlayStateTest, ANewQuestStartsWithFiveLivesAndWandsAndItsFirstTips)
 {
     play().scorer.score = 777;
     ASSERT_TRUE(play().startQuest(1));
-    EXPECT_EQ(play().field.mode, MODE_QUEST);
+    EXPECT_EQ(play().field.modeNumber(), MODE_QUEST);
     EXPECT_EQ(play().lives, START_LIVES);
     EXPECT_EQ(play().wands, START_WANDS);
     EXPECT_EQ(play().scorer.score, 0);
@@ -181,7 +181,7 @@ TEST_F(PlayStateTest, TimeBonusAndPlayingTime)
     play().field.timeLeft = 12345;
     EXPECT_EQ(play().timeBonus(), 500 + 600) << "whole seconds only";
     EXPECT_EQ(play().playingSeconds(), 47);
-    ASSERT_TRUE(play().startAction());
+    ASSERT_TRUE(play().startMode(playMode(MODE_ACTION)));
     play().field.elapsed = 61999;
     EXPECT_EQ(play().timeBonus(), 0);
     EXPECT_EQ(play().playingSeconds(), 61);
@@ -189,7 +189,7 @@ TEST_F(PlayStateTest, TimeBonusAndPlayingTime)
 
 TEST_F(PlayStateTest, AnEndlessLevelFillsItsBarAThreeHundredthAFrame)
 {
-    ASSERT_TRUE(play().startAction());
+    ASSERT_TRUE(play().startMode(playMode(MODE_ACTION)));
     play().scorer.pendingProgress = 1000.0f;
     play().moveGoalBar();
     EXPECT_FLOAT_EQ(play().scorer.progress, 900.0f / 300.0f);

@@ -36,7 +36,7 @@ class RelaxedQuest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::fill(std::begin(HighScores), std::end(HighScores), HighScore {});
+        clearScores();
         copyText(CurrentPlayerName, "Dee");
         LevelMap board = boardFromText({ "110120130140", "120130140110", "130140110120" });
         board.timeSeconds = 60;
@@ -47,7 +47,12 @@ protected:
     {
         RelaxedClock = false;
         CurrentPlayerName[0] = 0;
-        std::fill(std::begin(HighScores), std::end(HighScores), HighScore {});
+        clearScores();
+    }
+    static void clearScores()
+    {
+        for (const PlayMode& mode : playModes())
+            mutableHighScoreTable(mode).fill({});
     }
     HeadlessGame& game() { return rig.game; }
     FieldRig rig;
@@ -104,7 +109,7 @@ TEST_F(RelaxedQuest, ARelaxedQuestsHighScoreIsMarked)
         { true, true, true },
     };
     for (const Case& c : cases) {
-        std::fill(std::begin(HighScores), std::end(HighScores), HighScore {});
+        clearScores();
         RelaxedClock = c.atStart;
         ASSERT_TRUE(game().startQuest(1));
         game().reportWon();
@@ -119,8 +124,8 @@ TEST_F(RelaxedQuest, ARelaxedQuestsHighScoreIsMarked)
         again.scorer.score = 2500;
         again.reportFailed();
         ASSERT_EQ(again.concludeLevel(), LevelEnd::GameOver);
-        EXPECT_EQ(HighScores[0].score, 2500);
-        EXPECT_EQ(HighScores[0].relaxed, c.marked) << c.atStart << c.atContinue;
+        EXPECT_EQ(highScoreTable(playMode(MODE_QUEST))[0].score, 2500);
+        EXPECT_EQ(highScoreTable(playMode(MODE_QUEST))[0].relaxed, c.marked) << c.atStart << c.atContinue;
     }
 }
 
@@ -143,11 +148,11 @@ TEST_F(RelaxedQuest, AnEndlessGamesEntryIsNeverMarked)
     RelaxedClock = true;
     ASSERT_TRUE(game().startQuest(1));
     writeLevelMap(levelMapName(MODE_ACTION, 1), boardFromText({ "110120130140", "120130140110", "130140110120" }));
-    ASSERT_TRUE(game().startAction());
+    ASSERT_TRUE(game().startMode(playMode(MODE_ACTION)));
     game().scorer.score = 900;
     game().enterHighScore();
-    EXPECT_EQ(HighScores[0].score, 900);
-    EXPECT_FALSE(HighScores[0].relaxed);
+    EXPECT_EQ(highScoreTable(playMode(MODE_ACTION))[0].score, 900);
+    EXPECT_FALSE(highScoreTable(playMode(MODE_ACTION))[0].relaxed);
 }
 
 class RelaxedClockSetting : public ::testing::Test {

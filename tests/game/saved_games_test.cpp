@@ -405,7 +405,7 @@ TEST_F(SavedPlay, ARecordMovedAsideWhileReadGivesANewGameThatSaves)
     rig.folder.write("data/profiles/Dee.sav", "");
     const auto tooLarge = static_cast<off_t>(platform::kMaxReadSize + 1);
     ASSERT_EQ(::truncate((rig.folder.path() + "/data/profiles/Dee.sav").c_str(), tooLarge), 0);
-    ASSERT_TRUE(rig.game.startAction());
+    ASSERT_TRUE(rig.game.startMode(playMode(MODE_ACTION)));
     EXPECT_EQ(rig.game.level, 1);
     rig.game.saveGame();
     EXPECT_TRUE(rig.game.saved);

@@ -155,7 +155,7 @@ TEST_F(ScorerTest, AGemNeedsFourOfAColourOrEightInTheCubeMode)
         rig.events.clear();
         rig.scorer().gems = 0;
         rig.scorer().collectorFilled = 0;
-        rig.field().mode = c.mode;
+        rig.field().setMode(c.mode);
         rig.field().colourTally[1] = c.tally;
         rig.field().colourMean[1] = 300 + 1000 * 120;
         rig.scorer().scoreStep();
@@ -168,7 +168,7 @@ TEST_F(ScorerTest, AGemNeedsFourOfAColourOrEightInTheCubeMode)
 
 TEST_F(ScorerTest, PuzzleGemsStayOutOfTheCollector)
 {
-    rig.field().mode = MODE_PUZZLE;
+    rig.field().setMode(MODE_PUZZLE);
     rig.field().colourTally[1] = 7;
     rig.field().scoringSteps = 2;
     rig.scorer().scoreStep();
@@ -199,7 +199,7 @@ TEST_F(ScorerTest, NoBonusLivesOutsideTheQuest)
 {
     const int lives = rig.game.lives;
     for (int mode : {MODE_ACTION, MODE_CUBE, MODE_PUZZLE}) {
-        rig.field().mode = mode;
+        rig.field().setMode(mode);
         rig.scorer().score = 0;
         rig.scorer().addScore(BONUS_LIFE_POINTS);
         EXPECT_EQ(rig.game.lives, lives) << mode;
@@ -209,7 +209,7 @@ TEST_F(ScorerTest, NoBonusLivesOutsideTheQuest)
 
 TEST_F(ScorerTest, ProgressGrowsInTheEndlessModes)
 {
-    rig.field().mode = MODE_ACTION;
+    rig.field().setMode(MODE_ACTION);
     queue(3);
     rig.scorer().scoreStep();
     EXPECT_FLOAT_EQ(rig.scorer().pendingProgress, 3.0f + 3.0f);

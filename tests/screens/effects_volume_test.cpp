@@ -2,6 +2,7 @@
 // moves it: the sound engine plays the effects at the volume it shows,
 // and the game keeps that volume in game.ini when it ends.
 #include "foundation/ini.h"
+#include "game/board/play_modes.h"
 #include "game/program_state.h"
 #include "menu/progress_widget.h"
 #include "platform/audio.h"
@@ -251,10 +252,13 @@ TEST(EffectsVolumeKept, TheSliderSettingIsWrittenBackWhenTheGameEnds)
     // The start reads the player and the high scores of this folder.
     const int player = CurrentPlayer;
     const std::string playerName = CurrentPlayerName;
-    std::vector<HighScore> scores(std::begin(HighScores), std::end(HighScores));
+    std::vector<HighScoreTable> scores;
+    for (const PlayMode& mode : playModes())
+        scores.push_back(highScoreTable(mode));
     EXPECT_EQ(runGame(), 0);
     setShellHooks(ShellHooks {});
-    std::copy(scores.begin(), scores.end(), std::begin(HighScores));
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        mutableHighScoreTable(playModes()[i]) = scores[i];
     CurrentPlayer = player;
     std::snprintf(CurrentPlayerName, sizeof CurrentPlayerName, "%s", playerName.c_str());
     frameClock = savedClock;

@@ -1,12 +1,17 @@
-// The high-score panel's table over the run folder's data.
+// The high-score panel over the run folder's data: its table, the mode it
+// opens on, and turning to the other modes' tables.
+#include "game/board/play_modes.h"
+#include "game/game_screen.h"
 #include "game/program_state.h"
 #include "graphics/graph.h"
+#include "platform/messages.h"
 #include "screens/high_scores_screen.h"
 #include "support/live_screens.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -14,10 +19,11 @@ class HighScoresScreenTest : public LiveScreensWithPlayer {
 protected:
     void TearDown() override
     {
-        for (HighScore& entry : HighScores)
-            entry = {};
+        for (const PlayMode& mode : playModes())
+            mutableHighScoreTable(mode).fill({});
         LiveScreensWithPlayer::TearDown();
     }
+    static HighScoreTable& questTable() { return mutableHighScoreTable(playMode(MODE_QUEST)); }
     // The panel opened from the main menu and come to rest.
     HighScoresScreen& openScores()
     {
@@ -39,8 +45,8 @@ TEST_F(HighScoresScreenTest, ScoresEndAtOneRightEdgeAndNamesStartAtOneLeftEdge)
 {
     const int scores[HIGH_SCORE_COUNT] = { 1000005, 100005, 10005, 1005, 105, 95, 45, 25, 15, 5 };
     for (int i = 0; i < HIGH_SCORE_COUNT; ++i) {
-        std::strcpy(HighScores[i].name, i % 2 ? "Ann" : "Maximilian");
-        HighScores[i].score = scores[i];
+        std::strcpy(questTable()[i].name, i % 2 ? "Ann" : "Maximilian");
+        questTable()[i].score = scores[i];
     }
     HighScoresScreen& panel = openScores();
     ASSERT_EQ(panel.offset(), 0.0f);
@@ -73,7 +79,7 @@ TEST_F(HighScoresScreenTest, AnEntryWithoutANameShowsEmptyAndItsScore)
     Sprite* blank = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
     Sprite* spelled = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
     panel.draw(0, 0, blank);
-    for (HighScore& entry : HighScores)
+    for (HighScore& entry : questTable())
         std::strcpy(entry.name, "Empty");
     panel.draw(0, 0, spelled);
     int differing = 0;
@@ -82,7 +88,7 @@ TEST_F(HighScoresScreenTest, AnEntryWithoutANameShowsEmptyAndItsScore)
             differing += pixel(blank, x, y) != pixel(spelled, x, y);
     EXPECT_EQ(differing, 0);
 
-    HighScores[3].score = 7;
+    questTable()[3].score = 7;
     panel.draw(0, 0, spelled);
     for (int row = 0; row < HIGH_SCORE_COUNT; ++row) {
         bool changed = false;
@@ -100,14 +106,14 @@ TEST_F(HighScoresScreenTest, AnEntryWithoutANameShowsEmptyAndItsScore)
 TEST_F(HighScoresScreenTest, AMarkedRowShowsTheMarkAndTheLegendBeneath)
 {
     for (int i = 0; i < HIGH_SCORE_COUNT; ++i) {
-        std::strcpy(HighScores[i].name, "Ann");
-        HighScores[i].score = 1000 - i;
+        std::strcpy(questTable()[i].name, "Ann");
+        questTable()[i].score = 1000 - i;
     }
     HighScoresScreen& panel = openScores();
     Sprite* plain = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
     Sprite* marked = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
     panel.draw(0, 0, plain);
-    HighScores[4].relaxed = true;
+    questTable()[4].relaxed = true;
     panel.draw(0, 0, marked);
     const auto changedBetween = [&](int top, int bottom) {
         int changed = 0, right = -1;
@@ -130,6 +136,99 @@ TEST_F(HighScoresScreenTest, AMarkedRowShowsTheMarkAndTheLegendBeneath)
     EXPECT_GT(changedBetween(legend - 12, legend + 12).first, 0) << "the legend";
     graphDeleteSprite(plain);
     graphDeleteSprite(marked);
+}
+
+// The mode's name as the panel shows it.
+std::string_view modeNameShown(const HighScoresScreen& panel) { return panel.findChild("mode")->text; }
+
+// The panel opens on the mode of the game last played, the quest's when
+// no game was played yet or the mode keeps no table.
+TEST_F(HighScoresScreenTest, ItOpensOnTheTableOfTheModeLastPlayed)
+{
+    struct Case {
+        int played;  // -1: no game yet
+        int shown;
+        std::string_view name;
+    };
+    // In this order: the game screen, once made, stays.
+    const Case cases[] = {
+        { -1, MODE_QUEST, "Quest" },   { MODE_ACTION, MODE_ACTION, "Action" }, { MODE_CUBE, MODE_CUBE, "Cube" },
+        { MODE_PUZZLE, MODE_QUEST, "Quest" }, { MODE_BLITZ, MODE_BLITZ, "Blitz" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.played >= 0) {
+            auto* game = Screens->openScreenAs<GameScreen>("game", true);
+            ASSERT_NE(game, nullptr);
+            game->startMode(playMode(c.played));
+            frames(100);
+        }
+        HighScoresScreen& panel = openScores();
+        EXPECT_EQ(panel.shownMode().number, c.shown);
+        EXPECT_EQ(modeNameShown(panel), c.name);
+    }
+}
+
+// Right and the right arrow turn to the next mode's table, Left and the
+// left arrow to the one before, round the four; Escape still closes.
+TEST_F(HighScoresScreenTest, TheKeysAndTheArrowsTurnThroughTheFourTables)
+{
+    HighScoresScreen& panel = openScores();
+    ASSERT_EQ(panel.shownMode().number, MODE_QUEST);
+    struct Step {
+        std::string_view input;  // a key, or a click on an arrow
+        int shown;
+        std::string_view name;
+    };
+    const Step steps[] = {
+        { "Right", MODE_ACTION, "Action" }, { "Right", MODE_CUBE, "Cube" }, { "Right", MODE_BLITZ, "Blitz" },
+        { "Right", MODE_QUEST, "Quest" },   { "Left", MODE_BLITZ, "Blitz" }, { "next", MODE_QUEST, "Quest" },
+        { "prev", MODE_BLITZ, "Blitz" },    { "prev", MODE_CUBE, "Cube" },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.input) + " to " + std::string(step.name));
+        if (step.input == "Right" || step.input == "Left")
+            key(step.input == "Right" ? platform::KEY_RIGHT : platform::KEY_LEFT);
+        else
+            clickControl(std::string(step.input).c_str());
+        frames(40);
+        EXPECT_EQ(panel.shownMode().number, step.shown);
+        EXPECT_EQ(modeNameShown(panel), step.name);
+        EXPECT_EQ(panel.direction(), 0) << "the panel stays";
+    }
+    key(platform::KEY_ESCAPE);
+    frames(1000);
+    EXPECT_EQ(current(), "mainmenu");
+}
+
+// The rows drawn are the shown mode's: a change to its table shows, one to
+// another table does not.
+TEST_F(HighScoresScreenTest, TheRowsDrawnAreTheShownModesTable)
+{
+    HighScoresScreen& panel = openScores();
+    key(platform::KEY_RIGHT);
+    key(platform::KEY_RIGHT);
+    frames(40);
+    ASSERT_EQ(panel.shownMode().number, MODE_CUBE);
+    Sprite* before = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
+    Sprite* after = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
+    const auto changesTheDrawing = [&](const PlayMode& mode) {
+        panel.draw(0, 0, before);
+        HighScore& top = mutableHighScoreTable(mode)[0];
+        std::strcpy(top.name, "Zed");
+        top.score = 4242;
+        panel.draw(0, 0, after);
+        top = {};
+        int differing = 0;
+        for (int y = 0; y < SCREEN_HEIGHT; ++y)
+            for (int x = 0; x < SCREEN_WIDTH; ++x)
+                differing += pixel(before, x, y) != pixel(after, x, y);
+        return differing > 0;
+    };
+    for (const PlayMode& mode : playModes())
+        EXPECT_EQ(changesTheDrawing(mode), mode.number == MODE_CUBE) << mode.nameKey;
+    graphDeleteSprite(before);
+    graphDeleteSprite(after);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(LevelCompleteTest, TheScoreShowsTheBonusOnceTheCountIsDone)
 TEST_F(LevelCompleteTest, WithoutABonusTheControlsComeRightAfterTheTitle)
 {
     GameScreen& screen = game();
-    screen.startAction();
+    screen.startMode(playMode(MODE_ACTION));
     ASSERT_TRUE(waitFor("readyintro", 1000));
     closeIntroduction();
     const int score = screen.play().scorer.score;
@@ -113,7 +113,7 @@ TEST_F(LevelCompleteTest, WithoutABonusTheControlsComeRightAfterTheTitle)
 TEST_F(LevelCompleteTest, AnEndlessGameStaysAtTheLastLevelItsRecordCanHold)
 {
     GameScreen& screen = game();
-    screen.startCube();
+    screen.startMode(playMode(MODE_CUBE));
     ASSERT_TRUE(waitFor("readyintro", 1000));
     closeIntroduction();
     screen.play().level = MAX_SAVED_LEVEL;

@@ -77,12 +77,12 @@ TEST_F(MainMenuTest, AModeStartsAfterTheFadeAndASecondClickChangesNothing)
     clickControl("action");
     clickControl("cube");
     clickControl("options");
-    EXPECT_EQ(m.startMode(), MainMenu::StartMode::Action);
+    EXPECT_EQ(m.chosenMode(), &playMode(MODE_ACTION));
     frames(500);
     EXPECT_EQ(current(), "mainmenu") << "still fading to black";
     frames(40);
     ASSERT_EQ(current(), "game");
-    EXPECT_EQ(dynamic_cast<GameScreen*>(Screens->currentScreen())->play().field.mode, MODE_ACTION);
+    EXPECT_EQ(dynamic_cast<GameScreen*>(Screens->currentScreen())->play().field.modeNumber(), MODE_ACTION);
 }
 
 TEST_F(MainMenuTest, ClosingTheOptionsEndsTheConfetti)
@@ -237,7 +237,7 @@ std::string_view highlighted(const Screen& screen)
 TEST_F(MainMenuTest, TabWalksTheButtonsInScreenOrderAndEnterPressesLikeAClick)
 {
     MainMenu& m = shownMenu();
-    const char* order[] = { "quest", "puzzle", "action", "cube", "options" };
+    const char* order[] = { "quest", "puzzle", "action", "cube", "blitz", "options" };
     for (const char* name : order) {
         key(9);
         EXPECT_EQ(highlighted(m), name);

@@ -21,7 +21,7 @@ protected:
 };
 
 void quest2(GameScreen& s) { s.startQuest(2); }
-void action(GameScreen& s) { s.startAction(); }
+void action(GameScreen& s) { s.startMode(playMode(MODE_ACTION)); }
 
 TEST_F(ReadyIntroTest, TwoQuickClicksSkipTheTitleAndClose)
 {

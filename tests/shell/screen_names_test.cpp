@@ -1,4 +1,5 @@
 #include "foundation/gerr.h"
+#include "game/board/play_modes.h"
 #include "game/screen_names.h"
 #include "menu/screen.h"
 #include "screens/plain_screen.h"
@@ -19,13 +20,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Layout files of data/menu that are no screen of their own, and who reads them.
-const std::set<std::string> kLayoutsReadElsewhere = {
-    "help0",    "help1",     "help2",  // the help menu's pages
-    "help3",    "help4",
-    "tutorial", "tutpuzzle",           // the game screen's tutorial bubbles,
-    "tutcube",  "tutaction",           // one file a mode
-};
+// Layout files of data/menu that are no screen of their own, and who reads
+// them: the help menu's pages and the game screen's tutorial bubbles, one
+// file a mode.
+std::set<std::string> layoutsReadElsewhere()
+{
+    std::set<std::string> names = { "help0", "help1", "help2", "help3", "help4" };
+    for (const PlayMode& mode : playModes()) {
+        const std::string file = mode.tutorialFile;  // "data\\menu\\NAME.ini"
+        const std::size_t start = file.rfind('\\') + 1;
+        names.insert(file.substr(start, file.rfind('.') - start));
+    }
+    return names;
+}
+const std::set<std::string> kLayoutsReadElsewhere = layoutsReadElsewhere();
 
 std::set<std::string> menuLayouts()
 {

@@ -9,6 +9,7 @@
 #include "menu/ui_fonts.h"
 #include "shell/frame_clock.h"
 #include "game/program_state.h"
+#include "game/board/play_modes.h"
 #include "game/board/relaxed_clock.h"
 #include "shell/splash_screen.h"
 #include "shell/runwin.h"
@@ -310,13 +311,13 @@ TEST_F(StartUpTest, ReadsTheSharedStateOpensTheSplashAndWritesTheScoresBack)
     EXPECT_NE(ComboFont, nullptr);
     EXPECT_EQ(CurrentPlayer, 1);
     EXPECT_STREQ(CurrentPlayerName, "Dee");
-    EXPECT_STREQ(HighScores[0].name, "Ann");
-    EXPECT_EQ(HighScores[1].score, 300);
+    EXPECT_STREQ(highScoreTable(playMode(MODE_QUEST))[0].name, "Ann");
+    EXPECT_EQ(highScoreTable(playMode(MODE_QUEST))[1].score, 300);
     EXPECT_TRUE(RelaxedClock);
     ASSERT_NE(Effects, nullptr);
     ASSERT_NE(spawnSparkle, nullptr) << "the menus sparkle through the effects";
 
-    HighScores[2].score = 7;
+    mutableHighScoreTable(playMode(MODE_QUEST))[2].score = 7;
     Effects->SpawnGem(100, 100, 2);  // holds a sound group and a trail at the shut-down
     gameShutDown();
     EXPECT_EQ(Screens, nullptr);

@@ -1,11 +1,26 @@
 #include "tools/datacheck/layout_expectations.h"
 
+#include "game/board/play_modes.h"
 #include "shell/logo_screen.h"
+
+#include <algorithm>
 
 namespace datacheck {
 namespace {
 
 using Controls = std::vector<std::pair<std::string, std::string>>;
+
+// A button for every mode beside the menu's own controls.
+ScreenLayout mainMenu()
+{
+    ScreenLayout menu{"mainmenu",
+                      {{"options", "button"}, {"scores", "button"}, {"rules", "button"}, {"exit", "button"},
+                       {"name", "static"}},
+                      {}};
+    for (const PlayMode& mode : playModes())
+        menu.controls.push_back({std::string(mode.control), "button"});
+    return menu;
+}
 
 ScreenLayout questMap()
 {
@@ -55,19 +70,19 @@ std::vector<ScreenLayout> screenLayouts()
         {"nomovespuzzle", {}, {}},
         {"timeup", yesNo, {}},
         {"gameover", yesNo, {}},
+        {"roundover",
+         {{"again", "button"}, {"menu", "button"}, {"score", "static"}, {"combo", "static"}, {"best", "static"},
+          {"newbest", "static"}},
+         {}},
         {"puzzlesolved", {}, {}},
         {"readyintro", {}, {"time_go", "x_center", "y_center", "time_relax"}},
         questMap(),
         {"winquest", {}, {}},
         {"winpuzzle", {}, {}},
-        {"mainmenu",
-         {{"quest", "button"}, {"action", "button"}, {"cube", "button"}, {"puzzle", "button"},
-          {"options", "button"}, {"scores", "button"}, {"rules", "button"}, {"exit", "button"},
-          {"name", "static"}},
-         {}},
+        mainMenu(),
         {"options", withLanguageChoice(settings()), {}},
         {"resumemenu", withPauseControls(settings()), {}},
-        {"highscores", {{"ok", "button"}}, {}},
+        {"highscores", {{"ok", "button"}, {"prev", "button"}, {"next", "button"}, {"mode", "static"}}, {}},
         {"profilemenu",
          {{"ok", "button"}, {"cancel", "button"}, {"delete", "button"}, {"up", "button"}, {"down", "button"}},
          {}},
@@ -86,10 +101,17 @@ std::vector<ScreenLayout> screenLayouts()
 
 std::vector<std::string> languageKeys()
 {
-    return {"combo",    "supercombo", "ultracombo",   "unbelievable", "gembonus", "createnewplayer", "areyousure1",
-            "dontshowtips", "level",  "go",           "levelcomplete", "bonus",   "puzzlesolved",    "pressanykey",
-            "timeup",   "nomoves",    "restart",      "start",        "newgame",  "continue",
-            "aboutquest", "aboutpuzzle", "aboutaction", "aboutcube", "lockedepisode", "relaxedlegend", "emptyscore", "savefailed", "savefailedtitle", "questtitle", "subtitle"};
+    std::vector<std::string> keys = {
+        "combo",         "supercombo",  "ultracombo", "unbelievable",    "gembonus",   "createnewplayer",
+        "areyousure1",   "dontshowtips", "level",     "go",              "levelcomplete", "bonus",
+        "puzzlesolved",  "pressanykey", "timeup",     "nomoves",         "restart",    "start",
+        "newgame",       "continue",    "lockedepisode", "relaxedlegend", "emptyscore", "savefailed",
+        "savefailedtitle", "questtitle", "subtitle",  "roundtitle"};
+    for (const PlayMode& mode : playModes()) {
+        keys.emplace_back(mode.aboutKey);
+        keys.emplace_back(mode.nameKey);
+    }
+    return keys;
 }
 
 std::vector<std::string> tipDialogs()
@@ -100,8 +122,11 @@ std::vector<std::string> tipDialogs()
 
 std::vector<std::string> tutorialFiles()
 {
-    return {"data\\menu\\tutorial.ini", "data\\menu\\tutpuzzle.ini", "data\\menu\\tutcube.ini",
-            "data\\menu\\tutaction.ini"};
+    std::vector<std::string> files;
+    for (const PlayMode& mode : playModes())
+        if (std::find(files.begin(), files.end(), mode.tutorialFile) == files.end())
+            files.emplace_back(mode.tutorialFile);
+    return files;
 }
 
 std::vector<LetterText> letterTexts()
@@ -119,7 +144,7 @@ std::vector<LetterText> letterTexts()
     constexpr int kSubtitleRoom = 2 * (625 - LOGO_SUBTITLE_X) * 1000 / LOGO_SUBTITLE_SCALE;
     return {{"level", 800 - 176 - 4 * 60}, {"go", 600}, {"levelcomplete", boardRight - 40}, {"bonus", 760},
             {"puzzlesolved", boardRight - 120}, {"timeup", 2 * (boardRight - 400)}, {"nomoves", 2 * (boardRight - 430)},
-            {"questtitle", kQuestTitleRoom}, {"subtitle", kSubtitleRoom}};
+            {"questtitle", kQuestTitleRoom}, {"subtitle", kSubtitleRoom}, {"roundtitle", 800 - 176 - 4 * 60}};
 }
 
 std::vector<StaticText> staticTexts()
@@ -129,8 +154,12 @@ std::vector<StaticText> staticTexts()
     // map's message of a locked episode has the row between the episodes.
     constexpr int boardRoom = 2 * (780 - 14 - 560);
     std::vector<StaticText> texts = {{"lockedepisode", "questmap", "lockinfo", 2 * (400 - 20)}};
-    for (const char* key : {"aboutquest", "aboutpuzzle", "aboutaction", "aboutcube"})
-        texts.push_back({key, "mainmenu", "about", boardRoom});
+    // A mode's name sits between the high-score panel's arrows.
+    constexpr int kModeNameRoom = 200;
+    for (const PlayMode& mode : playModes()) {
+        texts.push_back({mode.aboutKey, "mainmenu", "about", boardRoom});
+        texts.push_back({mode.nameKey, "highscores", "mode", kModeNameRoom});
+    }
     return texts;
 }
 

@@ -1,5 +1,5 @@
 // The level maps: every quest level, the puzzles up to the first missing
-// one and the two base maps decode, have the 14 x 10 grid the border frame
+// one and the base maps of the other modes decode, have the 14 x 10 grid the border frame
 // expects, keep their cells inside the playing area and enable enough
 // colours; a quest level also has a time limit and layers to clear.
 
@@ -7,6 +7,7 @@
 
 #include "game/board/gift.h"
 #include "game/board/level_map.h"
+#include "game/board/play_modes.h"
 #include "platform/paths.h"
 
 #include <algorithm>
@@ -90,10 +91,12 @@ Problems checkLevels(int& filesChecked)
         checkLevel(questName(level), true, problems);
     for (int level = 1; platform::fileExistsOnDisk(puzzleName(level)); ++level, ++filesChecked)
         checkLevel(puzzleName(level), false, problems);
-    for (const char* name : {"data\\levels\\baseaction.map", "data\\levels\\basecube.map"}) {
-        checkLevel(name, false, problems);
-        ++filesChecked;
-    }
+    // The modes that play one map for every level.
+    for (const PlayMode& mode : playModes())
+        if (mode.levelMap.find('#') == std::string_view::npos) {
+            checkLevel(std::string(mode.levelMap), false, problems);
+            ++filesChecked;
+        }
     return problems;
 }
 

@@ -1,4 +1,4 @@
-// fieldsim MAP [--mode quest|puzzle|action|cube] [--seed N] [--start]
+// fieldsim MAP [--mode quest|puzzle|action|cube|blitz] [--seed N] [--start]
 //          [--script FILE] [--trace] [--tuning gift=V,fall=V]
 // Plays a level map headless by a script of clicks, drags and time steps;
 // prints boards, traces sounds, effects, tips and dialogs.
@@ -16,7 +16,7 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: fieldsim MAP [--mode quest|puzzle|action|cube] [--seed N] [--start] [--script FILE] [--trace] "
+    "usage: fieldsim MAP [--mode quest|puzzle|action|cube|blitz] [--seed N] [--start] [--script FILE] [--trace] "
     "[--tuning gift=V,fall=V]";
 
 int fail(const std::string& message)
@@ -27,14 +27,10 @@ int fail(const std::string& message)
 
 bool parseMode(const std::string& name, int& mode)
 {
-    const char* names[] = {"quest", "puzzle", "action", "", "cube"};
-    for (int m = 0; m < 5; ++m) {
-        if (*names[m] && name == names[m]) {
-            mode = m;
-            return true;
-        }
-    }
-    return false;
+    const PlayMode* row = modeOfControl(name);
+    if (row)
+        mode = row->number;
+    return row != nullptr;
 }
 
 bool parseNumber(const std::string& text, unsigned& value)

@@ -76,7 +76,7 @@ int SimSession::autoplay(int moves)
             // modes, whose next map the simulator does not know).
             if (!options_.start)
                 return SIM_OK;
-            const bool next = game_.won && (options_.mode == MODE_ACTION || options_.mode == MODE_CUBE);
+            const bool next = game_.won && game_.hasGoalBar();
             game_.startLevel(options_.mapPath, options_.mode, game_.level + (next ? 1 : 0), true);
             continue;
         }

@@ -28,9 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 9> kLetterPictureKeys = { "level",   "go",           "levelcomplete",
-                                                                 "bonus",   "puzzlesolved", "timeup",
-                                                                 "nomoves", "questtitle",   "subtitle" };
+constexpr std::array<std::string_view, 10> kLetterPictureKeys = { "level",   "go",           "levelcomplete",
+                                                                  "bonus",   "puzzlesolved", "timeup",
+                                                                  "nomoves", "questtitle",   "subtitle",
+                                                                  "roundtitle" };
 
 constexpr const char* kLetterNote =
     "Set in letter pictures: capital letters of your language (accented or Cyrillic capitals are fine), digits "

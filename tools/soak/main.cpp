@@ -1,10 +1,11 @@
 // soak [--fps N] [MINUTES [MODE...]]: plays the real game headless in the
 // working folder, on the simulated clock at N frames a second (50 by
 // default), for MINUTES of simulated time (60 by default) in each mode
-// (quest, puzzle, action and cube by default), and prints what it played
+// (every mode by default), and prints what it played
 // and the live allocations. Fails when the board
 // broke a rule, a continued game was not where it was left, the game
 // offered no way on, or memory grew after the first level end.
+#include "game/board/play_modes.h"
 #include "platform/headless_drivers.h"
 #include "soak_driver.h"
 #include "tools/uiscript/ui_session.h"
@@ -47,7 +48,8 @@ int main(int argc, char** argv)
     const double minutes = words.empty() ? 60.0 : std::stod(words[0]);
     std::vector<std::string> modes(words.begin() + (words.empty() ? 0 : 1), words.end());
     if (modes.empty())
-        modes = { "quest", "puzzle", "action", "cube" };
+        for (const PlayMode& mode : playModes())
+            modes.emplace_back(mode.control);
     platform::selectHeadlessDrivers();
     std::ostringstream answers;
     UiSession session(answers, std::cerr);

@@ -135,7 +135,8 @@ void SoakDriver::step()
         lastProgress_ = now_;
         if (dialog == screen_name::kLevelComplete || dialog == screen_name::kPuzzleSolved)
             levelEnded(true);
-        else if (dialog == screen_name::kTimeUp || dialog == screen_name::kNoMovesPuzzle)
+        else if (dialog == screen_name::kTimeUp || dialog == screen_name::kNoMovesPuzzle ||
+                 dialog == screen_name::kRoundOver)
             levelEnded(false);
         else if (dialog == screen_name::kGameOver)
             ++figures_.gameOvers;
@@ -180,6 +181,7 @@ void SoakDriver::levelEnded(bool won)
 void SoakDriver::onGame()
 {
     Words now = state();
+    const PlayMode* played = modeOfControl(mode_);
     if (now["won"] == "1" || now["failed"] == "1") {
         send("wait 200");  // a level-end screen is coming
         return;
@@ -192,7 +194,10 @@ void SoakDriver::onGame()
         const bool questOver = mode_ == "quest" && number(beforeLeave_["lives"]) < 0;
         const std::string level = questOver ? "1" : beforeLeave_["level"];
         const std::string score = questOver ? "0" : beforeLeave_["score"];
-        const bool scoreKept = mode_ == "puzzle" || now["score"] == score;
+        // A mode of rounds begins a new one, and the puzzles keep no score.
+        const bool keepsScore =
+            played && (played->progress == ModeProgress::Quest || played->progress == ModeProgress::Endless);
+        const bool scoreKept = !keepsScore || now["score"] == score;
         if (now["level"] != level || !scoreKept) {
             ++figures_.resumeMismatches;
             problem("left at level " + beforeLeave_["level"] + " score " + beforeLeave_["score"] +
@@ -200,8 +205,10 @@ void SoakDriver::onGame()
         }
     }
     // A quest left before any level was won starts anew from the map, as a
-    // first visit does: it is left only after a win.
-    const bool due = levelEndsSinceLeave_ >= kLeaveEveryLevelEnds || now_ - lastLeave_ >= kLeaveEveryMs;
+    // first visit does: it is left only after a win. A round left is lost:
+    // one is left only after rounds have ended.
+    const bool rounds = played && played->entry == ModeEntry::Round;
+    const bool due = levelEndsSinceLeave_ >= kLeaveEveryLevelEnds || (!rounds && now_ - lastLeave_ >= kLeaveEveryMs);
     const bool leaveNow = leaving_ || (due && (mode_ != "quest" || figures_.levelsWon > 0));
     if (leaveNow && number(now["level"]) == lastLevel_ && figures_.moves > 0) {
         // At a quiet moment: points still on their way (a gem falling to
@@ -253,6 +260,8 @@ void SoakDriver::onDialog(const std::string& dialog)
         clickIfShown("yes");
     else if (dialog == screen_name::kGameOver)
         clickIfShown(++gameOverAnswers_ % 2 ? "yes" : "no");
+    else if (dialog == screen_name::kRoundOver)
+        clickIfShown(++roundOverAnswers_ % 2 ? "again" : "menu");
     else if (dialog == screen_name::kPuzzleSolved || dialog == screen_name::kNoMovesPuzzle) {
         send("wait 1200");
         send("key 32");

@@ -33,7 +33,7 @@ public:
     // The session writes its answers into answers.
     SoakDriver(UiSession& session, std::ostringstream& answers);
 
-    // Plays the mode ("quest", "puzzle", "action", "cube") for that much
+    // Plays the mode (its main menu button: "quest", "blitz"...) for that much
     // simulated time, from whatever screen is showing.
     SoakFigures play(const std::string& mode, std::int64_t simulatedMs);
     // False once the session has ended (the game quit or a line failed).
@@ -68,7 +68,8 @@ private:
     FieldInvariants invariants_;
     std::string screen_, dialog_;
     std::int64_t now_ = 0, lastProgress_ = 0, lastLeave_ = 0;
-    int quietWait_ = 0, sameLevelTries_ = 0, lastLevel_ = 0, levelEndsSinceLeave_ = 0, gameOverAnswers_ = 0;
+    int quietWait_ = 0, sameLevelTries_ = 0, lastLevel_ = 0, levelEndsSinceLeave_ = 0, gameOverAnswers_ = 0,
+        roundOverAnswers_ = 0;
     bool leaving_ = false, resuming_ = false;
     Words beforeLeave_;
 };

@@ -166,10 +166,8 @@ bool UiSession::startMode(const std::string& mode, std::istream& in)
         screen->startPuzzle(level);
     else if (mode == "continue")
         screen->continueQuest(level);
-    else if (mode == "action")
-        screen->startAction();
-    else if (mode == "cube")
-        screen->startCube();
+    else if (const PlayMode* row = modeOfControl(mode))
+        screen->startMode(*row);
     else
         return false;
     return true;
@@ -185,7 +183,7 @@ void UiSession::printState()
     const PlayState& play = screen->play();
     const Screen* current = Screens->currentScreen();
     const bool dialog = current && current->returnScreen;
-    out_ << "state mode " << play.field.mode << " level " << play.level << " score " << play.scorer.score
+    out_ << "state mode " << play.field.modeNumber() << " level " << play.level << " score " << play.scorer.score
          << " lives " << play.lives << " wands " << play.wands << " timeleft " << play.field.timeLeft
          << " progress " << static_cast<int>(play.scorer.progress) << " goal " << play.scorer.goal << " won "
          << play.won << " failed " << play.failed << " active " << screen->isActive() << " screen "
