@@ -62,7 +62,7 @@ bool writePuzzleMap(const std::string& from, const std::string& to)
     return game.startLevel(from, MODE_QUEST, 1, true) && game.field.saveMap(to) == 0;
 }
 
-void playMode(const std::string& mapPath, int mode, Figures& figures)
+void playOneMode(const std::string& mapPath, int mode, Figures& figures)
 {
     NoFieldMedia media;
     NoFieldEffects effects;
@@ -74,7 +74,7 @@ void playMode(const std::string& mapPath, int mode, Figures& figures)
     const Clock::time_point start = Clock::now();
     for (int played = 0, frames = 0; played < MOVES_PER_MODE && frames < 10'000'000; ++frames) {
         if (game.won || game.failed || game.field.modalDialog) {
-            const bool next = game.won && mode != MODE_QUEST && mode != MODE_PUZZLE;
+            const bool next = game.won && game.hasGoalBar();
             game.startLevel(mapPath, mode, game.level + (next ? 1 : 0), true);
             continue;
         }
@@ -122,8 +122,9 @@ int main()
         return 1;
     }
     Figures figures;
-    for (int mode : {MODE_QUEST, MODE_PUZZLE, MODE_ACTION, MODE_CUBE})
-        playMode(mode == MODE_PUZZLE ? puzzlePath : mapPath, mode, figures);
+    // A board without refill plays the puzzle map.
+    for (const PlayMode& mode : playModes())
+        playOneMode(mode.refills ? mapPath : puzzlePath, mode.number, figures);
     std::filesystem::remove_all(folder);
     std::printf("field_step_us_median %.3f\n", median(figures.steps));
     std::printf("find_move_us_median %.3f\n", median(figures.finds));
