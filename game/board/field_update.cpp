@@ -23,6 +23,7 @@ void GameField::update(int ms)
     advanceTime(ms);
     for (Gift& gift : gifts_)
         gift.update(ms);
+    keepHint(ms);
 
     if (!busy) {
         if (findMatches()) {

@@ -93,6 +93,7 @@ void GameField::resetPlayState()
     busy = moveMade = buttonHeld = landed = false;
     removedSinceScoring = removedThisMove = scoringSteps = refillsThisMove = layersClearedThisFrame = 0;
     hintTimer = 0;
+    hint_ = hintLeftMs_ = 0;
 }
 
 void GameField::applyMap(const LevelMap& map)

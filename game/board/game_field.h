@@ -48,6 +48,8 @@ constexpr int pairSecond(int pair) { return pair % 1000; }
 
 constexpr int MAX_UNDO = 50;
 constexpr int HINT_DELAY_MS = 10000;
+// How long a hint keeps playing when no move comes first.
+constexpr int HINT_SHOWN_MS = 10000;
 // Refills one move may bring before the board is taken to be unable to
 // come to rest: on a few cells walled in by holes with no move elsewhere,
 // or with one colour, each refill forms a line again. In play a move
@@ -122,8 +124,11 @@ public:
     void applyRainbow(int target, int rainbow);
     void teleport(int from, int target);
     void strikeWithWand(int index);
-    // Plays the hint animation of a move's two gifts at once.
+    // Plays the hint animation of a move's two gifts at once, over and over
+    // until a move starts or HINT_SHOWN_MS have passed.
     void showHint(int move);
+    // The move the hint shows now, 0 for none.
+    int hintShown() const { return hint_; }
     void collectScoreCell(int index, bool byLine);
     void collectWandCell(int index, bool byLine);
     void removeLayer(int index);
@@ -231,6 +236,8 @@ private:
     int findLineMove() const;
     int findCubeMove() const;
     void runHint(int move, int ms);
+    void keepHint(int ms);
+    void playHintOn(int move);
     void tallyColour(int colour, int index);
     bool updateCell(int index, int ms);
     void advanceTime(int ms);
@@ -249,6 +256,8 @@ private:
     int drawChoice(int outcomes);
     bool drawChance(int perThousand);
 
+    int hint_ = 0;  // the move the hint shows
+    int hintLeftMs_ = 0;
     const PlayMode* mode_ = &playMode(MODE_QUEST);
     int modeNumber_ = MODE_QUEST;
     std::list<Gift> gifts_;

@@ -1,5 +1,7 @@
 // The hint: after ten seconds of rest the first possible move plays the
 // two gifts' hint animation; the player's hint button plays it at once.
+// It goes on playing until a move starts or its time is up, so that a
+// player who looked away a moment still sees it.
 
 #include "game/board/game_field.h"
 
@@ -12,6 +14,9 @@ void GameField::runHint(int move, int ms)
     const int lower = std::min(first, second);
     if (rules.showTip(Tip::FirstMove, cell(lower).x + 20, cell(lower).y + 20))
         return;
+    // The rest before the next hint counts from the end of the last.
+    if (hint_)
+        return;
     hintTimer += ms;
     if (hintTimer <= HINT_DELAY_MS || first == selectedCell || second == selectedCell)
         return;
@@ -20,13 +25,35 @@ void GameField::runHint(int move, int ms)
 
 void GameField::showHint(int move)
 {
+    hint_ = move;
+    hintLeftMs_ = HINT_SHOWN_MS;
+    playHintOn(move);
+    playSound("help");
+    hintTimer = 0;
+}
+
+// Starts the animation again on each gift of the move whose play has
+// ended; a selected gift stays still.
+void GameField::playHintOn(int move)
+{
     const int first = pairFirst(move);
     for (int index : {first, pairSecond(move)}) {
-        if (Gift* gift = cell(index).gift) {
+        Gift* gift = cell(index).gift;
+        if (gift && gift->helpState == 0 && index != selectedCell) {
             gift->helpState = 1;
             gift->helpOffset = index == first ? 1 : 0;
         }
     }
-    playSound("help");
-    hintTimer = 0;
+}
+
+void GameField::keepHint(int ms)
+{
+    if (!hint_)
+        return;
+    hintLeftMs_ -= ms;
+    if (busy || hintLeftMs_ <= 0) {
+        hint_ = 0;
+        return;
+    }
+    playHintOn(hint_);
 }

@@ -64,8 +64,29 @@ TEST(Hint, PlaysAfterTenSecondsOfRest)
     EXPECT_EQ(rig.field().cell(1).gift->helpOffset, 1);
     EXPECT_EQ(rig.field().cell(0).gift->helpState, 1);
     EXPECT_EQ(rig.field().cell(0).gift->helpOffset, 0);
-    rig.frames(100);
-    EXPECT_EQ(rig.field().cell(0).gift->helpState, 0);  // played once
+    // It plays on: still shown 3 s later, and 10 s in all unless a move
+    // comes first.
+    for (int second = 1; second <= 9; ++second) {
+        rig.frames(50);
+        EXPECT_EQ(rig.field().hintShown(), pairOf(1, 0)) << second;
+        EXPECT_NE(rig.field().cell(0).gift->helpState + rig.field().cell(1).gift->helpState, 0) << second;
+    }
+    rig.frames(51);
+    EXPECT_EQ(rig.field().hintShown(), 0) << "its time is up";
+}
+
+TEST(Hint, StaysUntilTheNextMove)
+{
+    FieldRig rig;
+    rig.load({"010020010010", "030040050020"}, MODE_PUZZLE);
+    rig.frames(1);
+    rig.field().showHint(pairOf(1, 0));
+    rig.frames(150);
+    EXPECT_EQ(rig.field().hintShown(), pairOf(1, 0)) << "3 s after it was asked for";
+    EXPECT_NE(rig.field().cell(0).gift->helpState + rig.field().cell(1).gift->helpState, 0);
+    rig.swap(1, 0);
+    rig.frames(1);
+    EXPECT_EQ(rig.field().hintShown(), 0) << "the move ends it";
 }
 
 TEST(Hint, WaitsWhileAHintCellIsSelected)
