@@ -33,6 +33,7 @@ public:
 
     // Runs the emitters in slot order, then the effects.
     bool UpdateAll(int ms) override;
+    bool settled() const override { return empty(); }
     // Removes every effect, then frees every emitter.
     void Clear() override;
 

@@ -21,6 +21,8 @@ public:
     // Counts the points of the gems still on their way to the collector
     // now, without their show: a game saved as the player leaves keeps them.
     virtual void creditGemsInFlight() {}
+    // Nothing is flying, bursting or popping up any more.
+    virtual bool settled() const { return true; }
 };
 
 class NoFieldEffects final : public FieldEffects {};

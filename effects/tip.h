@@ -8,6 +8,7 @@ enum class Tip {
     FirstLayer = 2,      // a layer flew off a cell
     SwapBack = 3,        // a swap that made no line went back
     NoPuzzleHint = 4,    // the puzzle's hint found no way on from here
+    FirstGem = 5,        // a gem flew to the collector
 };
 
 // The tip's section number in the tutorial files.

@@ -17,15 +17,19 @@ void drawCell(const FieldPictures& pictures, Sprite& target, const Cell& cell)
     target.Draw(cell.x, cell.y, backgroundPicture(pictures, cell.background), OP_ALPHA, 0);
 }
 
-// The gift's strip stretched to its drawn size, centred on (centreX, centreY).
-void drawGiftPicture(Sprite& target, Sprite* picture, const Gift& gift, int centreX, int centreY)
+// A still hint's frame: the middle of its glow.
+constexpr int HINT_MARK_PHASE = 375;
+
+// The gift's strip stretched to its drawn size, centred on (centreX,
+// centreY), at a phase of its animation.
+void drawGiftPicture(Sprite& target, Sprite* picture, const Gift& gift, int centreX, int centreY, int phase)
 {
     if (!picture)
         return;
     const int width = static_cast<int>(gift.width);
     const int height = static_cast<int>(gift.height);
     target.DrawStretch(centreX - width / 2, centreY - height / 2, width, height, picture, 0, 0, picture->nWidth,
-                       picture->nHeight, OP_MASK, gift.phase);
+                       picture->nHeight, OP_MASK, phase);
 }
 
 void drawGift(const GameField& field, Sprite& target, const Gift& gift)
@@ -33,7 +37,7 @@ void drawGift(const GameField& field, Sprite& target, const Gift& gift)
     const FieldPictures& pictures = field.pictures;
     const int centreX = static_cast<int>(std::lround(gift.x));
     const int centreY = static_cast<int>(std::lround(gift.y));
-    drawGiftPicture(target, shownPicture(pictures, gift), gift, centreX, centreY);
+    drawGiftPicture(target, shownPicture(pictures, gift), gift, centreX, centreY, gift.phase);
     const int overlayX = centreX - OVERLAY_OFFSET;
     const int overlayY = centreY - OVERLAY_OFFSET;
     if (gift.kind == KIND_TELEPORT)
@@ -56,6 +60,17 @@ void drawBoard(const GameField& field, Sprite& target, bool allGifts)
     for (const Gift& gift : field.giftList())
         if (allGifts || !gift.animating)
             drawGift(field, target, gift);
+}
+
+void drawHintMarks(const GameField& field, Sprite& target)
+{
+    const int move = field.hintShown();
+    if (!move)
+        return;
+    for (int index : { pairFirst(move), pairSecond(move) })
+        if (const Gift* gift = field.cell(index).gift)
+            drawGiftPicture(target, hintPicture(field.pictures, gift->colour), *gift, field.centreX(index),
+                            field.centreY(index), HINT_MARK_PHASE);
 }
 
 void drawOverlay(const GameField& field, Sprite& target)

@@ -19,3 +19,6 @@ void drawCells(const GameField& field, Sprite& target);
 // The selection marker, every animating gift in list order, and the
 // field's modal dialog when one is open.
 void drawOverlay(const GameField& field, Sprite& target);
+// Both gifts of the hint in the glow of their hint strip, still: the marks
+// of a paused board whose hint cannot play (a tip about them is open).
+void drawHintMarks(const GameField& field, Sprite& target);

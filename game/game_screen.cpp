@@ -203,6 +203,7 @@ void GameScreen::draw(int, int, Sprite* target)
         if (Effects)
             Effects->DrawAll(target);
         drawOverlay(play_.field, *target);
+        drawHintMarks(play_.field, *target);
         tutorial_.draw(target);
         return;
     }

@@ -23,6 +23,8 @@ class CheckboxWidget;
 struct SoundGroup;
 
 constexpr int FADE_TIME = 500;
+// The side panel's left edge: what is drawn over the board stays left of it.
+constexpr int SIDE_PANEL_LEFT = 632;
 
 class GameScreen final : public Screen, private PlayView {
 public:
@@ -92,6 +94,7 @@ private:
     // PlayView.
     void rebuildLevelBackground() override;
     void showModeWidgets(const PlayMode& mode) override;
+    int tipBottom(Tip tip, int y) const;
     void showNumbers() override;
     bool openTutorial(Tip tip, int x, int y) override;
     FieldDialog* openDialog(const char* name) override;

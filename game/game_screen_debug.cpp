@@ -36,7 +36,7 @@ constexpr std::array<DebugWord, 9> kDebugWords = { {
           p.field.timeLeft = 0;
           p.reportFailed();
       } },
-    { "tinsel", [](PlayState& p) { p.addScore(24990); } },
+    { "tinsel", [](PlayState& p) { p.scorer.addScore(24990); } },
     { "krampus", [](PlayState& p) {
           p.lives = 0;
           p.reportFailed();

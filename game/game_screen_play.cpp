@@ -147,21 +147,38 @@ void GameScreen::showNumbers()
     redrawPending_ = true;
 }
 
+// A tip the mode's tutorial file has no text for opens nothing. The
+// bubble stays left of the side panel.
 bool GameScreen::openTutorial(Tip tip, int x, int y)
 {
     const char* file = play_.field.mode().tutorialFile;
     char section[16], key[16];
     std::snprintf(section, sizeof section, "%d", tipSection(tip));
+    bool anyText = false;
     for (int i = 0; i < BUBBLE_LINES; ++i) {
         std::snprintf(key, sizeof key, "str%d", i);
         copyTextInto(tutorial_.lines[i], BUBBLE_LINE_SIZE, iniGetString(file, section, key));
+        anyText = anyText || tutorial_.lines[i][0];
     }
-    tutorial_.pointX = x;
-    tutorial_.pointY = y;
+    if (!anyText)
+        return false;
+    tutorial_.rightEdge = SIDE_PANEL_LEFT;
+    tutorial_.pointAt(x, y, tipBottom(tip, y));
     tutorial_.clock = 0;
     tutorial_.closing = false;
     tutorialOpen_ = true;
     return true;
+}
+
+// Where a balloon that cannot hang above its point points up at: the
+// bottom of the two gifts the first move's tip is about, else the point.
+int GameScreen::tipBottom(Tip tip, int y) const
+{
+    const GameField& field = play_.field;
+    const int move = field.hintShown();
+    if (tip != Tip::FirstMove || !move)
+        return y;
+    return std::max(field.cell(pairFirst(move)).y, field.cell(pairSecond(move)).y) + CELL_SIZE;
 }
 
 FieldDialog* GameScreen::openDialog(const char* dialogName)

@@ -7,6 +7,7 @@
 #include "game/program_state.h"
 #include "game/board/tips_setting.h"
 #include "menu/widget.h"
+#include "platform/code_page_text.h"
 #include "platform/paths.h"
 #include "platform/text_compare.h"
 
@@ -21,6 +22,15 @@ constexpr const char* kUsers = "users";
 // Exactly the player's own files: a player "Ann" never touches "Anna"'s.
 void deletePlayerFiles(std::string_view name) { PlayerFiles(std::string(name)).deleteAll(); }
 
+// The name as UTF-8; `earlier` is set when it was an earlier build's bytes.
+std::string readName(std::string stored, bool& earlier)
+{
+    if (platform::isUtf8(stored))
+        return stored;
+    earlier = true;
+    return nameFromEarlierBytes(stored);
+}
+
 }  // namespace
 
 // The section is read in one scan, so a list of any length loads in time
@@ -28,6 +38,7 @@ void deletePlayerFiles(std::string_view name) { PlayerFiles(std::string(name)).d
 void PlayerList::read()
 {
     players_.clear();
+    earlierNames_ = false;
     std::unordered_map<std::string, std::string> listed;
     for (auto& [key, value] : iniReadSection(PROFILES_INI, kUsers))
         listed.try_emplace(foldedText(key), std::move(value));
@@ -35,7 +46,7 @@ void PlayerList::read()
         auto it = listed.find(std::to_string(i));
         if (it == listed.end() || it->second.empty())
             break;
-        players_.push_back({ std::move(it->second) });
+        players_.push_back({ readName(std::move(it->second), earlierNames_) });
     }
     markUsable();
 }
@@ -82,7 +93,10 @@ bool PlayerList::choose(int player)
         return false;
     CurrentPlayer = player;
     copyText(CurrentPlayerName, name(player).c_str());
-    iniSetInt(PROFILES_INI, "main", "current", player);
+    if (earlierNames_)
+        rewrite(player);
+    else
+        iniSetInt(PROFILES_INI, "main", "current", player);
     return true;
 }
 
@@ -95,7 +109,7 @@ int PlayerList::add(std::string_view wanted)
     if (count() >= MAX_PLAYERS)
         return -1;
     players_.push_back({ std::string(wanted), true });
-    rewrite();
+    rewrite(iniGetInt(PROFILES_INI, "main", "current"));
     choose(count() - 1);
     ShowTips = true;  // a new player sees the tips
     return count() - 1;
@@ -116,15 +130,16 @@ void PlayerList::remove(int player)
         --CurrentPlayer;
         iniSetInt(PROFILES_INI, "main", "current", CurrentPlayer);
     }
-    rewrite();
+    rewrite(iniGetInt(PROFILES_INI, "main", "current"));
 }
 
 // The whole list in one write: a stop midway never leaves it empty.
-void PlayerList::rewrite() const
+void PlayerList::rewrite(int current)
 {
-    std::string text = "[main]\r\ncurrent=" + std::to_string(iniGetInt(PROFILES_INI, "main", "current")) + "\r\n";
+    std::string text = "[main]\r\ncurrent=" + std::to_string(current) + "\r\n";
     text += std::string("[") + kUsers + "]\r\n";
     for (int i = 0; i < count(); ++i)
         text += std::to_string(i) + "=" + name(i) + "\r\n";
-    GERR_CHECK(iniReplaceFile(PROFILES_INI, text));
+    if (GERR_CHECK(iniReplaceFile(PROFILES_INI, text)) == 0)
+        earlierNames_ = false;
 }

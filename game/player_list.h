@@ -4,6 +4,11 @@
 // player (-1 for none). Choosing, adding and deleting a player change the
 // program-wide current player and the file at once.
 //
+// Names are UTF-8. A name an earlier build wrote in code-page bytes is
+// read as nameFromFile reads it (player_names.h); the next write of the
+// file (a choice, an addition or a deletion) writes the whole list in
+// UTF-8. The player's files keep their names (see playerFileName).
+//
 // A name from the file that is no valid name (see isValidPlayerName), or
 // that repeats an earlier name in another case (two such names are one
 // player), stays listed so that the file keeps it, but it is unusable: it
@@ -48,8 +53,9 @@ private:
     bool valid(int player) const { return player >= 0 && player < count(); }
     // A safe name, and the first spelling of it in the list.
     void markUsable();
-    // Keeps "current" as the file has it and writes every name anew.
-    void rewrite() const;
+    // Writes "current" and every name anew.
+    void rewrite(int current);
 
     std::vector<Player> players_;
+    bool earlierNames_ = false;  // a name read from an earlier build's bytes, not yet written back
 };

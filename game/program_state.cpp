@@ -4,7 +4,9 @@
 #include "foundation/ini.h"
 #include "game/board/play_modes.h"
 #include "game/player_list.h"
+#include "game/player_names.h"
 #include "menu/widget.h"
+#include "platform/code_page_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,6 +25,7 @@ constexpr const char* kGameIni = "game.ini";
 struct SectionScores {
     const char* section;
     HighScoreTable rows;
+    bool earlierNames = false;  // a name read from an earlier build's bytes, not yet written back
 };
 
 // One table for each section the modes name, in the modes' order.
@@ -54,6 +57,13 @@ SectionScores* scoresOf(const PlayMode& mode)
 
 std::string numbered(const char* stem, int i) { return stem + std::to_string(i); }
 
+// The row's name: the first 15 characters of a UTF-8 name, never cut
+// inside one.
+void setRowName(HighScore& row, std::string_view name)
+{
+    copyText(row.name, std::string(platform::firstCharacters(name, HIGH_SCORE_NAME_CHARACTERS)).c_str());
+}
+
 // A score as the table writes it, a whole number from 0 up; a missing one
 // is 0.
 bool readScore(std::string_view text, std::int32_t& score)
@@ -67,8 +77,9 @@ bool readScore(std::string_view text, std::int32_t& score)
     return error == std::errc() && end == text.data() + text.size() && score >= 0;
 }
 
-// False when the section's scores are damaged.
-bool readTable(const char* section, HighScoreTable& rows)
+// False when the section's scores are damaged. A name in an earlier
+// build's bytes sets earlierNames.
+bool readTable(const char* section, HighScoreTable& rows, bool& earlierNames)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         HighScore& entry = rows[i];
@@ -77,7 +88,9 @@ bool readTable(const char* section, HighScoreTable& rows)
         if (!readScore(iniGetString(kGameIni, section, numbered("score", row).c_str()), entry.score) ||
             (i > 0 && entry.score > rows[i - 1].score))
             return false;
-        copyText(entry.name, iniGetString(kGameIni, section, numbered("name", row).c_str()));
+        const std::string_view stored = iniGetString(kGameIni, section, numbered("name", row).c_str());
+        earlierNames = earlierNames || !platform::isUtf8(stored);
+        setRowName(entry, nameFromFile(stored));
         const std::string_view mark = iniGetString(kGameIni, section, numbered("relaxed", row).c_str());
         entry.relaxed = mark == "1";
     }
@@ -98,14 +111,19 @@ void writeTable(const SectionScores& table)
     }
 }
 
-// The table in one write: a stop midway never leaves it half shifted. A
-// file that cannot be read as text is left as it is.
+// The table in one write: a stop midway never leaves it half shifted;
+// the tables still holding an earlier build's names are written (in
+// UTF-8) with it. A file that cannot be read as text is left as it is.
 void saveTable(const SectionScores& table)
 {
     if (!iniFileIsText(kGameIni))
         return;
     IniBatch batch;
-    writeTable(table);
+    for (SectionScores& written : scoreTables())
+        if (&written == &table || written.earlierNames) {
+            writeTable(written);
+            written.earlierNames = false;
+        }
 }
 
 // The current player's entry before the first whose score is not greater,
@@ -118,7 +136,7 @@ int enterRow(HighScoreTable& rows, std::int32_t score, bool relaxed)
         return -1;
     std::move_backward(rank, rows.end() - 1, rows.end());
     *rank = {};
-    copyText(rank->name, CurrentPlayerName);
+    setRowName(*rank, CurrentPlayerName);
     rank->score = score;
     rank->relaxed = relaxed;
     return static_cast<int>(rank - rows.begin());
@@ -145,9 +163,11 @@ HighScoreTable& mutableHighScoreTable(const PlayMode& mode)
 void readHighScores()
 {
     for (SectionScores& table : scoreTables()) {
-        if (readTable(table.section, table.rows))
+        table.earlierNames = false;
+        if (readTable(table.section, table.rows, table.earlierNames))
             continue;
         table.rows = {};
+        table.earlierNames = false;
         const std::string damage = std::string("game.ini: the high scores of [") + table.section +
                                    "] are damaged (a score that is no whole number from 0 up, or above the one "
                                    "before it); that table starts empty";
@@ -160,8 +180,10 @@ void writeHighScores()
     if (!iniFileIsText(kGameIni))
         return;
     IniBatch batch;
-    for (const SectionScores& table : scoreTables())
+    for (SectionScores& table : scoreTables()) {
         writeTable(table);
+        table.earlierNames = false;
+    }
 }
 
 int addHighScore(const PlayMode& mode, std::int32_t score, bool relaxed)
@@ -182,10 +204,10 @@ int raiseHighScore(const PlayMode& mode, std::int32_t previous, std::int32_t sco
         return -1;
     HighScoreTable& rows = table->rows;
     // The name as the table holds it; a row without a name is no one's.
-    char player[HIGH_SCORE_NAME_SIZE];
-    copyText(player, CurrentPlayerName);
+    HighScore player;
+    setRowName(player, CurrentPlayerName);
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const HighScore& entry) {
-        return player[0] && std::strcmp(entry.name, player) == 0 &&
+        return player.name[0] && std::strcmp(entry.name, player.name) == 0 &&
                (previous >= 0 ? entry.score == previous : entry.score <= score);
     });
     const bool takenOut = row != rows.end();

@@ -96,7 +96,7 @@ void ButtonWidget::draw(int offsetX, int offsetY, Sprite* target)
         target->Draw(offsetX + x, offsetY + y, picture, OP_ALPHA, 0);
     const bool framed = plain || picture;
     if (text[0])
-        DrawString(target, MenuFont, offsetX + x + xs / 2, offsetY + y + ys / 2 + (framed ? pressed + 4 : 0), text,
+        DrawString(target, MenuFont, offsetX + x + xs / 2, offsetY + y + ys / 2 + (framed ? pressed + BUTTON_CAPTION_DROP : 0), text,
                    state() + 1, 0, 0);
     if (prompt) {
         prompt->enabled = enabled;

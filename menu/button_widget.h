@@ -7,6 +7,10 @@
 
 #include <memory>
 
+// A caption on a button picture is drawn so much below its middle (the
+// menu font's line leaves the room for it).
+constexpr int BUTTON_CAPTION_DROP = 4;
+
 class ButtonWidget : public StaticWidget {
 public:
     ButtonWidget() { tabStop = 1; }

@@ -78,10 +78,14 @@ int EditWidget::keyDown(unsigned key, std::intptr_t)
     }
 }
 
+// A character its font has no glyph for is refused rather than kept as a
+// blank (a space has none and is taken).
 int EditWidget::charInput(unsigned code, std::intptr_t)
 {
     const int count = length();
     if (code < 32 || code > 255 || count >= EDIT_MAX_CHARS)
+        return 0;
+    if (code > 32 && StaticFont && !StaticFont->glyphListed[code])
         return 0;
     std::memmove(text + caret + 1, text + caret, static_cast<std::size_t>(count - caret + 1));
     text[caret++] = static_cast<char>(code);

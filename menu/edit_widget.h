@@ -1,5 +1,6 @@
 #pragma once
-// One line of text entry of at most nine characters, with a blinking caret.
+// One line of text entry of at most nine characters (bytes of the text code
+// page that its font, the static font, draws), with a blinking caret.
 
 #include "menu/widget.h"
 

@@ -36,6 +36,8 @@ public:
     {
         return dynamic_cast<T*>(openScreen(screenName, makeCurrent));
     }
+    // openDialog, the dialog as a T: null when it is not a T.
+    template <class T> T* openDialogAs(const char* screenName) { return dynamic_cast<T*>(openDialog(screenName)); }
     Screen* activateScreen(Widget* screen);
     // Asks for every screen to be made anew from its layout, as after a
     // change of language: before the next update or drawing the screens are

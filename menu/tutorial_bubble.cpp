@@ -8,12 +8,21 @@
 
 namespace {
 
-constexpr int kCornerLeft = 58, kCornerUp = 140;  // from the point to the corner
+// The tail's point in the pictures: x on the left or the right, y with
+// the tail down or up.
+constexpr int kTailLeftX = 58, kTailRightX = 242;
+constexpr int kTailDownY = 140, kTailUpY = 4;
+constexpr int kCloudDrop = 30;  // the cloud's top with the tail up, below that with the tail down
 constexpr int kTextLeft = 13, kTextTop = 20, kLineStep = 16;
 
 }  // namespace
 
-TutorialBubble::TutorialBubble() : picture(graphLoadSprite("data\\hint.tga", nullptr, 0)) {}
+TutorialBubble::TutorialBubble()
+{
+    pictures_ = { { { graphLoadSprite("data\\hint.tga", nullptr, 0), graphLoadSprite("data\\hint_right.tga", nullptr, 0) },
+                    { graphLoadSprite("data\\hint_up.tga", nullptr, 0),
+                      graphLoadSprite("data\\hint_up_right.tga", nullptr, 0) } } };
+}
 
 int TutorialBubble::update(int milliseconds)
 {
@@ -28,15 +37,21 @@ int TutorialBubble::update(int milliseconds)
 
 void TutorialBubble::draw(Sprite* target) const
 {
-    if (!target || !picture)
+    Sprite* usual = pictures_[0][0];
+    if (!target || !usual)
         return;
-    const int left = pointX - kCornerLeft, top = std::max(0, pointY - kCornerUp);
+    const bool right = pointX - kTailLeftX + usual->nWidth > rightEdge && pictures_[0][1];
+    const bool up = pointY < kTailDownY && pictures_[1][right ? 1 : 0];
+    Sprite* picture = pictures_[up ? 1 : 0][right ? 1 : 0];
+    const int left = pointX - (right ? kTailRightX : kTailLeftX);
+    const int top = up ? pointBottom - kTailUpY : std::max(0, pointY - kTailDownY);
     if (closing || clock < BUBBLE_FADE_TIME) {
         const int alpha = std::clamp(clock * 255 / BUBBLE_FADE_TIME, 0, 255);
         target->DrawFaded(left, top, picture, alpha, 0);
         return;
     }
     target->Draw(left, top, picture, OP_ALPHA, 0);
+    const int textTop = top + kTextTop + (up ? kCloudDrop : 0);
     for (int i = 0; i < BUBBLE_LINES; ++i)
-        DrawString(target, HelpFont, left + kTextLeft, top + kTextTop + kLineStep * i, lines[i], 0, -1, 0);
+        DrawString(target, HelpFont, left + kTextLeft, textTop + kLineStep * i, lines[i], 0, -1, 0);
 }

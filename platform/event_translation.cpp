@@ -1,12 +1,10 @@
-// SDL events to window messages: virtual-key codes, Latin-1 characters,
-// mouse positions packed in lparam, activation, minimise and close; game
-// controllers as keys.
+// SDL events to window messages: virtual-key codes, typed characters as
+// bytes of the text code page, mouse positions packed in lparam,
+// activation, minimise and close; game controllers as keys.
 #include "platform/code_page_text.h"
 #include "platform/controller_keys.h"
 #include "platform/display.h"
 #include "platform/sdl_window.h"
-
-#include <string_view>
 
 namespace platform {
 namespace {
@@ -55,26 +53,6 @@ void translateKey(const SDL_KeyboardEvent& key, std::deque<Message>& out)
     const bool down = key.type == SDL_KEYDOWN;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0 || vk == KEY_MENU;
     pushKeyMessages({ vk, down, down && key.repeat != 0, alt, static_cast<unsigned>(key.keysym.scancode) }, out);
-}
-
-// UTF-8 text to single-byte characters of the text code page: ASCII from
-// 32 and what the code page has above it are kept, everything else is
-// dropped.
-void translateText(std::string_view text, std::deque<Message>& out)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        const std::string_view character = text.substr(i, length);
-        i += length;
-        if (lead < 0x80) {
-            if (lead >= 32 && lead != 0x7F)
-                out.push_back({ MSG_CHAR, lead, 1 });
-        } else if (const unsigned char byte = length > 1 ? codePageByte(character, textCodePage()) : 0; byte >= 0x80) {
-            out.push_back({ MSG_CHAR, byte, 1 });
-        }
-    }
 }
 
 std::intptr_t pictureMousePosition(int windowX, int windowY)
@@ -139,7 +117,7 @@ void translateEvent(const SDL_Event& event, std::deque<Message>& out)
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: translateKey(event.key, out); break;
-    case SDL_TEXTINPUT: translateText(event.text.text, out); break;
+    case SDL_TEXTINPUT: pushTypedText(event.text.text, out); break;
     case SDL_MOUSEMOTION:
         out.push_back({ MSG_MOUSEMOVE, buttonState(event.motion.state), pictureMousePosition(event.motion.x, event.motion.y) });
         break;

@@ -22,8 +22,6 @@ std::vector<std::string> preferredLocaleNames(const std::string& language, const
                                               const std::string& messages, const std::string& lang)
 {
     const std::string& locale = !all.empty() ? all : !messages.empty() ? messages : lang;
-    if (cLocale(locale))
-        return {};
     std::vector<std::string> names;
     std::size_t start = 0;
     while (start <= language.size()) {
@@ -34,7 +32,8 @@ std::vector<std::string> preferredLocaleNames(const std::string& language, const
             names.push_back(language.substr(start, end - start));
         start = end + 1;
     }
-    names.push_back(locale);
+    if (!cLocale(locale))
+        names.push_back(locale);
     return names;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The locale names the environment prefers for messages, read as gettext
-// reads them: the locale is the first set of LC_ALL, LC_MESSAGES and LANG;
-// unless it is "C" or "POSIX" (or unset), the colon-separated LANGUAGE
-// list comes before it.
+// The locale names the environment prefers for messages: the colon-
+// separated LANGUAGE list, then the locale, the first set of LC_ALL,
+// LC_MESSAGES and LANG unless it is "C", "C.UTF-8" or "POSIX". Unlike
+// gettext, which ignores LANGUAGE under the C locale (whose character set
+// could not show the texts), the game draws its own letters: so
+// "LANGUAGE=pl giftfall" speaks Polish in a C.UTF-8 session too.
 
 #include <string>
 #include <vector>

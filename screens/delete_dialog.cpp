@@ -6,21 +6,37 @@
 #include "screens/profile_menu.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 void DeleteDialog::onActivate()
 {
     PlayerDialog::onActivate();
-    // The question, with the name on a line of its own: Do you really want to delete / "Ann"?
     const ProfileMenu* players = playerSelection();
     if (!players || players->selected() < 1)
         return;
+    const auto [first, second] = deleteQuestion(iniGetString("data\\language.ini", "game", DELETE_QUESTION_KEY),
+                                                players->entry(players->selected()).text);
     if (Widget* line = findChild("line1"))
-        line->setText(iniGetString("data\\language.ini", "game", "areyousure1"));
-    if (Widget* line = findChild("line2")) {
-        std::string quoted = "\"";
-        quoted.append(players->entry(players->selected()).text).append("\"?");
-        line->setText(quoted.c_str());
-    }
+        line->setText(first.c_str());
+    if (Widget* line = findChild("line2"))
+        line->setText(second.c_str());
+}
+
+// The language's question with the name in the place of "%s", on two lines
+// where it has a "|" (the second often the name alone, quoted as the
+// language quotes).
+std::pair<std::string, std::string> deleteQuestion(std::string_view question, std::string_view name)
+{
+    const std::size_t split = question.find('|');
+    std::string first(question.substr(0, split));
+    std::string second(split == std::string_view::npos ? std::string_view() : question.substr(split + 1));
+    // The lines are split first: a name may hold a "|" or a "%s" of its own.
+    if (const std::size_t at = first.find("%s"); at != std::string::npos)
+        first.replace(at, 2, name);
+    else if (const std::size_t at2 = second.find("%s"); at2 != std::string::npos)
+        second.replace(at2, 2, name);
+    return { first, second };
 }
 
 int DeleteDialog::onCommand(Widget* child)

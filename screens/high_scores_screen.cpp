@@ -3,6 +3,7 @@
 #include "foundation/ini.h"
 #include "game/board/play_modes.h"
 #include "game/game_screen.h"
+#include "game/player_names.h"
 #include "game/program_state.h"
 #include "game/screen_names.h"
 #include "graphics/font.h"
@@ -95,7 +96,8 @@ void HighScoresScreen::draw(int offsetX, int offsetY, Sprite* target)
         const HighScore& entry = table[static_cast<std::size_t>(i)];
         const int line = y + HIGH_SCORE_FIRST_ROW + HIGH_SCORE_ROW_STEP * i;
         const std::string rank = std::to_string(i + 1) + ".";
-        const std::string name = (entry.name[0] ? std::string(entry.name) : emptyRow_) + (entry.relaxed ? RELAXED_MARK : "");
+        const std::string name =
+            (entry.name[0] ? shownName(entry.name) : emptyRow_) + (entry.relaxed ? RELAXED_MARK : "");
         DrawString(target, StaticFont, left + HIGH_SCORE_RANK_X, line, rank.c_str(), 0, -1, 0);
         DrawString(target, StaticFont, left + HIGH_SCORE_NAME_X, line, name.c_str(), 0, -1, 0);
         DrawString(target, StaticFont, left + HIGH_SCORE_SCORE_X, line, std::to_string(entry.score).c_str(), 0, 1, 0);

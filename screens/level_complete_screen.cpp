@@ -3,6 +3,7 @@
 #include "foundation/ini.h"
 #include "game/board/episodes.h"
 #include "game/game_screen.h"
+#include "game/player_names.h"
 #include "game/program_state.h"
 #include "menu/progress_widget.h"
 
@@ -54,12 +55,27 @@ void LevelCompleteScreen::open()
     stage_ = Stage::Title;
 }
 
+// Every source of the level's points, so that they add up to what the
+// score rose by: the lines and the time bonus (the level score), the gems
+// and the full collector's bonus.
 void LevelCompleteScreen::showResults(const PlayState& play, int bonus)
 {
+    const Scorer& scorer = play.scorer;
+    const int levelScore = scorer.levelScore + bonus;
     if (Widget* w = findChild("name"))
-        w->setText(CurrentPlayerName);
+        w->setText(shownName(CurrentPlayerName).c_str());
+    if (Widget* w = findChild("lines"))
+        w->setNumber(scorer.levelScore);
+    if (Widget* w = findChild("timebonus"))
+        w->setNumber(bonus);
     if (Widget* w = findChild("levelscore"))
-        w->setNumber(play.scorer.levelScore + bonus);
+        w->setNumber(levelScore);
+    if (Widget* w = findChild("gempoints"))
+        w->setNumber(scorer.levelGemPoints);
+    if (Widget* w = findChild("collector"))
+        w->setNumber(scorer.levelCollectorBonus);
+    if (Widget* w = findChild("total"))
+        w->setNumber(levelScore + scorer.levelGemPoints + scorer.levelCollectorBonus);
     if (Widget* w = findChild("time"))
         w->setText(playingTime(play.playingSeconds()).c_str());
     if (Widget* w = findChild("gifts"))

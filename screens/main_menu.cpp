@@ -5,11 +5,13 @@
 #include "foundation/ini.h"
 #include "game/board/play_modes.h"
 #include "game/game_screen.h"
+#include "game/player_names.h"
 #include "game/program_state.h"
 #include "game/screen_names.h"
 #include "graphics/sprite.h"
 #include "menu/screen_manager.h"
 #include "platform/messages.h"
+#include "screens/name_entry.h"
 #include "sound/music_player.h"
 
 #include <algorithm>
@@ -36,7 +38,7 @@ void MainMenu::onActivate()
     chosen_ = nullptr;
     Screen::onActivate();
     if (Widget* name = findChild("name"))
-        name->setText(CurrentPlayerName);
+        name->setText(shownName(CurrentPlayerName).c_str());
     if (MusicPlayer* music = GetMusicPlayer())
         music->Play(MUSIC_MENU);
     if (confettiOnActivation && Effects) {
@@ -85,11 +87,8 @@ void MainMenu::askForAPlayer()
 {
     if (!Screens)
         return;
-    Screen* entry = Screens->openDialog(screen_name::kEditName);
-    if (Widget* cancel = entry ? entry->findChild("cancel") : nullptr) {
-        cancel->enabled = 0;
-        cancel->visible = 0;
-    }
+    if (auto* entry = Screens->openDialogAs<NameEntry>(screen_name::kEditName))
+        entry->offerWayBack(false);
     CurrentPlayer = 0;
     iniSetInt("profiles.ini", "main", "current", 0);
 }
@@ -103,11 +102,38 @@ void MainMenu::startChosenGame()
         game->startMode(mode);
 }
 
+// The effects (the confetti) fall behind the menu's panel: they are drawn
+// only beside it, in the four strips of the screen around it.
+void MainMenu::drawEffects(Sprite& target) const
+{
+    const Widget* panel = findChild("panel");
+    if (!panel) {
+        Effects->DrawAll(&target);
+        return;
+    }
+    const SpriteRect whole = target.rcClip;
+    // A strip of the screen, within the clip the target had.
+    const auto strip = [&whole](int left, int top, int right, int bottom) {
+        return SpriteRect { static_cast<std::int16_t>(std::max<int>(left, whole.left)),
+                            static_cast<std::int16_t>(std::max<int>(top, whole.top)),
+                            static_cast<std::int16_t>(std::min<int>(right, whole.right)),
+                            static_cast<std::int16_t>(std::min<int>(bottom, whole.bottom)) };
+    };
+    const int left = panel->x, top = panel->y, right = panel->x + panel->xs, bottom = panel->y + panel->ys;
+    const int width = target.nWidth, height = target.nHeight;
+    for (const SpriteRect& part : { strip(0, 0, width, top), strip(0, bottom, width, height), strip(0, top, left, bottom),
+                                    strip(right, top, width, bottom) }) {
+        target.rcClip = part;
+        Effects->DrawAll(&target);
+    }
+    target.rcClip = whole;
+}
+
 void MainMenu::draw(int offsetX, int offsetY, Sprite* target)
 {
     Screen::draw(offsetX, offsetY, target);
-    if (Effects)
-        Effects->DrawAll(target);
+    if (Effects && target)
+        drawEffects(*target);
     const int darkness = time < 0 ? -time : chosen_ ? time : 0;
     const int amount = static_cast<int>(std::lround(static_cast<float>(darkness) * 0.002f * 255.0f));
     if (amount > 0 && target)
@@ -144,6 +170,9 @@ int MainMenu::onCommand(Widget* child)
         confettiOnActivation = true;
     } else if (mode) {
         chooseMode(*mode);
+    } else if (control == "players") {
+        Screens->openDialog(screen_name::kProfileMenu);
+        time = 0;
     } else if (control == "options" || control == "scores" || control == "rules") {
         Screens->openDialog(control == "options"  ? screen_name::kOptions
                             : control == "scores" ? screen_name::kHighScores

@@ -38,6 +38,7 @@ private:
     void chooseMode(const PlayMode& mode);
     // The line under the mode buttons says what the highlighted mode is.
     void describeHighlightedMode();
+    void drawEffects(Sprite& target) const;
 
     const PlayMode* chosen_ = nullptr;
 };

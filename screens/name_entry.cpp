@@ -1,8 +1,21 @@
 #include "screens/name_entry.h"
 
 #include "game/player_names.h"
+#include "platform/code_page_text.h"
 #include "platform/messages.h"
 #include "screens/profile_menu.h"
+
+void NameEntry::offerWayBack(bool offered)
+{
+    Widget* ok = findChild("ok");
+    Widget* cancel = findChild("cancel");
+    if (!ok || !cancel)
+        return;
+    if (okX_ < 0)
+        okX_ = ok->x;
+    cancel->enabled = cancel->visible = offered ? 1 : 0;
+    ok->x = offered ? okX_ : (okX_ + cancel->x + cancel->xs) / 2 - ok->xs / 2;
+}
 
 void NameEntry::onActivate()
 {
@@ -11,10 +24,13 @@ void NameEntry::onActivate()
         edit->setText("");
 }
 
+// A typed character is a byte of the text code page; the field refuses
+// one its font cannot draw.
 int NameEntry::charInput(unsigned code, std::intptr_t lparam)
 {
     Widget* edit = field();
-    if (!edit || code > 0xFF || !isPlayerNameChar(static_cast<unsigned char>(code)))
+    if (!edit || code > 0xFF ||
+        !isPlayerNameCharacter(platform::codePageCharacter(static_cast<unsigned char>(code), platform::textCodePage())))
         return 0;
     return edit->charInput(code, lparam);
 }
@@ -77,9 +93,10 @@ std::string NameEntry::typedName() const
 }
 
 // An empty name, or one the full list cannot take, keeps the entry open.
+// The name is kept in UTF-8.
 void NameEntry::confirm()
 {
-    const std::string name = typedName();
+    const std::string name = platform::utf8FromCodePage(typedName(), platform::textCodePage());
     ProfileMenu* players = playerSelection();
     if (name.empty() || !players || players->addPlayer(name) < 0)
         return;

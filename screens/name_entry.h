@@ -1,8 +1,8 @@
 #pragma once
 // The name entry for a new player ("editname"): every character typed that
-// may stand in a file name goes to the field wherever the mouse is; Enter
-// or "ok" adds the player (or picks the one listed under that name) and
-// closes. Escape leaves like "cancel" while "cancel" is enabled: the first
+// a name may hold and the field's font draws goes to the field wherever
+// the mouse is; Enter or "ok" adds the player in UTF-8 (or picks the one
+// listed under that name) and closes. Escape leaves like "cancel" while "cancel" is enabled: the first
 // start, which hides and disables it, cannot be left without a name.
 
 #include "screens/player_dialog.h"
@@ -11,6 +11,10 @@
 
 class NameEntry : public PlayerDialog {
 public:
+    // With a way back "cancel" shows beside "ok"; without one (the first
+    // start) it goes, and "ok" stands alone in the middle of the two.
+    void offerWayBack(bool offered);
+
     void onActivate() override;
     int onCommand(Widget* child) override;
     int keyDown(unsigned key, std::intptr_t lparam) override;
@@ -22,4 +26,6 @@ private:
     // The text without spaces at either end.
     std::string typedName() const;
     void confirm();
+
+    int okX_ = -1;  // where the layout puts "ok"
 };

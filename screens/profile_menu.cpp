@@ -1,12 +1,14 @@
 #include "screens/profile_menu.h"
 
 #include "foundation/ini.h"
+#include "game/player_names.h"
 #include "game/program_state.h"
 #include "game/screen_names.h"
 #include "graphics/sprite.h"
 #include "menu/screen_manager.h"
 #include "menu/static_widget.h"
 #include "platform/messages.h"
+#include "screens/name_entry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +56,7 @@ void ProfileMenu::rebuildEntries()
     entries_.clear();
     entries_.push_back(makeEntry(iniGetString("data\\language.ini", "game", "createnewplayer")));
     for (int player = 0; player < players_.count(); ++player)
-        entries_.push_back(makeEntry(players_.name(player).c_str()));
+        entries_.push_back(makeEntry(shownName(players_.name(player)).c_str()));
 }
 
 void ProfileMenu::refreshRows()
@@ -186,11 +188,8 @@ void ProfileMenu::scroll(int step)
 // From here "cancel" always leads back to the list.
 void ProfileMenu::openNameEntry()
 {
-    Screen* entry = Screens ? Screens->openDialog(screen_name::kEditName) : nullptr;
-    if (Widget* cancel = entry ? entry->findChild("cancel") : nullptr) {
-        cancel->enabled = 1;
-        cancel->visible = 1;
-    }
+    if (auto* entry = Screens ? Screens->openDialogAs<NameEntry>(screen_name::kEditName) : nullptr)
+        entry->offerWayBack(true);
 }
 
 void ProfileMenu::pick(int entry)

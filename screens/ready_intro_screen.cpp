@@ -165,27 +165,12 @@ void ReadyIntroScreen::paint(Sprite* target)
         Effects->DrawAll(target);
 }
 
-// Escape, or a click on the game's Menu button beneath, skips the whole
-// introduction: the board plays at once, and a second Escape pauses it.
-void ReadyIntroScreen::press(unsigned key, std::intptr_t lparam)
+// Escape or a click anywhere skips the whole introduction: the board plays
+// at once, and a second Escape pauses it.
+void ReadyIntroScreen::press(unsigned key, std::intptr_t)
 {
-    if (key == platform::KEY_ESCAPE || (key == platform::KEY_LBUTTON && onMenuButton(lparam))) {
+    if (key == platform::KEY_ESCAPE || key == platform::KEY_LBUTTON)
         finish();
-        return;
-    }
-    if (key != platform::KEY_LBUTTON)
-        return;
-    if (phase_ == Phase::Title)
-        startGo();
-    else if (phase_ == Phase::Go)
-        finish();
-}
-
-bool ReadyIntroScreen::onMenuButton(std::intptr_t lparam) const
-{
-    const GameScreen* board = game();
-    const Widget* menu = board ? board->findChild("menu") : nullptr;
-    return menu && menu->visible && menu->hitTest(platform::mouseX(lparam), platform::mouseY(lparam));
 }
 
 // The level plays: the time bar shows the level's time, the board is drawn

@@ -3,9 +3,8 @@
 // level's picture first fades away in a ring of sparks and the time bar
 // fills; then the level's title pops up letter by letter, "GO!" grows with
 // a bounce, and the screen closes by itself: the game music starts and, in
-// the quest mode with tips on, the level's tip dialog opens. A click skips
-// the title, and closes the screen once "GO!" shows; Escape, or the
-// game's Menu button, skips it all.
+// the quest mode with tips on, the level's tip dialog opens. A click or
+// Escape skips it all.
 
 #include "game/level_pictures.h"
 #include "menu/letter_popup.h"
@@ -36,7 +35,6 @@ private:
     void grow(int ms);
     void startGo();
     void finish();
-    bool onMenuButton(std::intptr_t lparam) const;
     // The share of the time bar filled so far.
     float timeBarFill() const;
 

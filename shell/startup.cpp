@@ -18,6 +18,7 @@
 #include "screens/screen_factory.h"
 #include "shell/frame_clock.h"
 #include "shell/logo_screen.h"
+#include "game/player_names.h"
 #include "game/program_state.h"
 #include "game/screen_names.h"
 #include "game/board/relaxed_clock.h"
@@ -122,8 +123,10 @@ void gameStartUp(platform::Window* window)
     graphPresent();
     SoundInit(window);
     LoadSoundBank("DATA\\SOUND\\sound.ini");
+    // Names an earlier build kept in code-page bytes were typed in the
+    // language the game starts in, unless that changed since.
+    setEarlierNameCodePage(useLanguage(languageSetting(platform::preferredLocaleNames())).codePage);
     readCurrentPlayer();
-    useLanguage(languageSetting(platform::preferredLocaleNames()));
     loadUiFonts();
     SetSoundVolume(0.0f, 0);
     SetSoundVolume(volumeSetting(1), 1);

@@ -42,6 +42,8 @@ public:
 
     // Opens a tutorial tip pointing at (x, y); true when it opened now.
     virtual bool showTip(Tip, int, int) { return false; }
+    // Whether a tip would open if asked for now.
+    virtual bool tipDue(Tip) const { return false; }
 
     virtual void reportWon() {}
     virtual void reportFailed() {}

@@ -7,13 +7,17 @@
 
 #include <algorithm>
 
+// The first move's tip marks the two gifts as the hint does, its balloon
+// pointing at the middle of the pair's top edge.
 void GameField::runHint(int move, int ms)
 {
     const int first = pairFirst(move);
     const int second = pairSecond(move);
-    const int lower = std::min(first, second);
-    if (rules.showTip(Tip::FirstMove, cell(lower).x + 20, cell(lower).y + 20))
+    if (!hint_ && rules.tipDue(Tip::FirstMove)) {
+        showHint(move);
+        rules.showTip(Tip::FirstMove, (centreX(first) + centreX(second)) / 2, std::min(cell(first).y, cell(second).y));
         return;
+    }
     // The rest before the next hint counts from the end of the last.
     if (hint_)
         return;

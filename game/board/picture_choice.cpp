@@ -20,10 +20,13 @@ Sprite* giftPicture(const FieldPictures& pictures, int colour)
 
 Sprite* shownPicture(const FieldPictures& pictures, const Gift& gift)
 {
-    if (gift.helpState == HINT_PLAYING)
-        if (Sprite* hint = byColour(pictures.help, gift.colour))
-            return hint;
-    return giftPicture(pictures, gift.colour);
+    return gift.helpState == HINT_PLAYING ? hintPicture(pictures, gift.colour) : giftPicture(pictures, gift.colour);
+}
+
+Sprite* hintPicture(const FieldPictures& pictures, int colour)
+{
+    Sprite* hint = byColour(pictures.help, colour);
+    return hint ? hint : giftPicture(pictures, colour);
 }
 
 Sprite* backgroundPicture(const FieldPictures& pictures, int background)

@@ -12,6 +12,8 @@ Sprite* giftPicture(const FieldPictures& pictures, int colour);
 // What a gift shows now: its colour's hint strip while the hint plays (help
 // state 2), otherwise its colour's strip.
 Sprite* shownPicture(const FieldPictures& pictures, const Gift& gift);
+// A colour's hint strip, or its usual picture where it has none.
+Sprite* hintPicture(const FieldPictures& pictures, int colour);
 // The picture laid over "data\field.tga" for a background kind; none for a
 // plain cell.
 Sprite* backgroundPicture(const FieldPictures& pictures, int background);

@@ -52,8 +52,15 @@ void PlayState::storeProgress(SavedRecord& record)
         record.puzzleLevel = level;
         break;
     case ModeProgress::Endless:
-        record.*mode.endlessProgress = { level,       scorer.score,      mode.keepsWands ? wands : 0, elapsedSeconds,
-                                         scorer.gems, scorer.levelScore, progress,                    scorer.collectorFilled };
+        record.*mode.endlessProgress = { level,
+                                         scorer.score,
+                                         mode.keepsWands ? wands : 0,
+                                         elapsedSeconds,
+                                         scorer.gems,
+                                         scorer.levelScore,
+                                         progress,
+                                         scorer.collectorFilled,
+                                         scorer.levelGemPoints };
         break;
     case ModeProgress::Best:
         // A round keeps only its best, which its end has stored.
@@ -61,7 +68,7 @@ void PlayState::storeProgress(SavedRecord& record)
     case ModeProgress::Quest:
         highestQuestLevel = std::max(highestQuestLevel, record.quest.highestLevel);
         record.quest = { level, scorer.score, wands, field.timeLeft / 1000, scorer.gems, scorer.levelScore, lives,
-                         scorer.collectorFilled, highestQuestLevel };
+                         scorer.collectorFilled, highestQuestLevel, scorer.levelGemPoints };
         record.questRelaxed = relaxedQuest;
         break;
     }
@@ -103,6 +110,7 @@ bool PlayState::restoreProgress(const SavedRecord& record)
         scorer.gems = q.gems;
         scorer.levelScore = q.levelScore;
         scorer.collectorFilled = std::min(q.collectorFilled, scorer.collectorSlots);
+        restoreLevelPoints(q.gemPoints);
         savedTimeLeft_ = q.timeLeftSeconds;
         return true;
     }
@@ -118,10 +126,19 @@ bool PlayState::restoreProgress(const SavedRecord& record)
         scorer.levelScore = p.levelScore;
         scorer.progress = static_cast<float>(p.progress);
         scorer.collectorFilled = std::min(p.collectorFilled, scorer.collectorSlots);
+        restoreLevelPoints(p.gemPoints);
         return true;
     }
     }
     return false;
+}
+
+// The level's points beside its level score: the gems' as saved, and the
+// bonus of a collector filled in this level (it empties at every level).
+void PlayState::restoreLevelPoints(int gemPoints)
+{
+    scorer.levelGemPoints = gemPoints;
+    scorer.levelCollectorBonus = scorer.collectorFilled == scorer.collectorSlots ? COLLECTOR_BONUS : 0;
 }
 
 // The saved board continues exactly as it was: it is not prepared again.

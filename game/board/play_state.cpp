@@ -74,11 +74,12 @@ bool PlayState::startPuzzle(int puzzleLevel)
 {
     enterMode(MODE_PUZZLE);
     level = std::max(puzzleLevel, 1);
-    clearTipsOnModeEntry();
     // Past the last puzzle (every one solved, or a damaged record) the
     // puzzles begin again: the mode is never closed to the player.
     if (!fileExists(levelMapName(MODE_PUZZLE, level)))
         level = 1;
+    // The first puzzle says the mode's rule, as a new game's first board does.
+    clearTipsForNewGame();
     if (!fileExists(levelMapName(MODE_PUZZLE, level))) {
         view_.openScreen(screen_name::kMainMenu);
         return false;
@@ -192,6 +193,7 @@ void PlayState::beginScoring()
 {
     boardLevel_ = level;
     hintedMove = 0;
+    pendingTips_.clear();
     scorer.beginLevel(level);
     stats = {};
 }
@@ -261,10 +263,18 @@ void PlayState::stepField(int ms)
 {
     if (won || failed)
         return;
+    tipOpened_ = false;
     field.update(ms);
     saved = false;
     if (field.busy)
         hintedMove = 0;
+    // A balloon opens once the board rests and what the move set flying
+    // (layers, gems, points) has landed.
+    if (!pendingTips_.empty() && field.rested && effects_.settled() && !tipOpened_ && !won) {
+        const PendingTip tip = pendingTips_.front();
+        pendingTips_.erase(pendingTips_.begin());
+        openTip(tip.tip, tip.x, tip.y);
+    }
 }
 
 void PlayState::undo() { field.undo(); }
@@ -273,7 +283,7 @@ void PlayState::clearTipsOnModeEntry()
 {
     quietTips_ = false;
     tipShown.fill(false);
-    tipShown[shown(Tip::FirstMove)] = tipShown[shown(Tip::FirstLayer)] = true;
+    tipShown[shown(Tip::FirstMove)] = tipShown[shown(Tip::FirstLayer)] = tipShown[shown(Tip::FirstGem)] = true;
     tipShown[shown(Tip::TimeRunningLow)] = level > 10;
 }
 
@@ -281,7 +291,7 @@ void PlayState::clearTipsForNewGame()
 {
     quietTips_ = false;
     tipShown.fill(false);
-    tipShown[shown(Tip::FirstMove)] = tipShown[shown(Tip::FirstLayer)] = level > 1;
+    tipShown[shown(Tip::FirstMove)] = tipShown[shown(Tip::FirstLayer)] = tipShown[shown(Tip::FirstGem)] = level > 1;
     tipShown[shown(Tip::TimeRunningLow)] = level > 10;
 }
 
@@ -312,20 +322,35 @@ void PlayState::fillGoal()
     scorer.pendingProgress = 0.0f;
 }
 
-bool PlayState::showTip(Tip tip, int x, int y)
+// The swap-back tip comes at every swap back of level 1, the others once.
+bool PlayState::tipDue(Tip tip) const
 {
     if (quietTips_ || tipSection(tip) < 0 || tipSection(tip) >= TIPS)
         return false;
-    // The swap-back tip comes at every swap back of level 1.
-    if (tip == Tip::SwapBack) {
-        if (level != 1)
-            return false;
-    } else if (tipShown[shown(tip)]) {
+    return tip == Tip::SwapBack ? level == 1 : !tipShown[shown(tip)];
+}
+
+// A balloon never stops a move halfway: one asked for while the board
+// moves opens once it has come to rest.
+bool PlayState::showTip(Tip tip, int x, int y)
+{
+    if (!tipDue(tip))
+        return false;
+    tipShown[shown(tip)] = true;
+    if (boardMoving()) {
+        pendingTips_.push_back({ tip, x, y });
         return false;
     }
-    tipShown[shown(tip)] = true;
+    return openTip(tip, x, y);
+}
+
+bool PlayState::boardMoving() const { return field.busy || field.moveMade || field.pendingSwapBack >= 0; }
+
+bool PlayState::openTip(Tip tip, int x, int y)
+{
     scorer.messageTimer = MESSAGE_HIDDEN_MS;
-    return view_.openTutorial(tip, x, y);
+    tipOpened_ = view_.openTutorial(tip, x, y);
+    return tipOpened_;
 }
 
 void PlayState::reportWon()

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct LevelMap;
 
@@ -150,6 +151,7 @@ public:
     bool goalReached() const override;
     void fillGoal() override;
     bool showTip(Tip tip, int x, int y) override;
+    bool tipDue(Tip tip) const override;
     void reportWon() override;
     void reportFailed() override;
     bool levelWon() const override { return won; }
@@ -160,7 +162,7 @@ public:
 
     // EffectsGame.
     bool popsPoints() const override { return field.mode().scores; }
-    void addScore(int points) override { scorer.addScore(points); }
+    void addScore(int points) override { scorer.addGemPoints(points); }
 
     GameField field;
     Scorer scorer;
@@ -200,11 +202,21 @@ private:
     void storeProgress(SavedRecord& record);
     bool restoreProgress(const SavedRecord& record);
     void restoreBoard(const LevelMap& board);
+    void restoreLevelPoints(int gemPoints);
     LevelEnd concludeWin();
     LevelEnd concludeLoss();
     int savedTimeLeft_ = 0;  // seconds, of the quest game loaded
     int previousBest_ = 0;
     bool quietTips_ = false;  // a later round: no tip at all
+    // Tips asked for while the board moved, opened one at each rest.
+    struct PendingTip {
+        Tip tip;
+        int x, y;
+    };
+    std::vector<PendingTip> pendingTips_;
+    bool tipOpened_ = false;  // a tip opened in this frame's step
+    bool boardMoving() const;
+    bool openTip(Tip tip, int x, int y);
     // The score an endless game's row of the high scores was last given;
     // unknown (-1) for a game begun or continued since the program started.
     int highScoreRow_ = -1;

@@ -95,6 +95,8 @@ std::array<unsigned char, SAVED_RECORD_SIZE> encodeSavedRecord(const SavedRecord
     out.writeByte(record.tipsOff ? 1 : 0);
     out.writeByte(record.questRelaxed ? 1 : 0);
     putU24(record.blitzBest, out);
+    for (int points : { record.quest.gemPoints, record.action.gemPoints, record.cube.gemPoints })
+        putU24(points, out);
     std::array<unsigned char, SAVED_RECORD_SIZE> bytes {};
     std::copy_n(out.bytes().begin(), SAVED_RECORD_SIZE, bytes.begin());
     return bytes;
@@ -114,6 +116,9 @@ bool decodeSavedRecord(std::span<const unsigned char> bytes, SavedRecord& record
     in.byte(relaxed);
     record.questRelaxed = relaxed != 0;
     in.u24(record.blitzBest);
+    in.u24(record.quest.gemPoints);
+    in.u24(record.action.gemPoints);
+    in.u24(record.cube.gemPoints);
     return bytes.size() >= OLDER_SAVED_RECORD_SIZE;
 }
 

@@ -1,18 +1,19 @@
 #pragma once
 // The saved-game record of a player: the progress of the modes, the tips
-// setting, whether the quest game is a relaxed one and the best Blitz
-// round, 50 bytes with big-endian numbers. The records before the relaxed
-// clock (46 bytes, the quest then always timed) and before Blitz (47)
-// read as whole.
+// setting, whether the quest game is a relaxed one, the best Blitz round
+// and the gems' points of the level under way in the quest, action and
+// cube, 59 bytes with big-endian numbers. The records before the relaxed
+// clock (46 bytes, the quest then always timed), before Blitz (47) and
+// before the gems' points (50) read as whole.
 
 #include <array>
 #include <cstdint>
 #include <span>
 
-constexpr std::size_t SAVED_RECORD_SIZE = 50;
+constexpr std::size_t SAVED_RECORD_SIZE = 59;
 constexpr std::size_t OLDER_SAVED_RECORD_SIZE = 46;
 // The sizes the game has written: the oldest, before Blitz, and now.
-constexpr std::array<std::size_t, 3> SAVED_RECORD_SIZES = { OLDER_SAVED_RECORD_SIZE, 47, SAVED_RECORD_SIZE };
+constexpr std::array<std::size_t, 4> SAVED_RECORD_SIZES = { OLDER_SAVED_RECORD_SIZE, 47, 50, SAVED_RECORD_SIZE };
 // Each mode's level is kept in a byte: the endless modes count no further.
 constexpr int MAX_SAVED_LEVEL = 255;
 
@@ -26,6 +27,7 @@ struct EndlessProgress {
     int levelScore = 0;
     int progress = 0;
     int collectorFilled = 0;
+    int gemPoints = 0;  // of the level under way
 };
 
 struct QuestProgress {
@@ -38,6 +40,7 @@ struct QuestProgress {
     int lives = 0;  // a byte: the -1 of a game over is stored as 255
     int collectorFilled = 0;
     int highestLevel = 0;
+    int gemPoints = 0;  // of the level under way
 };
 
 struct SavedRecord {

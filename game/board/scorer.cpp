@@ -90,11 +90,13 @@ void Scorer::awardGems()
             continue;
         const int mean = field_.colourMean[static_cast<std::size_t>(c)];
         effects_.SpawnGem(mean % 1000, mean / 1000, tally == threshold ? 1 : 2);
+        field_.rules.showTip(Tip::FirstGem, mean % 1000, mean / 1000);
         ++gems;
         if (tally == threshold || !field_.mode().scores || !collectGem())
             continue;
         showMessage(MESSAGE_GEMBONUS);
         score += COLLECTOR_BONUS;
+        levelCollectorBonus += COLLECTOR_BONUS;
         field_.view.showNumbers();
     }
 }
@@ -115,6 +117,12 @@ void Scorer::checkBonusLife()
     ++bonusLivesGiven;
     field_.view.playSound("bonuslife");
     field_.rules.addLife();
+}
+
+void Scorer::addGemPoints(int points)
+{
+    levelGemPoints += points;
+    addScore(points);
 }
 
 void Scorer::addScore(int points)
@@ -138,7 +146,7 @@ void Scorer::beginLevel(int level)
     collectorSlots = collectorSlotsFor(level);
     collectorFilled = 0;
     messageTimer = MESSAGE_HIDDEN_MS;
-    levelScore = 0;
+    levelScore = levelGemPoints = levelCollectorBonus = 0;
     pendingProgress = 0.0f;
 }
 

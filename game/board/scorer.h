@@ -33,6 +33,8 @@ public:
     // Converts the queue into points.
     void scoreStep();
     void addScore(int points);
+    // The points of a gem that reached the collector.
+    void addGemPoints(int points);
     void showMessage(int type);
     // The collector and the message at a level start.
     void beginLevel(int level);
@@ -43,6 +45,10 @@ public:
 
     int score = 0;
     int levelScore = 0;
+    // The level's points beside its level score: the gems' and the full
+    // collector's bonus.
+    int levelGemPoints = 0;
+    int levelCollectorBonus = 0;
     int chain = 0;
     int gems = 0;
     int bonusLivesGiven = 0;

@@ -17,7 +17,8 @@
 
 namespace {
 
-TEST(Languages, LocaleNamesComeAsGettextReadsThem)
+// As gettext reads them, but LANGUAGE also counts under the C locale.
+TEST(Languages, LocaleNamesComeFromLanguageThenTheLocale)
 {
     struct Case {
         const char *language, *all, *messages, *lang;
@@ -29,10 +30,11 @@ TEST(Languages, LocaleNamesComeAsGettextReadsThem)
         {"", "pl_PL.UTF-8", "ru_RU.UTF-8", "de_DE.UTF-8", {"pl_PL.UTF-8"}},
         {"nl:fr", "", "", "de_DE.UTF-8", {"nl", "fr", "de_DE.UTF-8"}},
         {"nl::fr:", "", "", "de_DE", {"nl", "fr", "de_DE"}},
-        {"nl:fr", "C", "", "de_DE.UTF-8", {}},  // LANGUAGE is ignored under the C locale
-        {"nl", "", "", "C.UTF-8", {}},
-        {"nl", "", "", "", {}},
+        {"nl:fr", "C", "", "de_DE.UTF-8", {"nl", "fr"}},  // the C locale itself names no language
+        {"pl", "", "", "C.UTF-8", {"pl"}},
+        {"nl", "", "", "", {"nl"}},
         {"", "POSIX", "", "", {}},
+        {"", "", "", "C.UTF-8", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + "|" + c.all + "|" + c.messages + "|" + c.lang);

@@ -21,7 +21,7 @@ protected:
         screen.startPuzzle(level);
         EXPECT_TRUE(waitFor("readyintro", 1000));
         closeIntroduction();
-        frames(100);
+        closeFirstTip(screen);
         return screen;
     }
     // Arrow keys from the cursor's cell to a cell.

@@ -45,6 +45,17 @@ protected:
             key(27);
         ASSERT_EQ(current(), "game");
     }
+    // The tutorial tip a first board opens as it comes to rest (the first
+    // move, a mode's rule) closed, when one opens.
+    void closeFirstTip(GameScreen& screen)
+    {
+        frames(100);
+        if (screen.tutorialOpen()) {
+            key(27);
+            frames(200);
+        }
+        EXPECT_FALSE(screen.tutorialOpen());
+    }
     // Starts a quest level and closes its introduction (on level 1 also
     // the tutorial tip that shows the first move).
     GameScreen& playingQuest(int level)
@@ -53,12 +64,7 @@ protected:
         screen.startQuest(level);
         EXPECT_TRUE(waitFor("readyintro", 1000));
         closeIntroduction();
-        frames(100);
-        if (screen.tutorialOpen()) {
-            key(27);
-            frames(200);
-        }
-        EXPECT_FALSE(screen.tutorialOpen());
+        closeFirstTip(screen);
         return screen;
     }
 };

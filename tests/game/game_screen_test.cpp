@@ -269,9 +269,16 @@ TEST_F(GameScreenTest, PausingTheQuestHidesItsGiftsWhileThePuzzleKeepsThem)
             screen.startPuzzle(1);
             ASSERT_TRUE(waitFor("readyintro", 1000));
             closeIntroduction();
+            closeFirstTip(screen);
         }
         GameField& field = screen.play().field;
-        ASSERT_TRUE(waitUntil([&] { return field.rested; }));
+        // At rest, the first tip's hint played out.
+        const auto still = [&] {
+            const auto& gifts = field.giftList();
+            return field.rested && !field.hintShown() &&
+                   std::none_of(gifts.begin(), gifts.end(), [](const Gift& g) { return g.helpState != 0; });
+        };
+        ASSERT_TRUE(waitUntil(still, 12000));
         frames(20);
         const std::vector<std::uint16_t> playing = boardBesidePanel(field);
         key(27);
@@ -305,7 +312,7 @@ TEST_F(GameScreenTest, EachModesFirstBoardSaysItsRule)
         std::string_view rule;
     };
     for (const Case& c : { Case { MODE_ACTION, "fills the bar" }, Case { MODE_CUBE, "match in squares" },
-                           Case { MODE_BLITZ, "90 seconds" } }) {
+                           Case { MODE_BLITZ, "90 seconds" }, Case { MODE_PUZZLE, "No new gifts fall" } }) {
         SCOPED_TRACE(c.mode);
         GameScreen& screen = game();
         screen.startMode(playMode(c.mode));

@@ -5,6 +5,7 @@
 #include "foundation/ini.h"
 #include "game/board/play_modes.h"
 #include "game/program_state.h"
+#include "menu/widget.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -136,11 +137,55 @@ TEST_F(HighScoresTest, TheFirstResultInAFreshTableTakesTheTopRow)
     }
 }
 
+// Fifteen characters in every language, a name in UTF-8 never cut inside
+// a character.
 TEST_F(HighScoresTest, NamesAreCutToFifteenCharacters)
 {
-    std::strcpy(CurrentPlayerName, "Maximilianus-Augustus");
-    addHighScore(quest(), 10);
-    EXPECT_STREQ(highScoreTable(quest())[0].name, "Maximilianus-Au");
+    const auto times = [](int n, const std::string& text) {
+        std::string repeated;
+        for (int i = 0; i < n; ++i)
+            repeated += text;
+        return repeated;
+    };
+    struct Case {
+        std::string name, row;
+    };
+    const Case cases[] = {
+        { "Maximilianus-Augustus", "Maximilianus-Au" },
+        { times(20, "\xD0\x96"), times(15, "\xD0\x96") },  // Zhe, two bytes each
+        { times(14, "a") + "\xC3\xBC" + "b", times(14, "a") + "\xC3\xBC" },
+        { times(15, "\xE2\x82\xAC") + "!", times(15, "\xE2\x82\xAC") },  // euro signs, three bytes each
+    };
+    for (const Case& c : cases) {
+        setTable({});
+        copyText(CurrentPlayerName, c.name.c_str());
+        addHighScore(quest(), 10);
+        EXPECT_EQ(std::string(highScoreTable(quest())[0].name), c.row) << c.name;
+    }
+}
+
+// game.ini of an earlier build holds names in code-page bytes: they are
+// read in the code page of the language the game starts in, and every
+// table holding them is written in UTF-8 with the next save of any table.
+TEST_F(HighScoresTest, AnEarlierBuildsNamesAreReadAndWrittenBackInUtf8)
+{
+    const std::string earlier = "[highscores]\r\nname0=J\xFCrgen\r\nscore0=900\r\n"
+                                "[highscores_cube]\r\nname0=\xC9lodie-Fran\xE7ois\r\nscore0=800\r\n";
+    folder.write("game.ini", earlier);
+    readAnew();
+    EXPECT_EQ(table(), oneRow("J\xC3\xBCrgen", 900));
+    EXPECT_EQ(table(playMode(MODE_CUBE)), oneRow("\xC3\x89lodie-Fran\xC3\xA7ois", 800)) << "fifteen characters whole";
+    EXPECT_EQ(folder.read("game.ini"), earlier) << "reading writes nothing";
+
+    std::strcpy(CurrentPlayerName, "Bob");
+    addHighScore(action(), 700);
+    const std::string written = folder.read("game.ini");
+    for (const char* row : { "name0=J\xC3\xBCrgen\r\n", "name0=\xC3\x89lodie-Fran\xC3\xA7ois\r\n", "name0=Bob\r\n" })
+        EXPECT_NE(written.find(row), std::string::npos) << row;
+    EXPECT_EQ(written.find("J\xFCrgen"), std::string::npos);
+    readAnew();
+    EXPECT_EQ(table(), oneRow("J\xC3\xBCrgen", 900));
+    EXPECT_EQ(table(playMode(MODE_CUBE)), oneRow("\xC3\x89lodie-Fran\xC3\xA7ois", 800));
 }
 
 TEST_F(HighScoresTest, ANewResultIsInGameIniAtOnce)

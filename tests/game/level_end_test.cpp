@@ -175,6 +175,29 @@ TEST_F(LevelEndTest, TheEndlessModesShowTheirFirstTipsToAPlayerNewToThem)
     }
 }
 
+// A game continued from its saved board keeps what its level scored beside
+// the level score: the gems' points and a full collector's bonus.
+TEST_F(LevelEndTest, AContinuedLevelKeepsItsGemPointsAndCollectorBonus)
+{
+    for (int mode : { MODE_ACTION, MODE_CUBE }) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(game().startMode(playMode(mode)));
+        game().scorer.levelGemPoints = 1250;
+        game().scorer.collectorFilled = game().scorer.collectorSlots;
+        game().saveGame();
+        game().scorer.levelGemPoints = 0;
+        ASSERT_TRUE(game().startMode(playMode(mode)));
+        EXPECT_EQ(game().scorer.levelGemPoints, 1250);
+        EXPECT_EQ(game().scorer.levelCollectorBonus, COLLECTOR_BONUS);
+    }
+    ASSERT_TRUE(game().startQuest(2));
+    game().scorer.levelGemPoints = 500;
+    game().saveGame();
+    ASSERT_TRUE(game().continueQuest(2));
+    EXPECT_EQ(game().scorer.levelGemPoints, 500);
+    EXPECT_EQ(game().scorer.levelCollectorBonus, 0);
+}
+
 // An endless game has one row of its mode's table: none before its first
 // won level, then the same row rising with each level won, also after the
 // game was left and continued.

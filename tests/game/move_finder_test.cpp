@@ -50,20 +50,16 @@ TEST(FindMove, EveryLineMoveCompletesALine)
     EXPECT_TRUE(rig.has("sound row"));
 }
 
+// The first move's tip marks the pair at once; once its hint has played
+// out, ten more seconds of rest bring the hint again.
 TEST(Hint, PlaysAfterTenSecondsOfRest)
 {
     FieldRig rig;
     rig.load({"010020010010", "030040050020"}, MODE_PUZZLE);
     rig.frames(1);
     EXPECT_TRUE(rig.has("tip 0"));
-    rig.frames(500);
-    EXPECT_FALSE(rig.has("sound help"));
-    rig.frames(1);
+    EXPECT_EQ(rig.field().hintShown(), pairOf(1, 0)) << "the tip's two gifts are marked";
     EXPECT_EQ(rig.count("sound help"), 1);
-    EXPECT_EQ(rig.field().cell(1).gift->helpState, 1);
-    EXPECT_EQ(rig.field().cell(1).gift->helpOffset, 1);
-    EXPECT_EQ(rig.field().cell(0).gift->helpState, 1);
-    EXPECT_EQ(rig.field().cell(0).gift->helpOffset, 0);
     // It plays on: still shown 3 s later, and 10 s in all unless a move
     // comes first.
     for (int second = 1; second <= 9; ++second) {
@@ -71,8 +67,15 @@ TEST(Hint, PlaysAfterTenSecondsOfRest)
         EXPECT_EQ(rig.field().hintShown(), pairOf(1, 0)) << second;
         EXPECT_NE(rig.field().cell(0).gift->helpState + rig.field().cell(1).gift->helpState, 0) << second;
     }
-    rig.frames(51);
+    rig.frames(50);
     EXPECT_EQ(rig.field().hintShown(), 0) << "its time is up";
+    rig.frames(498);
+    EXPECT_EQ(rig.count("sound help"), 1);
+    rig.frames(2);
+    EXPECT_EQ(rig.count("sound help"), 2) << "ten seconds after it ended";
+    EXPECT_EQ(rig.field().hintShown(), pairOf(1, 0));
+    EXPECT_EQ(rig.field().cell(1).gift->helpOffset, 1);
+    EXPECT_EQ(rig.field().cell(0).gift->helpOffset, 0);
 }
 
 TEST(Hint, StaysUntilTheNextMove)
@@ -94,18 +97,19 @@ TEST(Hint, WaitsWhileAHintCellIsSelected)
     FieldRig rig;
     rig.load({"010020010010", "030040050020"}, MODE_PUZZLE);
     rig.click(0);
-    rig.frames(600);
-    EXPECT_FALSE(rig.has("sound help"));
+    rig.frames(1200);
+    EXPECT_EQ(rig.count("sound help"), 1) << "only the first move's tip";
+    EXPECT_EQ(rig.field().cell(0).gift->helpState, 0) << "the selected gift stays still";
 }
 
 TEST(Hint, TimerRestartsWhileTheBoardIsBusy)
 {
     FieldRig rig;
     rig.load({"010020010010", "030040050020"}, MODE_PUZZLE);
-    rig.frames(400);
+    rig.frames(900);
     rig.swap(4, 5);  // swapped back: the board is busy for a while
     rig.frames(200);
-    EXPECT_FALSE(rig.has("sound help"));
+    EXPECT_EQ(rig.count("sound help"), 1) << "only the first move's tip";
     EXPECT_LT(rig.field().hintTimer, 8000);
 }
 

@@ -57,9 +57,11 @@ TEST_F(PlayStateTest, ANewQuestStartsWithFiveLivesAndWandsAndItsFirstTips)
     EXPECT_TRUE(play().tipShown[0] && play().tipShown[1] && play().tipShown[2]) << "past level 10 no tip 1 either";
 }
 
+// Past the first puzzle, as past a new game's first level.
 TEST_F(PlayStateTest, EnteringAModeMarksTheFirstTipsShown)
 {
-    ASSERT_TRUE(play().startPuzzle(1));
+    writeLevelMap(levelMapName(MODE_PUZZLE, 2), boardFromText({ "010020030040", "020030040010", "030040010020" }));
+    ASSERT_TRUE(play().startPuzzle(2));
     EXPECT_TRUE(play().tipShown[0]);
     EXPECT_TRUE(play().tipShown[2]);
     EXPECT_FALSE(play().tipShown[1]);

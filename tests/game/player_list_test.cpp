@@ -2,6 +2,7 @@
 // their files, and the rewrite of the file.
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
+#include "game/player_files.h"
 #include "game/player_list.h"
 #include "game/player_names.h"
 #include "game/program_state.h"
@@ -31,6 +32,7 @@ protected:
         iniRelease();
         CurrentPlayer = -1;
         CurrentPlayerName[0] = 0;
+        setEarlierNameCodePage(1252);
     }
     PlayerList listOf(const std::string& profiles)
     {
@@ -273,6 +275,51 @@ TEST_F(PlayerListTest, TheStartUpRefusesACurrentPlayerWhoseNameIsNoName)
         EXPECT_EQ(folder.exists("gerr.log"), c.logged) << c.profiles;
         std::remove("gerr.log");
     }
+}
+
+// "profiles.ini" of an earlier build holds names in the bytes of the code
+// page they were typed in. Each is read in the code page of the language
+// the game starts in (1252 when that tells nothing, as for a Polish name
+// below), and reading writes nothing. Its saved games are found where they
+// are, without a file renamed; the next write of the file is in UTF-8, and
+// deleting the player removes those files.
+TEST_F(PlayerListTest, AnEarlierBuildsNameKeepsItsFilesAndIsWrittenBackInUtf8)
+{
+    struct Case {
+        int codePage;
+        std::string stored, name, file;
+    };
+    const Case cases[] = {
+        { 1252, "J\xFCrgen", "J\xC3\xBCrgen", "J\xFCrgen" },
+        { 1251, "\xC8\xE2\xE0\xED", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "\xC8\xE2\xE0\xED" },
+        { 1250, "\xA3ukasz", "\xC5\x81ukasz", "%A3ukasz" },
+        { 1252, "\xA3ukasz", "\xC2\xA3ukasz", "%A3ukasz" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored + " in " + std::to_string(c.codePage));
+        setEarlierNameCodePage(c.codePage);
+        giveFiles(c.file);
+        const std::vector<std::string> files = folder.list("data/profiles");
+        const std::string earlier = "[main]\r\ncurrent=-1\r\n[users]\r\n0=Ann\r\n1=" + c.stored + "\r\n";
+        PlayerList players = listOf(earlier);
+        EXPECT_EQ(names(players), (std::vector<std::string> { "Ann", c.name }));
+        EXPECT_EQ(folder.read("profiles.ini"), earlier) << "reading writes nothing";
+        EXPECT_TRUE(PlayerFiles(c.name).hasRecord());
+
+        EXPECT_TRUE(players.choose(1));
+        EXPECT_STREQ(CurrentPlayerName, c.name.c_str());
+        const std::string written = "[main]\r\ncurrent=1\r\n[users]\r\n0=Ann\r\n1=" + c.name + "\r\n";
+        EXPECT_EQ(folder.read("profiles.ini"), written);
+        EXPECT_EQ(folder.list("data/profiles"), files) << "no file renamed";
+        setEarlierNameCodePage(1251);
+        EXPECT_EQ(names(listOf(written)), (std::vector<std::string> { "Ann", c.name })) << "UTF-8 now";
+
+        players.remove(1);
+        EXPECT_EQ(folder.list("data/profiles"), std::vector<std::string> {});
+    }
+    // UTF-8 is taken as UTF-8.
+    setEarlierNameCodePage(1252);
+    EXPECT_EQ(names(listOf("[users]\r\n0=\xC3\xA9\r\n")), std::vector<std::string> { "\xC3\xA9" });
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
@@ -65,6 +67,39 @@ TEST(SavedRecord, EveryFieldComesBackAtItsPlace)
     EXPECT_EQ(bytesOf(read), bytes);
     EXPECT_EQ(read.quest.highestLevel, 34);
     EXPECT_EQ(read.action.wands, 4);
+}
+
+// Each record the game has written reads whole: the fields it holds come
+// back, the later ones keep their defaults.
+TEST(SavedRecord, TheBestRoundAndTheLevelsGemPointsFollowTheOlderLayouts)
+{
+    SavedRecord record;
+    record.quest.level = 7;
+    record.questRelaxed = true;
+    record.blitzBest = 45678;
+    record.quest.gemPoints = 3250;
+    record.action.gemPoints = 1000;
+    record.cube.gemPoints = 250;
+    const auto bytes = bytesOf(record);
+    ASSERT_EQ(bytes.size(), SAVED_RECORD_SIZE);
+    EXPECT_EQ((bytes[47] << 16) | (bytes[48] << 8) | bytes[49], 45678);
+    EXPECT_EQ((bytes[50] << 16) | (bytes[51] << 8) | bytes[52], 3250);
+    EXPECT_EQ((bytes[56] << 16) | (bytes[57] << 8) | bytes[58], 250);
+    struct Case {
+        std::size_t size;
+        bool relaxed;
+        int best, questGems, cubeGems;
+    };
+    for (const Case& c : { Case { 46, false, 0, 0, 0 }, Case { 47, true, 0, 0, 0 }, Case { 50, true, 45678, 0, 0 },
+                           Case { 59, true, 45678, 3250, 250 } }) {
+        SavedRecord read;
+        EXPECT_TRUE(decodeSavedRecord(std::span(bytes).first(c.size), read)) << c.size;
+        EXPECT_EQ(read.quest.level, 7) << c.size;
+        EXPECT_EQ(read.questRelaxed, c.relaxed) << c.size;
+        EXPECT_EQ(read.blitzBest, c.best) << c.size;
+        EXPECT_EQ(read.quest.gemPoints, c.questGems) << c.size;
+        EXPECT_EQ(read.cube.gemPoints, c.cubeGems) << c.size;
+    }
 }
 
 TEST(SavedRecord, NumbersTooLargeAreStoredAsTheLargestAndScoresNeverWrap)

@@ -85,12 +85,11 @@ TEST_F(Popups, TheBubbleFadesInShowsAndFadesOut)
     writePicture("data/hint.tga", 100, 60, 255, 255, 255);
     writePicture("data/_hint.tga", 100, 60, 255, 255, 255);
     TutorialBubble bubble;
-    bubble.pointX = 158;
-    bubble.pointY = 100;  // the top stays on the screen
+    bubble.pointAt(158, 150, 150);
     auto shade = [&] {
         BackBuffer->FillRect(0, 0, 800, 600, 0xFF000000);
         bubble.draw(BackBuffer);
-        return pixel(BackBuffer, 150, 5);
+        return pixel(BackBuffer, 150, 15);
     };
     EXPECT_EQ(shade(), 0);
     bubble.update(60);
@@ -103,4 +102,44 @@ TEST_F(Popups, TheBubbleFadesInShowsAndFadesOut)
     EXPECT_EQ(bubble.update(60), 0);
     EXPECT_NE(shade(), 0xFFFF);
     EXPECT_EQ(bubble.update(60), 1);
+}
+
+// The cloud hangs above its point with the tail on the left; it turns its
+// tail right where it would reach past its right edge, and hangs beneath,
+// pointing up at the bottom of what it points at, where there is no room
+// above.
+TEST_F(Popups, TheBubbleTurnsItsTailToStayOnTheBoard)
+{
+    struct Picture {
+        const char* name;
+        int r, g, b;
+    };
+    const Picture pictures[] = { { "hint", 255, 255, 255 }, { "hint_right", 255, 0, 0 },
+                                 { "hint_up", 0, 255, 0 }, { "hint_up_right", 0, 0, 255 } };
+    for (const Picture& p : pictures) {
+        writePicture(std::string("data/") + p.name + ".tga", 300, 144, p.r, p.g, p.b);
+        writePicture(std::string("data/_") + p.name + ".tga", 300, 144, 255, 255, 255);
+    }
+    struct Case {
+        int x, y, bottom;
+        int left, top;  // where the picture lands
+        std::uint16_t colour;
+    };
+    const Case cases[] = {
+        { 300, 400, 448, 300 - 58, 400 - 140, rgb565(31, 63, 31) },  // room above and to the right
+        { 500, 400, 448, 500 - 242, 400 - 140, rgb565(31, 0, 0) },   // would reach past x 632
+        { 300, 80, 176, 300 - 58, 176 - 4, rgb565(0, 63, 0) },       // no room above
+        { 500, 80, 176, 500 - 242, 176 - 4, rgb565(0, 0, 31) },
+    };
+    for (const Case& c : cases) {
+        TutorialBubble bubble;
+        bubble.rightEdge = 632;
+        bubble.pointAt(c.x, c.y, c.bottom);
+        bubble.update(BUBBLE_FADE_TIME);
+        BackBuffer->FillRect(0, 0, 800, 600, 0xFF000000);
+        bubble.draw(BackBuffer);
+        EXPECT_EQ(pixel(BackBuffer, c.left + 1, c.top + 1), c.colour) << c.x << " " << c.y;
+        EXPECT_EQ(pixel(BackBuffer, c.left - 1, c.top + 1), 0) << c.x << " " << c.y;
+        EXPECT_EQ(pixel(BackBuffer, c.left + 1, c.top - 1), 0) << c.x << " " << c.y;
+    }
 }

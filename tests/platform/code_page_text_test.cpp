@@ -1,12 +1,17 @@
 // Texts of the game's code pages and UTF-8: a message box of translated
 // texts shows them as UTF-8, a typed character becomes its code page's
-// byte where the code page has one.
+// byte where the code page has one, UTF-8 is read strictly and cut
+// between characters, and a name in UTF-8 is shown by the fonts of any
+// code page.
 #include "platform/code_page_text.h"
 #include "platform/message_box.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <deque>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +49,101 @@ TEST(CodePageText, ATextIsStoredOnlyWhenEveryCharacterHasItsByte)
     EXPECT_EQ(platform::codePageFromUtf8("\xC3", 1252), std::nullopt);
     EXPECT_EQ(platform::codePageCharacter(0xC6, 1251), U'\u0416');
     EXPECT_EQ(platform::codePageCharacter(0x81, 1252), U'\0');  // unassigned
+}
+
+TEST(CodePageText, Utf8IsReadStrictly)
+{
+    struct Case {
+        std::string text;
+        bool utf8;
+    };
+    const Case cases[] = {
+        { "", true },
+        { "Ann", true },
+        { "J\xC3\xBCrgen \xD0\x96 \xE2\x82\xAC \xF0\x9F\x8E\x81", true },  // two, three and four bytes
+        { "J\xFCrgen", false },                                      // Windows-1252
+        { "\xC3", false },                                           // cut short
+        { "\xE2\x82", false },
+        { "\xC0\xAF", false },                                       // overlong
+        { "\xE0\x80\xAF", false },
+        { "\xED\xA0\x80", false },                                   // a surrogate
+        { "\xF4\x90\x80\x80", false },                               // above U+10FFFF
+        { "\x80", false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::isUtf8(c.text), c.utf8) << c.text;
+}
+
+TEST(CodePageText, TextIsCutBetweenCharacters)
+{
+    struct Case {
+        std::string text;
+        std::size_t count;
+        std::string first;
+    };
+    const Case cases[] = {
+        { "Maximilian", 3, "Max" },
+        { "\xD0\x96\xD0\x96\xD0\x96", 2, "\xD0\x96\xD0\x96" },
+        { "a\xE2\x82\xAC" "b", 2, "a\xE2\x82\xAC" },
+        { "ab", 5, "ab" },
+        { "\xFF\xFEx", 2, "\xFF\xFE" },  // a byte that is no UTF-8 counts as one
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::firstCharacters(c.text, c.count), c.first) << c.text;
+}
+
+// Where the code page (or the font) lacks a character, the nearest the
+// fonts have stands in for it.
+TEST(CodePageText, ANameIsShownWithTheNearestLettersTheFontsHave)
+{
+    struct Case {
+        std::string utf8;
+        int codePage;
+        std::string shown;
+    };
+    const Case cases[] = {
+        { "J\xC3\xBCrgen", 1252, "J\xFCrgen" },
+        { "J\xC3\xBCrgen", 1250, "J\xFCrgen" },
+        { "J\xC3\xBCrgen", 1251, "Jurgen" },
+        { "Stra\xC3\x9F" "e \xC3\x86sa", 1251, "Strasse AEsa" },
+        { "\xC5\x81\xC3\xB3\x64\xC5\xBA", 1252, "L\xF3" "dz" },  // Lodz with its marks
+        { "\xC5\x81\xC3\xB3\x64\xC5\xBA", 1250, "\xA3\xF3" "d\x9F" },
+        { "\xD0\xA9\xD1\x83\xD0\xBA\xD0\xB0 \xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0", 1252, "Shchuka Yolka" },
+        { "\xD0\x98\xD0\xB3\xD0\xBE\xD1\x80\xD1\x8C", 1250, "Igor" },  // the soft sign left out
+        { "\xD0\x98\xD0\xB3\xD0\xBE\xD1\x80\xD1\x8C", 1251, "\xC8\xE3\xEE\xF0\xFC" },
+        { "\xE2\x82\xAC", 1251, "\x88" },
+        { "\xE6\x9D\x8E \xC3\x97", 1251, "? ?" },  // CJK, the multiplication sign
+        { "a\xFF" "b", 1252, "a?b" },                    // no UTF-8
+        { "\x01" "Bob", 1252, "\x01" "Bob" },              // ASCII as it is
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::codePageTextToShow(c.utf8, c.codePage), c.shown) << c.utf8 << " in " << c.codePage;
+
+    // A byte the font does not draw: the nearest letters instead.
+    std::array<bool, 256> drawn {};
+    drawn.fill(true);
+    drawn[0xFC] = false;
+    EXPECT_EQ(platform::codePageTextToShow("J\xC3\xBCrgen \xC3\xA9", 1252, drawn.data()), "Jurgen \xE9");
+}
+
+// Characters beyond the code page, control characters and bytes that are
+// no UTF-8 are never typed.
+TEST(CodePageText, TypedTextBecomesCharactersOfTheTextCodePage)
+{
+    const auto typed = [](const std::string& utf8) {
+        std::deque<platform::Message> messages;
+        platform::pushTypedText(utf8, messages);
+        std::vector<unsigned> codes;
+        for (const platform::Message& m : messages) {
+            EXPECT_EQ(m.message, platform::MSG_CHAR);
+            codes.push_back(static_cast<unsigned>(m.wparam));
+        }
+        return codes;
+    };
+    EXPECT_EQ(typed("J\xC3\xBC\xF0\x9F\x8E\x81\t\xFFr"), (std::vector<unsigned> { 'J', 0xFC, 'r' }));
+    platform::setTextCodePage(1251);
+    EXPECT_EQ(typed("\xD0\x96\xC3\xBC\xE2\x82\xAC"), (std::vector<unsigned> { 0xC6, 0x88 }));
+    platform::setTextCodePage(1252);
 }
 
 }  // namespace

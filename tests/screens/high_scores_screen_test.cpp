@@ -1,9 +1,11 @@
 // The high-score panel over the run folder's data: its table, the mode it
 // opens on, and turning to the other modes' tables.
+#include "foundation/current_language.h"
 #include "game/board/play_modes.h"
 #include "game/game_screen.h"
 #include "game/program_state.h"
 #include "graphics/graph.h"
+#include "menu/ui_fonts.h"
 #include "platform/messages.h"
 #include "screens/high_scores_screen.h"
 #include "support/live_screens.h"
@@ -21,6 +23,10 @@ protected:
     {
         for (const PlayMode& mode : playModes())
             mutableHighScoreTable(mode).fill({});
+        if (&currentLanguage() != &kLanguages[0]) {
+            useLanguage(kLanguages[0]);
+            loadUiFonts();
+        }
         LiveScreensWithPlayer::TearDown();
     }
     static HighScoreTable& questTable() { return mutableHighScoreTable(playMode(MODE_QUEST)); }
@@ -229,6 +235,46 @@ TEST_F(HighScoresScreenTest, TheRowsDrawnAreTheShownModesTable)
         EXPECT_EQ(changesTheDrawing(mode), mode.number == MODE_CUBE) << mode.nameKey;
     graphDeleteSprite(before);
     graphDeleteSprite(after);
+}
+
+// A row's name (UTF-8) is drawn in the fonts of the language in use; a
+// letter they lack is drawn as the nearest they have (a Latin letter
+// without its marks, a Russian one in Latin letters, else '?').
+TEST_F(HighScoresScreenTest, NamesAreDrawnInTheFontsOfTheLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* name;
+        const char* other;
+        bool alike;
+    };
+    const Case cases[] = {
+        { "de", "J\xC3\xBCrgen", "Jurgen", false },
+        { "ru", "J\xC3\xBCrgen", "Jurgen", true },
+        { "ru", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Ivan", false },
+        { "de", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Ivan", true },
+        { "ru", "\xD1\x97", "?", true },  // Windows-1251 has it, the Russian fonts do not
+        { "de", "\xE6\x9D\x8E", "?", true },
+    };
+    HighScoresScreen& panel = openScores();
+    Sprite* drawn = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
+    Sprite* otherDrawn = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
+    for (const Case& c : cases) {
+        useLanguage(*findLanguage(c.language));
+        loadUiFonts();
+        questTable()[0].score = 10;
+        std::strcpy(questTable()[0].name, c.name);
+        panel.draw(0, 0, drawn);
+        std::strcpy(questTable()[0].name, c.other);
+        panel.draw(0, 0, otherDrawn);
+        int differing = 0;
+        for (int y = 0; y < SCREEN_HEIGHT; ++y)
+            for (int x = 0; x < SCREEN_WIDTH; ++x)
+                differing += pixel(drawn, x, y) != pixel(otherDrawn, x, y);
+        EXPECT_EQ(differing == 0, c.alike) << c.language << " " << c.other;
+    }
+    graphDeleteSprite(drawn);
+    graphDeleteSprite(otherDrawn);
 }
 
 }  // namespace

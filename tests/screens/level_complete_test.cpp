@@ -145,6 +145,49 @@ TEST_F(LevelCompleteTest, NextLeadsToTheNextLevelOrToTheQuestMapOfANewEpisode)
     }
 }
 
+// A level played through, with a gem flown to the collector on the way:
+// the summary's lines, time bonus, gems and collector bonus add up to what
+// the score rose by over the level, the first two to the level score.
+TEST_F(LevelCompleteTest, TheSummaryAddsUpToTheScoresRiseOverAPlayedLevel)
+{
+    GameScreen& screen = playingQuest(1);
+    const GameField& field = screen.play().field;
+    const int before = screen.play().scorer.score;
+    Effects->SpawnGem(410, 300, 2);
+    for (int move = 0; move < 200 && current() == "game"; ++move) {
+        if (!waitUntil([&] { return field.rested || screen.tutorialOpen() || current() != "game"; }) ||
+            current() != "game")
+            break;
+        if (screen.tutorialOpen()) {
+            key(27);
+            ASSERT_TRUE(waitUntil([&] { return !screen.tutorialOpen(); }));
+            continue;
+        }
+        const int pair = field.findMove();
+        ASSERT_NE(pair, 0);
+        click(field.centreX(pairFirst(pair)), field.centreY(pairFirst(pair)));
+        click(field.centreX(pairSecond(pair)), field.centreY(pairSecond(pair)));
+        frames(100);
+    }
+    ASSERT_TRUE(waitFor("levelcomplete")) << current();
+    const Screen& summary = *Screens->currentScreen();
+    const auto shownNumber = [&](const char* name) {
+        std::string digits;
+        for (const char* c = summary.findChild(name)->text; *c; ++c)
+            if (*c >= '0' && *c <= '9')
+                digits += *c;
+        return std::stoi(digits);
+    };
+    const int lines = shownNumber("lines"), bonus = shownNumber("timebonus");
+    const int gems = shownNumber("gempoints"), collector = shownNumber("collector");
+    EXPECT_GT(lines, 0);
+    EXPECT_GT(bonus, 0);
+    EXPECT_GE(gems, 1000) << "the big gem's points at least";
+    EXPECT_EQ(shownNumber("levelscore"), lines + bonus);
+    EXPECT_EQ(shownNumber("total"), lines + bonus + gems + collector);
+    EXPECT_EQ(shownNumber("total"), screen.play().scorer.score - before);
+}
+
 TEST_F(LevelCompleteTest, TheLevelsCountersShowAndTheKeysReachNext)
 {
     GameScreen& screen = playingQuest(2);

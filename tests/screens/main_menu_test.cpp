@@ -55,6 +55,11 @@ TEST_F(MainMenuTest, AFirstStartAsksForAPlayerWithoutAWayBack)
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(cancel->visible, 0);
     EXPECT_EQ(cancel->enabled, 0);
+    const Widget* ok = Screens->currentScreen()->findChild("ok");
+    const Widget* panel = Screens->currentScreen()->findChild("panel");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NEAR(ok->x + ok->xs / 2, panel->x + panel->xs / 2, 2) << "OK alone stands in the middle";
     EXPECT_EQ(CurrentPlayer, 0);
     EXPECT_EQ(iniGetInt("profiles.ini", "main", "current"), 0);
 }
@@ -116,6 +121,30 @@ TEST_F(MainMenuTest, ConfettiFallsOnTheFirstShowingAndAfterEachGame)
     Screens->openScreen("mainmenu", true);
     EXPECT_EQ(&m, Screens->currentScreen());
     EXPECT_EQ(effects->freeEmitterSlots(), 0) << "after a game";
+}
+
+// The confetti falls behind the menu's panel: where the panel lies the
+// frame is the same with and without it, beside the panel it shows.
+TEST_F(MainMenuTest, ConfettiFallsBehindThePanel)
+{
+    MainMenu& m = shownMenu();
+    frames(1500);
+    const std::vector<std::uint16_t> withConfetti = framePixels(m);
+    effects->Clear();
+    const std::vector<std::uint16_t> without = framePixels(m);
+    const Widget* panel = m.findChild("panel");
+    ASSERT_NE(panel, nullptr);
+    int beside = 0;
+    for (int y = 0; y < SCREEN_HEIGHT; ++y)
+        for (int x = 0; x < SCREEN_WIDTH; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y * SCREEN_WIDTH + x);
+            const bool onPanel = x >= panel->x && x < panel->x + panel->xs && y >= panel->y && y < panel->y + panel->ys;
+            if (onPanel)
+                ASSERT_EQ(withConfetti[at], without[at]) << x << " " << y;
+            else
+                beside += withConfetti[at] != without[at];
+        }
+    EXPECT_GT(beside, 100) << "the confetti shows beside the panel";
 }
 
 TEST_F(MainMenuTest, ThePanelSlidesInAndOutAndClosesOneUpdateAfterItIsGone)
@@ -199,11 +228,19 @@ TEST_F(MainMenuTest, TheRelaxedClockBoxShowsAndKeepsTheSetting)
     RelaxedClock = false;
 }
 
-TEST_F(MainMenuTest, TheNameAreaOpensThePlayerSelection)
+// The name area, and the button beside the name that says so.
+TEST_F(MainMenuTest, TheNameAreaAndThePlayersButtonOpenThePlayerSelection)
 {
-    shownMenu();
-    click(500, 120);
-    EXPECT_EQ(current(), "profilemenu");
+    for (const bool byButton : { false, true }) {
+        shownMenu();
+        if (byButton)
+            clickControl("players");
+        else
+            click(500, 120);
+        EXPECT_EQ(current(), "profilemenu") << byButton;
+        key(27);
+        frames(500);
+    }
 }
 
 // The line under the mode buttons says what the mode under the pointer or
@@ -237,7 +274,7 @@ std::string_view highlighted(const Screen& screen)
 TEST_F(MainMenuTest, TabWalksTheButtonsInScreenOrderAndEnterPressesLikeAClick)
 {
     MainMenu& m = shownMenu();
-    const char* order[] = { "quest", "puzzle", "action", "cube", "blitz", "options" };
+    const char* order[] = { "players", "quest", "puzzle", "action", "cube", "blitz", "options" };
     for (const char* name : order) {
         key(9);
         EXPECT_EQ(highlighted(m), name);

@@ -1,13 +1,20 @@
 // The player selection, the name entry and the delete confirmation over
 // the run folder's data, driven by a person's clicks and keys.
+#include "foundation/current_language.h"
 #include "foundation/ini.h"
+#include "game/player_files.h"
+#include "game/player_names.h"
 #include "game/program_state.h"
 #include "menu/static_widget.h"
+#include "menu/ui_fonts.h"
+#include "platform/code_page_text.h"
 #include "platform/messages.h"
+#include "screens/delete_dialog.h"
 #include "screens/profile_menu.h"
 #include "support/live_screens.h"
 
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,13 +22,44 @@ using namespace platform;
 
 namespace {
 
+// Each language places the name in its question and quotes it its own way;
+// a name's own "|" or "%s" is only text.
+TEST(DeleteQuestion, TheNameTakesThePlaceOfItsPlaceholder)
+{
+    struct Case {
+        const char *question, *name, *first, *second;
+    };
+    const Case cases[] = {
+        { "Do you really want to delete|\"%s\"?", "Ann", "Do you really want to delete", "\"Ann\"?" },
+        { "\x84%s\x93 wirklich l\xF6schen?", "Ann", "\x84" "Ann\x93 wirklich l\xF6schen?", "" },
+        { "Delete|%s?", "A|%s", "Delete", "A|%s?" },
+        { "%s|will be deleted. Sure?", "Bo", "Bo", "will be deleted. Sure?" },
+        { "No name here", "Bo", "No name here", "" },
+    };
+    for (const Case& c : cases) {
+        const auto [first, second] = deleteQuestion(c.question, c.name);
+        EXPECT_EQ(first, c.first) << c.question;
+        EXPECT_EQ(second, c.second) << c.question;
+    }
+}
+
 class PlayerScreensTest : public LiveScreens {
 protected:
     void TearDown() override
     {
         CurrentPlayer = -1;
         CurrentPlayerName[0] = 0;
+        setEarlierNameCodePage(1252);
+        if (&currentLanguage() != &kLanguages[0]) {
+            useLanguage(kLanguages[0]);
+            loadUiFonts();
+        }
         LiveScreens::TearDown();
+    }
+    static void speak(const char* code)
+    {
+        useLanguage(*findLanguage(code));
+        loadUiFonts();
     }
     // "profiles.ini" with these players, read as the start-up does.
     void givePlayers(const std::vector<std::string>& names, int current)
@@ -74,6 +112,14 @@ protected:
     {
         for (unsigned char c : text)
             Screens->handleMessage(MSG_CHAR, c, 1);
+    }
+    // UTF-8 text as the window delivers it.
+    void typeText(const std::string& utf8)
+    {
+        std::deque<Message> typed;
+        pushTypedText(utf8, typed);
+        for (const Message& m : typed)
+            Screens->handleMessage(m.message, m.wparam, m.lparam);
     }
     Widget& control(const char* name)
     {
@@ -222,7 +268,7 @@ TEST_F(PlayerScreensTest, TheNameEntryTakesEveryCharacterTheFontsShow)
     };
     const Case cases[] = {
         { "J.R. O'Ne", "J.R. O'Ne" }, { "A/b\\c", "A/b\\c" },   { "Jo:*?<>|\"", "Jo:*?<>|\"" },
-        { "a\tb\x1b\x85", "ab" },     { "\xC9va \xD7\xF7", "\xC9va \xD7\xF7" }, { "Mary-Jo_2", "Mary-Jo_2" },
+        { "a\tb\x1b\x81", "ab" },     { "\xC9va \xD7\xF7", "\xC9va \xD7\xF7" }, { "Mary-Jo_2", "Mary-Jo_2" },
         { "abcdefghijk", "abcdefghi" },
     };
     givePlayers({ "Ann" }, 0);
@@ -241,6 +287,71 @@ TEST_F(PlayerScreensTest, TheNameEntryTakesEveryCharacterTheFontsShow)
     key(KEY_RETURN);
     EXPECT_STREQ(CurrentPlayerName, "J.R. O'Ne");
     EXPECT_NE(folder.read("profiles.ini").find("1=J.R. O'Ne\r\n"), std::string::npos);
+}
+
+// Typed text comes as bytes of the language's code page: a letter the
+// language's fonts lack (one of another alphabet, a CJK letter, a
+// Ukrainian letter Windows-1251 has but the Russian fonts do not draw) is
+// refused, not kept as a blank. The name is kept in UTF-8.
+TEST_F(PlayerScreensTest, TheNameEntryRefusesLettersTheLanguagesFontsLack)
+{
+    struct Case {
+        const char* language;
+        std::string typed, field, name;
+    };
+    const Case cases[] = {
+        { "de", "J\xC3\xBC\xD0\x96rgen\xE6\x9D\x8E", "J\xFCrgen", "J\xC3\xBCrgen" },
+        { "ru", "\xD0\x98\xD0\xB2\xD1\x97\xC3\xBC\xD0\xB0\xD0\xBD", "\xC8\xE2\xE0\xED",
+          "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD" },
+        { "pl", "\xC5\x9Awi\xC4\x85tek\xE2\x84\xA2", "\x8Cwi\xB9tek\x99", "\xC5\x9Awi\xC4\x85tek\xE2\x84\xA2" },
+    };
+    givePlayers({ "Ann" }, 0);
+    openPlayers();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        speak(c.language);
+        clickRow(0);
+        ASSERT_EQ(current(), "editname");
+        typeText(c.typed);
+        EXPECT_EQ(std::string(control("edit").text), c.field);
+        key(KEY_RETURN);
+        EXPECT_EQ(current(), "profilemenu");
+        EXPECT_EQ(std::string(CurrentPlayerName), c.name);
+        EXPECT_NE(folder.read("profiles.ini").find("=" + c.name + "\r\n"), std::string::npos);
+    }
+}
+
+// A name an earlier build wrote in Windows-1252 is read as such (the game
+// starting in English), shown in the fonts of every language (a letter
+// they lack as the nearest they have), keeps its saved game, and is
+// written back in UTF-8 when the player is chosen.
+TEST_F(PlayerScreensTest, AnEarlierBuildsNameIsShownInEveryLanguage)
+{
+    folder.write("data/profiles/J\xFCrgen.sav", std::string(50, '\0'));
+    givePlayers({ "Ann", "J\xFCrgen" }, 1);
+    ASSERT_STREQ(CurrentPlayerName, "J\xC3\xBCrgen");
+    EXPECT_TRUE(PlayerFiles(CurrentPlayerName).hasRecord());
+    struct Case {
+        const char* language;
+        const char* shown;
+    };
+    for (const Case& c : { Case { "de", "J\xFCrgen" }, Case { "ru", "Jurgen" }, Case { "pl", "J\xFCrgen" } }) {
+        SCOPED_TRACE(c.language);
+        speak(c.language);
+        Screens->remakeScreens();
+        showMenu();
+        EXPECT_STREQ(control("name").text, c.shown);
+        ProfileMenu& players = openPlayers();
+        EXPECT_EQ(captions(players), (std::vector<std::string> { "Ann", c.shown }));
+        clickControl("delete");
+        EXPECT_EQ(std::string(control("line2").text), std::string("\"") + c.shown + "\"?");
+        clickControl("no");
+        clickRow(2);
+        clickRow(2);
+        EXPECT_EQ(current(), "profilemenu") << "the panel slides out";
+        frames(1000);
+    }
+    EXPECT_EQ(folder.read("profiles.ini"), "[main]\r\ncurrent=1\r\n[users]\r\n0=Ann\r\n1=J\xC3\xBCrgen\r\n");
 }
 
 TEST_F(PlayerScreensTest, DeletingTheCurrentPlayerMakesTheMenuAskForANameThatCannotBeCancelled)
@@ -272,6 +383,7 @@ TEST_F(PlayerScreensTest, DeletingTheCurrentPlayerMakesTheMenuAskForANameThatCan
     ASSERT_EQ(current(), "editname");
     EXPECT_EQ(control("cancel").visible, 1);
     EXPECT_EQ(control("cancel").enabled, 1);
+    EXPECT_LT(control("ok").x + control("ok").xs, control("cancel").x) << "OK back beside Cancel";
     key(KEY_ESCAPE);
     EXPECT_EQ(current(), "profilemenu");
 }

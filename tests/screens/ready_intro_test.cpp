@@ -23,15 +23,23 @@ protected:
 void quest2(GameScreen& s) { s.startQuest(2); }
 void action(GameScreen& s) { s.startMode(playMode(MODE_ACTION)); }
 
-TEST_F(ReadyIntroTest, TwoQuickClicksSkipTheTitleAndClose)
+// A click skips the introduction as Escape does, in the title, in "GO!"
+// and in the quest's picture reveal.
+TEST_F(ReadyIntroTest, AClickAnywhereSkipsTheIntroduction)
 {
-    ReadyIntroScreen& screen = intro(action);
-    frames(200);
-    ASSERT_EQ(screen.phase(), Phase::Title);
-    clickAside();
-    EXPECT_EQ(screen.phase(), Phase::Go);
-    clickAside();
-    EXPECT_EQ(current(), "game");
+    struct Case {
+        void (*start)(GameScreen&);
+        Phase phase;
+    };
+    for (const Case& c : { Case { action, Phase::Title }, Case { action, Phase::Go }, Case { quest2, Phase::Reveal } }) {
+        ReadyIntroScreen& screen = intro(c.start);
+        ASSERT_TRUE(waitUntil([&] { return screen.phase() == c.phase; }));
+        clickAside();
+        EXPECT_EQ(current(), "game");
+        if (c.start == quest2)
+            EXPECT_FLOAT_EQ(timeBar(), 1.0f) << "the quest's clock full";
+        Screens->openScreen("mainmenu", true);
+    }
 }
 
 TEST_F(ReadyIntroTest, OfTheKeysOnlyEscapeCounts)
@@ -74,16 +82,12 @@ TEST_F(ReadyIntroTest, AfterTheTitleGoGrowsAndTheScreenClosesByItself)
     EXPECT_EQ(current(), "game");
 }
 
-TEST_F(ReadyIntroTest, TheQuestRevealIgnoresClicksAndEndsInAStarBurst)
+TEST_F(ReadyIntroTest, TheQuestRevealEndsInAStarBurst)
 {
     ReadyIntroScreen& screen = intro(quest2);
     ASSERT_EQ(screen.phase(), Phase::Reveal) << "level 2 covers level 1's picture";
     EXPECT_TRUE(board().episodePicture().picture == nullptr) << "the new picture shows beneath";
     frames(1000);
-    clickAside();
-    clickAside();
-    EXPECT_EQ(screen.phase(), Phase::Reveal);
-    EXPECT_EQ(current(), "readyintro");
 
     const long long before = effects->added();
     frames(1280);  // to 2280 ms: one circling spark a frame
@@ -124,7 +128,6 @@ TEST_F(ReadyIntroTest, ClosingStartsTheLevelAndOpensItsTip)
         ASSERT_TRUE(waitFor("readyintro", 1000));
         auto& intro = currentAs<ReadyIntroScreen>();
         ASSERT_TRUE(waitUntil([&] { return intro.phase() != Phase::Reveal; }));
-        clickAside();
         clickAside();
         EXPECT_EQ(current(), c.after) << "level " << c.level;
         EXPECT_FLOAT_EQ(timeBar(), 1.0f);

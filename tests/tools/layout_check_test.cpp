@@ -52,6 +52,9 @@ const Damage kDamages[] = {
     {"a missing help page", "menu/help4.ini", "", "", "help4.ini: missing", true},
     {"a caption wider than its button", "menu/mainmenu.ini", "name=Quest", "name=The quest of the forty trees",
      "the caption \"The quest of the forty trees\" of \"quest\""},
+    // The captions sit where the line's middle falls, far below their ink.
+    {"a menu font whose line is far taller than its letters", "fonts/fontmenu.fh", "1 ", "1 2",
+     "the caption \"Help\" of \"rules\" has"},
     {"a language caption wider than its button", "language.ini", "restart=", "restart=Play this episode again ",
      "of \"episode1\""},
     {"a language text left out", "language.ini", "nomoves=", "nomovez=", "no text for \"nomoves\"", true},

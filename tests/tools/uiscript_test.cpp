@@ -422,6 +422,10 @@ until mainmenu
 click puzzle
 until readyintro
 until game
+# The first puzzle's rule, in a balloon once the board rests.
+wait 500
+key 27
+wait 300
 swap 45 59
 until puzzlesolved
 ready
@@ -527,6 +531,33 @@ widget continue
 state mode 1 level 4 score 270 lives 0 wands 0 timeleft 60000 progress 0 goal 960 won 0 failed 0 active 1 screen game dialog -
 widget continue x 300 y 250 xs 200 ys 50 visible 1 enabled 1 highlighted 0 pressed 0 value 0 checked 0 text "New game"
 )");
+}
+
+// "char" types UTF-8 as the window delivers it, in the code page of the
+// language: "J\xC3\xBCrgen" typed in German is that player in UTF-8, and
+// the Russian main menu, whose fonts lack the u with diaeresis, shows
+// "Jurgen". "widget" says texts in UTF-8.
+TEST_F(UiScriptGame, CharTypesUtf8InTheLanguagesCodePage)
+{
+    const auto textOf = [](const std::string& out, const std::string& widget) {
+        const std::size_t line = out.find("widget " + widget + " ");
+        if (line == std::string::npos)
+            return std::string("<none>");
+        const std::size_t text = out.find(" text \"", line) + 7;
+        return out.substr(text, out.find("\"\n", text) - text);
+    };
+    folder.write("game.ini", "[main]\r\nLanguage=de\r\n");
+    const ToolRun typed = play("wait 3200\nclick start\nuntil editname\nchar J\xC3\xBC\xD0\x96rgen\nwidget edit\n"
+                               "click ok\nuntil mainmenu\nwidget name\n");
+    EXPECT_EQ(typed.code, 0) << typed.err;
+    EXPECT_EQ(textOf(typed.out, "edit"), "J\xC3\xBCrgen") << "the Zhe refused";
+    EXPECT_EQ(textOf(typed.out, "name"), "J\xC3\xBCrgen");
+    EXPECT_NE(folder.read("profiles.ini").find("0=J\xC3\xBCrgen\r\n"), std::string::npos);
+
+    folder.write("game.ini", "[main]\r\nLanguage=ru\r\n");
+    const ToolRun shown = play("wait 3200\nclick start\nuntil mainmenu\nwidget name\n");
+    EXPECT_EQ(shown.code, 0) << shown.err;
+    EXPECT_EQ(textOf(shown.out, "name"), "Jurgen");
 }
 
 // The quest won to its end by the debug words ("finale" jumps to level 39

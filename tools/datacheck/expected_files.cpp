@@ -67,7 +67,9 @@ void fontsAndLetters(std::vector<Expected>& out)
     }
     for (char c : letterCharacters())
         out.push_back({std::string("data\\letters\\") + c + ".tga"});
-    out.push_back({"data\\hint.tga"});
+    for (const char* bubble : { "data\\hint.tga", "data\\hint_right.tga", "data\\hint_up.tga",
+                                "data\\hint_up_right.tga" })
+        out.push_back({bubble});
 }
 
 void screenPictures(std::vector<Expected>& out)

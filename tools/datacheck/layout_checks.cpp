@@ -4,6 +4,8 @@
 #include "foundation/ini.h"
 #include "menu/widget.h"
 #include "graphics/font.h"
+#include "graphics/graph.h"
+#include "menu/button_widget.h"
 #include "platform/code_page_text.h"
 #include "platform/paths.h"
 #include "screens/tip_dialog.h"
@@ -11,6 +13,7 @@
 #include "tools/common/image_files.h"
 #include "tools/datacheck/layout_expectations.h"
 
+#include <cstdlib>
 #include <map>
 
 namespace datacheck {
@@ -18,6 +21,9 @@ namespace {
 
 // Room a caption leaves at each end of its button picture (the rounded ends).
 constexpr int kCaptionMargin = 8;
+// How much more space a caption's ink may leave above it in its button
+// than below, or below than above.
+constexpr int kCaptionOffCentre = 4;
 constexpr int kBlankLetterWidth = 30;
 // Help page texts start at their "x" and must end inside the page picture
 // "data\menu\help_page.tga" (480 wide) with a margin for its border.
@@ -100,6 +106,57 @@ private:
     bool loaded_ = false;
 };
 
+// Where a font's ink lies in its line, read from its alpha companion: the
+// highest ink of a text and the baseline of the capitals.
+class FontInk {
+public:
+    explicit FontInk(const std::string& font)
+    {
+        std::vector<unsigned char> text, bytes;
+        const std::string companion = spriteCompanionName(font);
+        loaded_ = platform::readWholeFile(font.substr(0, font.find_last_of('.')) + ".fh", text) &&
+                  mkdata::parseFontMetrics(std::string(text.begin(), text.end()), metrics_) &&
+                  platform::readWholeFile(companion, bytes) && mkdata::decodePicture(companion, bytes, alpha_);
+        if (loaded_)
+            baseline_ = inkRows('H').second;
+    }
+    bool loaded() const { return loaded_ && baseline_ > 0; }
+    int lineHeight() const { return metrics_.lineHeight; }
+    int baseline() const { return baseline_; }
+    // The first row of the line with ink of the text.
+    int top(const std::string& text) const
+    {
+        int top = metrics_.lineHeight;
+        for (unsigned char c : text)
+            if (c > 32)
+                top = std::min(top, inkRows(c).first);
+        return top;
+    }
+
+private:
+    // The first row with ink and the row after the last, in the first band.
+    std::pair<int, int> inkRows(unsigned char c) const
+    {
+        const mkdata::Glyph& g = metrics_.glyphs[c];
+        const mkdata::Image& image = alpha_.image;
+        int first = metrics_.lineHeight, end = 0;
+        if (!g.present)
+            return {first, end};
+        for (int row = 0; row < metrics_.lineHeight && g.y + row < image.height; ++row)
+            for (int col = g.x; col < g.x + g.width && col < image.width; ++col)
+                if ((image.pixels[static_cast<std::size_t>((g.y + row) * image.width + col)] & 0xff0000) != 0) {
+                    first = std::min(first, row);
+                    end = row + 1;
+                }
+        return {first, end};
+    }
+
+    mkdata::FontMetrics metrics_;
+    mkdata::DecodedPicture alpha_;
+    bool loaded_ = false;
+    int baseline_ = 0;
+};
+
 // "[de] ", which starts the problems of a language other than English.
 std::string problemPrefix(const Language& language)
 {
@@ -117,6 +174,7 @@ struct Context {
     std::string prefix;
     PictureWidths pictures;
     FontWidth menuFont{fontFileName("fontmenu.tga", codePage)};
+    FontInk menuInk{fontFileName("fontmenu.tga", codePage)};
     FontWidth helpFont{fontFileName("font_help.tga", codePage)};
     FontWidth staticFont{fontFileName("fontStatic.tga", codePage)};
     FontWidth darkFont{fontFileName("font_dark.tga", codePage)};
@@ -143,6 +201,21 @@ void checkGlyphs(Context& c, const std::string& file, const std::string& where, 
         }
 }
 
+// A caption's ink, from its top to the capitals' baseline, sits in the
+// middle of its button as the game draws it (centred a few pixels low).
+void checkCaptionHeight(Context& c, const std::string& file, const std::string& control, const std::string& caption,
+                        int height)
+{
+    if (!c.menuInk.loaded() || height <= 0)
+        return;
+    const int lineTop = height / 2 + BUTTON_CAPTION_DROP - c.menuInk.lineHeight() / 2;
+    const int above = lineTop + c.menuInk.top(caption);
+    const int below = height - (lineTop + c.menuInk.baseline());
+    if (std::abs(above - below) > kCaptionOffCentre)
+        c.report(file, "the caption " + quoted(caption) + " of " + quoted(control) + " has " + std::to_string(above) +
+                           " pixels above it in its button and " + std::to_string(below) + " below");
+}
+
 void checkCaption(Context& c, const std::string& file, const std::string& control, const std::string& caption,
                   const std::string& picture)
 {
@@ -151,6 +224,9 @@ void checkCaption(Context& c, const std::string& file, const std::string& contro
     if (width > room)
         c.report(file, "the caption " + quoted(caption) + " of " + quoted(control) + " is " + std::to_string(width) +
                            " pixels wide, its button has room for " + std::to_string(room));
+    // A button is as tall as its picture unless its layout says otherwise.
+    const std::string ys = value(file, control, "ys");
+    checkCaptionHeight(c, file, control, caption, ys.empty() ? c.pictures.size(picture).second : std::atoi(ys.c_str()));
 }
 
 // Each listed child has a type the loader knows, its pictures exist, and a
@@ -331,13 +407,13 @@ void checkTutorials(Context& c)
             c.report(file, "missing");
             continue;
         }
-        for (int tip = 0; tip < kTutorialTips; ++tip)
+        for (int tip = 0; tip < kTutorialSections; ++tip)
             for (int line = 0; line < kTutorialLines; ++line) {
                 const std::string key = "str" + std::to_string(line);
                 const std::string text = value(file, std::to_string(tip), key.c_str());
                 const std::string where = "tip " + std::to_string(tip) + " " + key;
                 checkGlyphs(c, file, where, text);
-                if (text.empty())
+                if (text.empty() && tip < kTutorialTips)
                     c.report(file, "no text for " + where);
                 else if (c.helpFont(text) > kTutorialLineWidth)
                     c.report(file, where + " is wider than the bubble");

@@ -15,7 +15,7 @@ ScreenLayout mainMenu()
 {
     ScreenLayout menu{"mainmenu",
                       {{"options", "button"}, {"scores", "button"}, {"rules", "button"}, {"exit", "button"},
-                       {"name", "static"}},
+                       {"name", "static"}, {"panel", "static"}, {"players", "button"}},
                       {}};
     for (const PlayMode& mode : playModes())
         menu.controls.push_back({std::string(mode.control), "button"});
@@ -65,7 +65,8 @@ std::vector<ScreenLayout> screenLayouts()
          {}},
         {"levelcomplete",
          {{"next", "button"}, {"mainmenu", "button"}, {"name", "static"}, {"levelscore", "static"},
-          {"time", "static"}, {"gifts", "static"}},
+          {"time", "static"}, {"gifts", "static"}, {"lines", "static"}, {"timebonus", "static"},
+          {"gempoints", "static"}, {"collector", "static"}, {"total", "static"}},
          {"time_end"}},
         {"nomovespuzzle", {}, {}},
         {"timeup", yesNo, {}},
@@ -103,7 +104,7 @@ std::vector<std::string> languageKeys()
 {
     std::vector<std::string> keys = {
         "combo",         "supercombo",  "ultracombo", "unbelievable",    "gembonus",   "createnewplayer",
-        "areyousure1",   "dontshowtips", "level",     "go",              "levelcomplete", "bonus",
+        "deleteplayer",   "dontshowtips", "level",     "go",              "levelcomplete", "bonus",
         "puzzlesolved",  "pressanykey", "timeup",     "nomoves",         "restart",    "start",
         "newgame",       "continue",    "lockedepisode", "relaxedlegend", "emptyscore", "savefailed",
         "savefailedtitle", "questtitle", "subtitle",  "roundtitle"};

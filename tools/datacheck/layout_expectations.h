@@ -29,6 +29,9 @@ std::vector<std::string> tutorialFiles();
 // The tip dialogs' screens ("tiptile_dlg"...).
 std::vector<std::string> tipDialogs();
 inline constexpr int kTutorialTips = 4;
+// The sections a tutorial file may hold beyond those (the puzzle's lost
+// hint, the first gem), checked where they are.
+inline constexpr int kTutorialSections = 9;
 inline constexpr int kTutorialLines = 5;
 // The bubble "data\hint.tga" is 300 wide and its text starts 13 pixels in.
 inline constexpr int kTutorialLineWidth = 300 - 2 * 13;

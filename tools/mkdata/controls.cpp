@@ -141,14 +141,26 @@ void editField(cairo_t* cr)
     cairo_stroke(cr);
 }
 
-// The tutorial bubble: a parchment cloud whose tail points at (58, 140).
-void bubble(cairo_t* cr)
+// The bubble's pictures: "data\hint.tga", "data\hint_right.tga",
+// "data\hint_up.tga" and "data\hint_up_right.tga".
+std::string bubbleName(bool tailRight, bool tailUp)
 {
+    return std::string("data\\hint") + (tailUp ? "_up" : "") + (tailRight ? "_right" : "") + ".tga";
+}
+
+// The tutorial bubble: a parchment cloud whose tail points down at
+// (58, 140), or at (242, 140) with the tail on the right; with the tail up
+// the cloud lies beneath it and the tail points at (58, 4) or (242, 4).
+void bubble(cairo_t* cr, bool tailRight, bool tailUp)
+{
+    const double tail = tailRight ? 242 : 58;
+    const double cloudTop = tailUp ? 34 : 4, base = tailUp ? 34 : 110, tip = tailUp ? 4 : 140;
     auto shape = [&]() {
-        roundedRect(cr, 4, 4, 292, 110, 20);
-        cairo_move_to(cr, 40, 110);
-        cairo_line_to(cr, 58, 140);
-        cairo_line_to(cr, 80, 110);
+        roundedRect(cr, 4, cloudTop, 292, 110, 20);
+        // The tail leans toward the cloud's nearer end.
+        cairo_move_to(cr, tail - (tailRight ? 22 : 18), base);
+        cairo_line_to(cr, tail, tip);
+        cairo_line_to(cr, tail + (tailRight ? 18 : 22), base);
         cairo_close_path(cr);
     };
     cairo_save(cr);
@@ -206,7 +218,10 @@ void addControlJobs(JobList& jobs)
                         addPicture(out, "data\\menu\\edit.tga", makePicture(260, 34, editField));
                     }, {}});
     jobs.push_back({"data\\hint.tga", [](FileSet& out) {
-                        addPicture(out, "data\\hint.tga", makePicture(300, 144, bubble));
+                        for (const bool right : { false, true })
+                            for (const bool up : { false, true })
+                                addPicture(out, bubbleName(right, up),
+                                           makePicture(300, 144, [=](cairo_t* cr) { bubble(cr, right, up); }));
                     }, {}});
 }
 

@@ -4,6 +4,7 @@
 // companion. A character the typeface lacks (Cyrillic, in Quicksand and
 // Lobster) is drawn from Comfortaa Bold, which has them all.
 #include "foundation/languages.h"
+#include "menu/button_widget.h"
 #include "platform/code_page_text.h"
 #include "tools/common/font_metrics.h"
 #include "tools/mkdata/glyph_style.h"
@@ -11,6 +12,7 @@
 #include "tools/mkdata/palette.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mkdata {
@@ -23,7 +25,21 @@ struct FontRecipe {
     const char* fontFile;
     int pixelSize;
     std::vector<GlyphStyle> bands;
+    // The game draws this font's captions so much below the middle of
+    // their buttons: the line gets room beneath so that the capitals still
+    // sit in the middle.
+    int captionDrop = 0;
 };
+
+// Blank rows below and above the ink that put the capitals' middle
+// captionDrop above the line's: {below, above}.
+std::pair<int, int> captionRoom(int lineHeight, int baseline, int capitalHeight, int captionDrop)
+{
+    if (captionDrop == 0)
+        return {0, 0};
+    const int lack = 2 * baseline - capitalHeight + 2 * captionDrop - lineHeight;
+    return lack >= 0 ? std::pair(lack, 0) : std::pair(0, -lack);
+}
 
 // Cyrillic letters beyond the Russian alphabet (Ukrainian, Serbian,
 // Macedonian); no language of the game needs them, and with them the
@@ -62,17 +78,21 @@ void makeFont(const FontRecipe& recipe, int codePage, FileSet& out)
     // The line is as tall as the glyphs' ink reaches (accented capitals
     // included), plus the padding of the look.
     std::vector<std::pair<unsigned, GlyphBitmap>> glyphs;
-    int above = 0, below = 0;
+    int above = 0, below = 0, capitalHeight = 0;
     for (unsigned code = 33; code < 256; ++code) {
         GlyphBitmap g;
         if (!shownCode(code, codePage) || !renderCode(raster, fallback, code, codePage, g))
             continue;
         above = std::max(above, g.top);
         below = std::max(below, g.height - g.top);
+        if (code == 'H')
+            capitalHeight = g.top;
         glyphs.emplace_back(code, std::move(g));
     }
-    const int lineHeight = above + below + 2 * pad;
-    const int baseline = pad + above;
+    const auto [roomBelow, roomAbove] =
+        captionRoom(above + below + 2 * pad, pad + above, capitalHeight, recipe.captionDrop);
+    const int lineHeight = above + below + 2 * pad + roomBelow + roomAbove;
+    const int baseline = pad + above + roomAbove;
 
     FontMetrics metrics;
     metrics.lineHeight = lineHeight;
@@ -116,7 +136,7 @@ std::vector<FontRecipe> recipes()
     const GlyphStyle help{hex(0x4a2010), hex(0x2e1208), kCream, 0, 0, 0};
     const GlyphStyle combo{hex(0xfff6b0), hex(0xf0a020), hex(0x8a1010), 3, 0.6, 3};
     return {
-        {"fontmenu.tga", kComfortaaBold, 22, {menuNormal, menuLit, menuPressed}},
+        {"fontmenu.tga", kComfortaaBold, 22, {menuNormal, menuLit, menuPressed}, BUTTON_CAPTION_DROP},
         {"fontStatic.tga", kQuicksandBold, 17, {panelText}},
         {"font_dark.tga", kQuicksandBold, 18, {dark}},
         {"font_help.tga", kQuicksandBold, 14, {help}},

@@ -2,6 +2,7 @@
 
 #include "effects/effect_system.h"
 #include "effects/spawn_by_name.h"
+#include "foundation/current_language.h"
 #include "foundation/ini.h"
 #include "game/game_screen.h"
 #include "game/board/level_map.h"
@@ -11,6 +12,7 @@
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"
 #include "menu/screen_manager.h"
+#include "platform/code_page_text.h"
 #include "platform/messages.h"
 #include "shell/frame_clock.h"
 #include "shell/runwin.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 
 #include <ostream>
 #include <sstream>
@@ -110,7 +113,7 @@ void UiSession::printWidget(const std::string& name)
     out_ << "widget " << w->name << " x " << w->x << " y " << w->y << " xs " << w->xs << " ys " << w->ys << " visible "
          << w->visible << " enabled " << w->enabled << " highlighted " << w->highlighted << " pressed " << w->pressed
          << " value " << (slider ? slider->value : 0.0f) << " checked " << (box ? box->checked : 0) << " text \""
-         << textAsRead(w->text) << "\"\n";
+         << utf8FromCodePage(textAsRead(w->text), currentLanguage().codePage) << "\"\n";
 }
 
 // Opens a screen by name as the current screen, or as a dialog over it, so
@@ -402,11 +405,14 @@ bool UiSession::run(const std::string& line)
             Screens->handleMessage(MSG_KEYUP, static_cast<unsigned>(a), 1 | KEY_PREVIOUS_DOWN | KEY_TRANSITION_UP);
         }
     } else if (word == "char") {
+        // UTF-8 text, delivered as the window delivers typed text.
         std::string text;
         std::getline(in >> std::ws, text);
-        for (unsigned char c : text)
+        std::deque<platform::Message> typed;
+        platform::pushTypedText(text, typed);
+        for (const platform::Message& m : typed)
             if (Screens)
-                Screens->handleMessage(MSG_CHAR, c, 1);
+                Screens->handleMessage(m.message, m.wparam, m.lparam);
     } else if (word == "shot" && in >> word) {
         if (graphSaveScreenshot(word.c_str()) != 0)
             err_ << "uiscript: could not write " << word << "\n";
