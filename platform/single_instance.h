@@ -1,18 +1,28 @@
 #pragma once
-// One running copy per window name and user. The first copy listens on an
-// abstract Unix socket; a second start connects to it, which asks the first
-// to come to the front, and then gives up.
+// One running copy per window name and player. The first copy listens on a
+// Unix socket in the player's runtime folder (XDG_RUNTIME_DIR when it is
+// the player's alone, else the private folder ".instance" in the working
+// folder), which no other user can take; a second start knocks, and the
+// running copy answers and comes to the front. A socket left by a crash
+// is taken over; a copy that does not answer within a second does not
+// keep a new start from running.
 
 namespace platform {
 
-// True when this process is the only copy running under that name; false
-// when another copy runs (it has then been asked to come to the front).
-bool claimSingleInstance(const char* name);
+enum class InstanceClaim {
+    Only,        // this process is the copy that runs (or nothing can tell)
+    Forwarded,   // another copy runs and was asked to come to the front
+    Unanswered,  // another copy holds the name but did not answer: this one runs too
+    Foreign,     // the name is held by something that is not the player's game: this one runs too
+};
 
-// True once for every request from a later start since the last call.
+InstanceClaim claimSingleInstance(const char* name);
+
+// True once for every request from a later start since the last call;
+// each is answered.
 bool takeBringToFrontRequest();
 
-// Stops listening (at exit).
+// Stops listening and removes the socket (at exit).
 void releaseSingleInstance();
 
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include "shell/window_settings.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 int dwPosX = 0, dwPosY = 0, dwScrX = 0, dwScrY = 0;
@@ -188,6 +189,32 @@ void setIcon()
     platform::setWindowIcon(gb_hWnd, argb.data(), w, h);
 }
 
+// Said on standard error, where the player who started it sees it, and in
+// the error log.
+void tellStart(const char* text)
+{
+    std::fprintf(stderr, "giftfall: %s\n", text);
+    GERR_REPORT(text);
+}
+
+// Whether this start is the game that runs: a second start of the player's
+// running copy brings it to the front and ends; a copy that does not
+// answer, or a name held by something else, does not keep the game from
+// starting.
+bool claimTheGame()
+{
+    switch (platform::claimSingleInstance(WinName)) {
+    case platform::InstanceClaim::Forwarded: return false;
+    case platform::InstanceClaim::Unanswered:
+        tellStart("a running copy of the game did not answer within a second; this one starts as well");
+        return true;
+    case platform::InstanceClaim::Foreign:
+        tellStart("the game's running-copy guard is held by something else; the game starts without it");
+        return true;
+    default: return true;
+    }
+}
+
 }  // namespace
 
 void setShellHooks(const ShellHooks& newHooks) { hooks = newHooks; }
@@ -224,7 +251,7 @@ int runGame()
         return 1;
     }
     placeWindow();
-    if (!platform::claimSingleInstance(WinName))
+    if (!claimTheGame())
         return 0;
     GERR_CHECK(!(gb_hWnd = platform::createWindow(WinName, dwPosX, dwPosY, dwScrX, dwScrY, windowProc)));
     setIcon();

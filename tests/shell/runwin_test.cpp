@@ -9,8 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -30,6 +35,14 @@ protected:
     void SetUp() override
     {
         name = "giftfall shell test " + std::to_string(std::random_device {}());
+        // The guard against a second copy lives in a runtime folder of the
+        // test's own, outside the folder whose files the tests list.
+        char pattern[] = "/tmp/giftfall-runtime-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        runtime = pattern;
+        if (const char* before = std::getenv("XDG_RUNTIME_DIR"))
+            previousRuntime = before;
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         folder.write("game.ini", "[main]\nname=" + name + "\nx=-1\ny=0\nxs=800\nys=600\nColor32=1\nmusic=0.5\n");
         iniRelease();
         ShellHooks hooks;
@@ -43,9 +56,16 @@ protected:
     {
         setShellHooks(ShellHooks {});
         iniRelease();
+        platform::releaseSingleInstance();
+        if (previousRuntime.empty())
+            unsetenv("XDG_RUNTIME_DIR");
+        else
+            setenv("XDG_RUNTIME_DIR", previousRuntime.c_str(), 1);
+        std::filesystem::remove_all(runtime);
     }
     TempFolder folder;
     std::string name;
+    std::string runtime, previousRuntime;
 };
 
 TEST_F(Shell, RunsFramesUntilAskedToStopAndWritesTheSettingsBack)
@@ -165,16 +185,26 @@ TEST_F(Shell, MinimisingStopsFramesUntilRestored)
     EXPECT_EQ(framesRun, 2);
 }
 
+// The running copy (its window loop stood in for by a thread) answers the
+// second start, which ends without a window or a write.
 TEST_F(Shell, ASecondStartExitsWithoutWritingAnything)
 {
-    ASSERT_TRUE(platform::claimSingleInstance(name.c_str()));
+    ASSERT_EQ(platform::claimSingleInstance(name.c_str()), platform::InstanceClaim::Only);
     const std::string before = folder.read("game.ini");
     onFrame = [](int) { return 1; };
+    std::atomic<bool> asked = false;
+    std::thread running([&] {
+        for (int i = 0; i < 300 && !asked; ++i) {
+            asked = platform::takeBringToFrontRequest();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
     EXPECT_EQ(runGame(), 0);
+    running.join();
+    EXPECT_TRUE(asked);
     EXPECT_EQ(framesRun, 0);
     EXPECT_EQ(folder.read("game.ini"), before);
     EXPECT_EQ(folder.list(), std::vector<std::string> { "game.ini" });
-    EXPECT_TRUE(platform::takeBringToFrontRequest());
     platform::releaseSingleInstance();
 }
 
