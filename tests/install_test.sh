@@ -53,11 +53,13 @@ said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$work/nodispla
 [[ $status == 1 && $said == *"no display"* ]] || fail "without a display: status $status, said: $said"
 
 # A new player: no folder yet. The game starts from a folder without data.
-export HOME=$work/home XDG_DATA_HOME= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export HOME=$work/home XDG_DATA_HOME= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$work/elsewhere"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
 player=$HOME/.local/share/giftfall
-# In a network namespace of its own the game is the only copy that its
-# single-instance check sees, whatever else runs on the machine.
+# With a runtime folder of its own (and in a network namespace of its own,
+# for the abstract address it falls back to) the game is the only copy
+# that its single-instance check sees, whatever else runs on the machine.
 isolate=()
 unshare -rn true 2> /dev/null && isolate=(unshare -rn)
 cd "$work/elsewhere"
@@ -73,7 +75,7 @@ claimed() {
   sockets=$(find "/proc/$game/fd" -lname 'socket:*' -printf '%l\n' 2> /dev/null | tr -dc '0-9\n')
   [[ -n $sockets ]] && awk -v mine="$sockets" '
     BEGIN { n = split(mine, list, "\n"); for (i = 1; i <= n; i++) own[list[i]] = 1 }
-    $8 ~ /^@giftfall:/ && ($7 in own) { found = 1 }
+    $8 ~ /(^@giftfall:|\/giftfall-[^\/]*\.socket$)/ && ($7 in own) { found = 1 }
     END { exit !found }' "/proc/$game/net/unix" 2> /dev/null
 }
 awaitClaim() {
