@@ -1,6 +1,5 @@
 #include "screens/level_result_screen.h"
 
-#include "game/board/episodes.h"
 #include "game/game_screen.h"
 
 namespace {
@@ -8,8 +7,6 @@ namespace {
 constexpr int kResultTitleY = 300;
 
 }  // namespace
-
-bool opensEpisode(int questLevel) { return questLevel > 1 && episodeOf(questLevel).firstLevel == questLevel; }
 
 void LevelResultScreen::showTitle(const char* textKey, int x, int duration)
 {
@@ -27,7 +24,5 @@ void LevelResultScreen::drawTitle(Sprite* target) const
 void LevelResultScreen::goOn()
 {
     const GameScreen* board = game();
-    const bool newEpisode =
-        board && board->play().field.mode().episodes && opensEpisode(board->play().level);
-    leaveAfterFade(newEpisode ? FlowExit::QuestMap : FlowExit::NextLevel);
+    leaveAfterFade(board && board->play().nextLevelOpensEpisode() ? FlowExit::QuestMap : FlowExit::NextLevel);
 }

@@ -20,6 +20,3 @@ protected:
 private:
     std::unique_ptr<LetterPopup> title_;
 };
-
-// Whether a quest level is the first of an episode after the first.
-bool opensEpisode(int questLevel);

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kWordX = 430, kWordY = 150;
+constexpr int kWordX = 400, kWordY = 150;
 constexpr int kKeysAfter = 1000;  // ms
 
 }  // namespace

@@ -35,6 +35,8 @@ int lastQuestLevel(const Episode& episode) { return std::min(episode.lastLevel, 
 
 int levelInEpisode(int level) { return level - episodeOf(level).firstLevel + 1; }
 
+bool opensEpisode(int questLevel) { return questLevel > 1 && episodeOf(questLevel).firstLevel == questLevel; }
+
 std::string levelLabel(const PlayMode& mode, int level)
 {
     if (!mode.episodes)

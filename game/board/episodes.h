@@ -27,5 +27,7 @@ const Episode& episodeNumbered(int number);
 int lastQuestLevel(const Episode& episode);
 // A level's number within its episode, from 1.
 int levelInEpisode(int level);
+// Whether a quest level is the first of an episode after the first.
+bool opensEpisode(int questLevel);
 // "E-l" in a mode of episodes, the plain number in the others.
 std::string levelLabel(const PlayMode& mode, int level);

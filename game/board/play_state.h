@@ -83,6 +83,9 @@ public:
     int lastBonus() const { return lastBonus_; }
     // The quest's last level was won.
     bool questCompleted() const { return field.mode().episodes && level >= QUEST_COMPLETED; }
+    // After a won level the game goes on over the quest map, which shows the
+    // new episode, rather than at once with the next level.
+    bool nextLevelOpensEpisode() const { return field.mode().episodes && opensEpisode(level); }
     // The level whose board is on the field: after a win it stays the one
     // won until the next begins.
     int boardLevel() const { return boardLevel_; }

@@ -344,7 +344,8 @@ TEST_F(PlayerScreensTest, AnEarlierBuildsNameIsShownInEveryLanguage)
         ProfileMenu& players = openPlayers();
         EXPECT_EQ(captions(players), (std::vector<std::string> { "Ann", c.shown }));
         clickControl("delete");
-        EXPECT_EQ(std::string(control("line2").text), std::string("\"") + c.shown + "\"?");
+        // Each language quotes the name its own way.
+        EXPECT_NE((std::string(control("line1").text) + control("line2").text).find(c.shown), std::string::npos);
         clickControl("no");
         clickRow(2);
         clickRow(2);

@@ -134,8 +134,8 @@ std::vector<LetterText> letterTexts()
 {
     // The words over the board stay clear of the side panel, which starts
     // at x 635. The widest level title is "LEVEL 6-8", popped up from x 176;
-    // the results pop up from x 40 and 120; "TIME UP!" is centred on x 400
-    // and "NO MOVES!" near 430; the rest are centred near x 400. The quest
+    // the results pop up from x 40 and 120; "TIME UP!" and "NO MOVES!" are
+    // centred on x 400, and the rest near it. The quest
     // map's title is centred on x 400 between its back button (to x 150)
     // and the sixth episode's mirror image on the right (from x 650).
     constexpr int boardRight = 632;
@@ -144,7 +144,7 @@ std::vector<LetterText> letterTexts()
     // trees, which leave it x 175 to 625.
     constexpr int kSubtitleRoom = 2 * (625 - LOGO_SUBTITLE_X) * 1000 / LOGO_SUBTITLE_SCALE;
     return {{"level", 800 - 176 - 4 * 60}, {"go", 600}, {"levelcomplete", boardRight - 40}, {"bonus", 760},
-            {"puzzlesolved", boardRight - 120}, {"timeup", 2 * (boardRight - 400)}, {"nomoves", 2 * (boardRight - 430)},
+            {"puzzlesolved", boardRight - 120}, {"timeup", 2 * (boardRight - 400)}, {"nomoves", 2 * (boardRight - 400)},
             {"questtitle", kQuestTitleRoom}, {"subtitle", kSubtitleRoom}, {"roundtitle", 800 - 176 - 4 * 60}};
 }
 
