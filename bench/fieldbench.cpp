@@ -59,7 +59,7 @@ bool writePuzzleMap(const std::string& from, const std::string& to)
     NoFieldEffects effects;
     HeadlessGame game(media, effects);
     gameRandom.seed(1);
-    return game.startLevel(from, MODE_QUEST, 1, true) && game.field.saveMap(to) == 0;
+    return game.startLevel(from, MODE_QUEST, 1, true) && game.field.saveMap(to);
 }
 
 void playOneMode(const std::string& mapPath, int mode, Figures& figures)
@@ -112,7 +112,7 @@ int main()
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "giftfall-fieldbench";
     std::filesystem::create_directories(folder);
     const std::string mapPath = (folder / "bench.map").string();
-    if (writeLevelMap(mapPath, benchMap()) != 0) {
+    if (!writeLevelMap(mapPath, benchMap())) {
         std::fprintf(stderr, "fieldbench: cannot write %s\n", mapPath.c_str());
         return 1;
     }

@@ -83,9 +83,12 @@ int main()
     platform::forgetDirectoryListings();
     const Bytes wav = effectWav();
     const Bytes ogg1 = oggTrack(10, 220.0f), ogg2 = oggTrack(13, 330.0f);
-    platform::writeWholeFile("effect.wav", wav.data(), wav.size());
-    platform::writeWholeFile("track1.ogg", ogg1.data(), ogg1.size());
-    platform::writeWholeFile("track2.ogg", ogg2.data(), ogg2.size());
+    if (!platform::writeWholeFile("effect.wav", wav.data(), wav.size()) ||
+        !platform::writeWholeFile("track1.ogg", ogg1.data(), ogg1.size()) ||
+        !platform::writeWholeFile("track2.ogg", ogg2.data(), ogg2.size())) {
+        std::fprintf(stderr, "mixbench: cannot write its sounds in %s\n", scratch.c_str());
+        return 1;
+    }
 
     SoundInit(nullptr, platform::AudioOutput::Offline, SoundService::Manual);
     SetSoundVolume(1.0f, SND_MODE_EFFECTS);

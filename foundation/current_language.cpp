@@ -69,9 +69,9 @@ const Language& languageSetting(const std::vector<std::string>& localeNames)
     return kept ? *kept : chooseLanguage(localeNames);
 }
 
-int saveLanguageSetting(const Language& language)
+bool saveLanguageSetting(const Language& language)
 {
     if (!iniFileIsText(kGameIni))
-        return -1;
-    return iniSetString(kGameIni, "main", kKey, std::string(language.code).c_str());
+        return false;
+    return iniSetString(kGameIni, "main", kKey, std::string(language.code).c_str()) == 0;
 }

@@ -25,8 +25,9 @@ const Language* keptLanguage();
 // The language game.ini keeps, else the one the locale names choose.
 const Language& languageSetting(const std::vector<std::string>& localeNames);
 
-// Keeps the choice in game.ini; 0 when written, -1 when not.
-int saveLanguageSetting(const Language& language);
+// Keeps the choice in game.ini; true when the whole file is in place,
+// false when it was not written (or is no text, and left as it is).
+[[nodiscard]] bool saveLanguageSetting(const Language& language);
 
 // "data\lang\CODE": the folder of a language's texts.
 std::string languageTextFolder(const Language& language);

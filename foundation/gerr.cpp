@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <ctime>
 #include <mutex>
-#include <string>
 
 namespace {
 
@@ -37,9 +36,10 @@ struct ErrorLog {
         std::tm local {};
         localtime_r(&now, &local);
         stream = platform::openForAppending(kLogName);
+        bool movedAside = true;
         if (stream && std::fseek(stream, 0, SEEK_END) == 0 && std::ftell(stream) > kMostBytes) {
             std::fclose(stream);
-            platform::renameFile(kLogName, kOldLogName);
+            movedAside = platform::renameFile(kLogName, kOldLogName);
             stream = platform::openForAppending(kLogName);
         }
         if (!stream)
@@ -50,6 +50,9 @@ struct ErrorLog {
         std::fprintf(stream, "------------------- Run data: %d:%d:%d time: %d:%d:%d -------------------\n",
                      local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min,
                      local.tm_sec);
+        // The log itself is the only place to say so.
+        if (!movedAside)
+            std::fprintf(stream, "the log could not be moved aside to \"%s\": it goes on growing\n", kOldLogName);
         return true;
     }
 };
@@ -99,11 +102,16 @@ void gerrReport(const char* text, const char* file, int line, const char* buildD
     }
 }
 
+// Allocates nothing of its own: it also reports what ran out of memory.
 void gerrReportFile(const char* text, const char* fileName, const char* file, int line, const char* buildDate,
                     const char* buildTime)
 {
-    const std::string described = std::string(text) + ": \"" + (fileName ? fileName : "") + "\"";
-    gerrReport(described.c_str(), file, line, buildDate, buildTime);
+    ErrorLog& log = errorLog();
+    std::lock_guard guard(log.lock);
+    if (admitReport(log, buildDate, buildTime)) {
+        std::fprintf(log.stream, "%s line: %d  -  %s: \"%s\"\n", file, line, text, fileName ? fileName : "");
+        std::fflush(log.stream);
+    }
 }
 
 void gerrAppend(const char* text)

@@ -144,16 +144,19 @@ private:
     const std::vector<unsigned char>& text_;
 };
 
-int writeContents(IniCache& c);
+bool writeContents(IniCache& c);
 
 // Writes what a batch has set so far (before the cache turns to another
-// file, or when the batch ends).
+// file, or when the batch ends). No caller hears this write, so a failure
+// is logged here, once for all the keys; a file refused as unreadable has
+// been reported already.
 void flushPending(IniCache& c)
 {
     if (!c.pending)
         return;
     c.pending = false;
-    GERR_CHECK(writeContents(c));
+    if (!writeContents(c) && !c.unreadable)
+        GERR_REPORT_FILE("settings not written, the file stays as it was", c.name.c_str());
 }
 
 void contentsChanged(IniCache& c)
@@ -240,22 +243,22 @@ bool refuseUnreadable(IniCache& c)
     return true;
 }
 
-int writeContents(IniCache& c)
+bool writeContents(IniCache& c)
 {
     if (refuseUnreadable(c))
-        return -1;
+        return false;
     if (!c.byteOrderMark)
-        return platform::writeWholeFile(c.name, c.contents.data(), c.contents.size()) == 0 ? 0 : -1;
+        return platform::writeWholeFile(c.name, c.contents.data(), c.contents.size());
     std::vector<unsigned char> marked(kByteOrderMark, kByteOrderMark + 3);
     marked.insert(marked.end(), c.contents.begin(), c.contents.end());
-    return platform::writeWholeFile(c.name, marked.data(), marked.size()) == 0 ? 0 : -1;
+    return platform::writeWholeFile(c.name, marked.data(), marked.size());
 }
 
-int writeOrDefer(IniCache& c)
+bool writeOrDefer(IniCache& c)
 {
     if (c.batches > 0) {
         c.pending = true;
-        return 0;
+        return true;
     }
     return writeContents(c);
 }
@@ -268,6 +271,47 @@ void replaceRange(std::vector<unsigned char>& text, std::size_t from, std::size_
     next.insert(next.end(), with.begin(), with.end());
     next.insert(next.end(), text.begin() + static_cast<std::ptrdiff_t>(to), text.end());
     text.swap(next);
+}
+
+// Sets the value in the cached contents of the file, which it selects.
+IniCache& setInCache(const char* file, const char* section, const char* key, const char* value)
+{
+    IniCache& c = select(file);
+    std::size_t body = Scanner(c.contents).findSection(section);
+    contentsChanged(c);
+    if (body == Scanner::npos) {
+        // A header always starts a line of its own.
+        std::string header;
+        if (!c.contents.empty() && !isLineEnd(c.contents.back()))
+            header = "\r\n";
+        header.append("[").append(section).append("]\r\n");
+        replaceRange(c.contents, c.contents.size(), c.contents.size(), header);
+        body = Scanner(c.contents).findSection(section);
+    }
+    Scanner scan(c.contents);
+    std::size_t start = 0;
+    if (scan.findKey(body, key, start) != Scanner::npos) {
+        std::size_t end = scan.skipBlanks(scan.valueEnd(start));
+        replaceRange(c.contents, start, end, std::string(value) + "\r\n");
+    } else {
+        std::size_t at = scan.skipBlanks(body);
+        replaceRange(c.contents, at, at, std::string(key) + "=" + value + "\r\n");
+    }
+    return c;
+}
+
+std::string iniIntText(int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+std::string iniFloatText(float value)
+{
+    char text[kValueSize];
+    std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
+    return text;
 }
 
 }  // namespace
@@ -306,44 +350,17 @@ float iniGetFloat(const char* file, const char* section, const char* key)
 
 int iniSetString(const char* file, const char* section, const char* key, const char* value)
 {
-    IniCache& c = select(file);
-    std::size_t body = Scanner(c.contents).findSection(section);
-    contentsChanged(c);
-    if (body == Scanner::npos) {
-        // A header always starts a line of its own.
-        std::string header;
-        if (!c.contents.empty() && !isLineEnd(c.contents.back()))
-            header = "\r\n";
-        header.append("[").append(section).append("]\r\n");
-        replaceRange(c.contents, c.contents.size(), c.contents.size(), header);
-        body = Scanner(c.contents).findSection(section);
-    }
-    Scanner scan(c.contents);
-    std::size_t start = 0;
-    if (scan.findKey(body, key, start) != Scanner::npos) {
-        std::size_t end = scan.skipBlanks(scan.valueEnd(start));
-        replaceRange(c.contents, start, end, std::string(value) + "\r\n");
-    } else {
-        std::size_t at = scan.skipBlanks(body);
-        replaceRange(c.contents, at, at, std::string(key) + "=" + value + "\r\n");
-    }
-    return writeOrDefer(c);
+    return writeOrDefer(setInCache(file, section, key, value)) ? 0 : -1;
 }
 
 int iniSetInt(const char* file, const char* section, const char* key, int value)
 {
-    IniCache& c = cache();
-    std::snprintf(c.value, kValueSize, "%d", value);
-    std::string text = c.value;
-    return iniSetString(file, section, key, text.c_str());
+    return iniSetString(file, section, key, iniIntText(value).c_str());
 }
 
 int iniSetFloat(const char* file, const char* section, const char* key, float value)
 {
-    IniCache& c = cache();
-    std::snprintf(c.value, kValueSize, "%f", static_cast<double>(value));
-    std::string text = c.value;
-    return iniSetString(file, section, key, text.c_str());
+    return iniSetString(file, section, key, iniFloatText(value).c_str());
 }
 
 std::vector<std::string> iniListSections(const char* file)
@@ -377,25 +394,49 @@ IniBatch::~IniBatch()
         flushPending(c);
 }
 
-int iniClearFile(const char* file)
+void IniBatch::setString(const char* file, const char* section, const char* key, const char* value)
+{
+    setInCache(file, section, key, value).pending = true;
+}
+
+void IniBatch::setInt(const char* file, const char* section, const char* key, int value)
+{
+    setString(file, section, key, iniIntText(value).c_str());
+}
+
+void IniBatch::setFloat(const char* file, const char* section, const char* key, float value)
+{
+    setString(file, section, key, iniFloatText(value).c_str());
+}
+
+bool IniBatch::write()
+{
+    IniCache& c = cache();
+    if (!c.pending)
+        return true;
+    c.pending = false;
+    return writeContents(c);
+}
+
+bool iniClearFile(const char* file)
 {
     return iniReplaceFile(file, {});
 }
 
-int iniReplaceFile(const char* file, std::string_view contents)
+bool iniReplaceFile(const char* file, std::string_view contents)
 {
     // The cache then stands for the new contents, so a later write to the
     // file cached before cannot be made from them.
     IniCache& c = select(file);
     if (refuseUnreadable(c))
-        return -1;
+        return false;
     flushPending(c);
-    if (platform::writeWholeFile(file, contents.data(), contents.size()) != 0)
-        return -1;
+    if (!platform::writeWholeFile(file, contents.data(), contents.size()))
+        return false;
     c.contents.assign(contents.begin(), contents.end());
     c.byteOrderMark = false;
     contentsChanged(c);
-    return 0;
+    return true;
 }
 
 std::vector<std::pair<std::string, std::string>> iniReadSection(const char* file, const char* section)

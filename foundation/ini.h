@@ -24,11 +24,14 @@ int iniGetIntIn(const char* file, const char* section, const char* key, int lo, 
 constexpr int INI_MAX_COORDINATE = 32767;
 constexpr int INI_MAX_TIME = 1000000000;
 
-// Each set rewrites the whole file; 0 when written, -1 when it could not be.
-// The cached contents keep the change either way.
-int iniSetString(const char* file, const char* section, const char* key, const char* value);
-int iniSetInt(const char* file, const char* section, const char* key, int value);
-int iniSetFloat(const char* file, const char* section, const char* key, float value);
+// Each set rewrites the whole file: 0 when the whole file is in place, -1
+// when it could not be written (the caller says what was lost); the sets
+// keep the status code their callers have always tested. The cached
+// contents keep the change either way. While an IniBatch lives a set only
+// waits for the batch's write and answers 0.
+[[nodiscard]] int iniSetString(const char* file, const char* section, const char* key, const char* value);
+[[nodiscard]] int iniSetInt(const char* file, const char* section, const char* key, int value);
+[[nodiscard]] int iniSetFloat(const char* file, const char* section, const char* key, float value);
 
 // Every "key=value" line of a section in file order, in one scan (for
 // sections of many keys): the key without the blanks before '=', the value
@@ -38,24 +41,36 @@ std::vector<std::pair<std::string, std::string>> iniReadSection(const char* file
 // The names of all sections in file order, read anew from disk.
 std::vector<std::string> iniListSections(const char* file);
 
-// While a batch lives, the sets of one file reach it in a single write
-// when the batch ends (or before another file is read), so that a stop
-// never leaves them half written.
+// While a batch lives, the sets of one file reach it in a single write,
+// so that a stop never leaves them half written: write() makes it and
+// answers for the whole file, once however many keys were set. Sets still
+// waiting when the batch ends, or when another file is read, are written
+// then; as no caller hears that write, a failure of it is logged here
+// with the file's name.
 class IniBatch {
 public:
     IniBatch();
     ~IniBatch();
     IniBatch(const IniBatch&) = delete;
     IniBatch& operator=(const IniBatch&) = delete;
+
+    // The sets, kept for the batch's write.
+    void setString(const char* file, const char* section, const char* key, const char* value);
+    void setInt(const char* file, const char* section, const char* key, int value);
+    void setFloat(const char* file, const char* section, const char* key, float value);
+    // Writes the sets made so far; true when the whole file is in place
+    // (or nothing was waiting).
+    [[nodiscard]] bool write();
 };
 
-// Truncates the file to length 0 and empties the cached contents; -1 (the
-// file left as it was) when it could not be written or not be read.
-int iniClearFile(const char* file);
+// Truncates the file to length 0 and empties the cached contents; false
+// (the file left as it was) when it could not be written or not be read.
+[[nodiscard]] bool iniClearFile(const char* file);
 // Replaces the whole file with new contents in one step (a file rewritten
-// key by key could be left half written by a stop between the keys); 0
-// when written, -1 when it could not be, the old file then left as it was.
-int iniReplaceFile(const char* file, std::string_view contents);
+// key by key could be left half written by a stop between the keys); true
+// when the whole file is in place, false when it could not be written, the
+// old file then left as it was.
+[[nodiscard]] bool iniReplaceFile(const char* file, std::string_view contents);
 
 // Whether the file reads as INI text: false for one that holds NUL bytes
 // past its start, as a file saved as UTF-16 does. Such a file reads as a

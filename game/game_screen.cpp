@@ -173,10 +173,8 @@ void GameScreen::finishLevel()
     const LevelEnd end = play_.concludeLevel();
     const bool lost = end == LevelEnd::TimeUp || end == LevelEnd::GameOver || end == LevelEnd::RoundOver;
     leaveTimer_ = 0;
-    if (lost) {
-        stopMusic();
+    if (lost)
         showNumbers();
-    }
     rebuildBoardImage(true);
     phase_ = Phase::LevelEnd;
     openDialog(levelEndScreen(end));

@@ -50,8 +50,8 @@ void PlayerFiles::keepAside(const std::string& path, std::span<const unsigned ch
 {
     GERR_REPORT_FILE(what, path.c_str());
     const std::string aside = path + kDamagedSuffix;
-    if (!exists(aside))
-        platform::writeWholeFile(aside, bytes.data(), bytes.size());
+    if (!exists(aside) && !platform::writeWholeFile(aside, bytes.data(), bytes.size()))
+        GERR_REPORT_FILE("the copy of a damaged file not written", aside.c_str());
 }
 
 // A file that cannot be read at all is moved aside as it is, to the first
@@ -64,7 +64,8 @@ void PlayerFiles::moveAside(const std::string& path, const char* what)
     for (int n = 1; n <= kMaxMovedAside; ++n) {
         const std::string aside = path + kDamagedSuffix + (n > 1 ? std::to_string(n) : "");
         if (!platform::nameIsTaken(aside)) {
-            platform::renameFile(path, aside);
+            if (!platform::renameFile(path, aside))
+                GERR_REPORT_FILE("file not moved aside: it stays, and saves leave it alone", path.c_str());
             return;
         }
     }
@@ -103,17 +104,19 @@ bool PlayerFiles::save(const SavedRecord& record, int mode, const LevelMap* boar
     if (withBoard) {
         LevelMap marked = *board;
         marked.reserved = fieldsMark(bytes, fieldsOf(mode));
-        if (writeLevelMap(nextBoardPath(mode), marked) != 0) {
+        if (!writeLevelMap(nextBoardPath(mode), marked)) {
             failed_ = nextBoardPath(mode);
             return false;  // the old record and board stand
         }
     }
-    if (platform::writeWholeFile(recordPath(), bytes.data(), bytes.size()) != 0) {
+    if (!platform::writeWholeFile(recordPath(), bytes.data(), bytes.size())) {
         failed_ = recordPath();
         return false;
     }
-    if (withBoard)
-        platform::renameFile(nextBoardPath(mode), boardPath(mode));
+    // The save counts from here: a board left beside its place takes it
+    // when it is next loaded.
+    if (withBoard && !platform::renameFile(nextBoardPath(mode), boardPath(mode)))
+        GERR_REPORT_FILE("saved board not put in place; the next load puts it there", nextBoardPath(mode).c_str());
     return true;
 }
 
@@ -129,10 +132,12 @@ std::optional<LevelMap> PlayerFiles::loadBoard(int mode)
     // before it could take its place: it takes it now.
     LevelMap board;
     if (exists(nextBoardPath(mode))) {
-        if (readLevelMap(nextBoardPath(mode), board) && board.reserved == mark)
-            platform::renameFile(nextBoardPath(mode), boardPath(mode));
-        else
-            platform::deleteFile(nextBoardPath(mode));
+        if (readLevelMap(nextBoardPath(mode), board) && board.reserved == mark) {
+            if (!platform::renameFile(nextBoardPath(mode), boardPath(mode)))
+                GERR_REPORT_FILE("saved board not put in place", nextBoardPath(mode).c_str());
+        } else if (!platform::deleteFile(nextBoardPath(mode))) {
+            GERR_REPORT_FILE("unfinished saved board not deleted", nextBoardPath(mode).c_str());
+        }
     }
     if (!exists(boardPath(mode)))
         return std::nullopt;
@@ -153,8 +158,9 @@ void PlayerFiles::deleteBoard(int mode)
 {
     if (!modeHasBoard(mode))
         return;
-    platform::deleteFile(nextBoardPath(mode));
-    platform::deleteFile(boardPath(mode));
+    for (const std::string& board : { nextBoardPath(mode), boardPath(mode) })
+        if (!platform::deleteFile(board) && platform::nameIsTaken(board))
+            GERR_REPORT_FILE("saved board not deleted", board.c_str());
 }
 
 std::vector<std::string> PlayerFiles::files() const
@@ -171,6 +177,6 @@ std::vector<std::string> PlayerFiles::files() const
 void PlayerFiles::deleteAll()
 {
     for (const std::string& file : files())
-        if (exists(file))
-            GERR_CHECK(platform::deleteFile(file));
+        if (exists(file) && !platform::deleteFile(file))
+            GERR_REPORT_FILE("player's file not deleted", file.c_str());
 }

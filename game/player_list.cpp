@@ -95,8 +95,8 @@ bool PlayerList::choose(int player)
     copyText(CurrentPlayerName, name(player).c_str());
     if (earlierNames_)
         rewrite(player);
-    else
-        iniSetInt(PROFILES_INI, "main", "current", player);
+    else if (iniSetInt(PROFILES_INI, "main", "current", player) != 0)
+        GERR_REPORT_FILE("current player not written", PROFILES_INI);
     return true;
 }
 
@@ -128,7 +128,8 @@ void PlayerList::remove(int player)
         CurrentPlayerName[0] = 0;
     } else if (player < CurrentPlayer) {
         --CurrentPlayer;
-        iniSetInt(PROFILES_INI, "main", "current", CurrentPlayer);
+        if (iniSetInt(PROFILES_INI, "main", "current", CurrentPlayer) != 0)
+            GERR_REPORT_FILE("current player not written", PROFILES_INI);
     }
     rewrite(iniGetInt(PROFILES_INI, "main", "current"));
 }
@@ -140,6 +141,8 @@ void PlayerList::rewrite(int current)
     text += std::string("[") + kUsers + "]\r\n";
     for (int i = 0; i < count(); ++i)
         text += std::to_string(i) + "=" + name(i) + "\r\n";
-    if (GERR_CHECK(iniReplaceFile(PROFILES_INI, text)) == 0)
+    if (iniReplaceFile(PROFILES_INI, text))
         earlierNames_ = false;
+    else
+        GERR_REPORT_FILE("player list not written", PROFILES_INI);
 }

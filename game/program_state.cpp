@@ -97,17 +97,17 @@ bool readTable(const char* section, HighScoreTable& rows, bool& earlierNames)
     return true;
 }
 
-void writeTable(const SectionScores& table)
+void writeTable(IniBatch& batch, const SectionScores& table)
 {
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const HighScore& entry = table.rows[i];
         const int row = static_cast<int>(i);
-        iniSetString(kGameIni, table.section, numbered("name", row).c_str(), entry.name);
-        iniSetInt(kGameIni, table.section, numbered("score", row).c_str(), entry.score);
+        batch.setString(kGameIni, table.section, numbered("name", row).c_str(), entry.name);
+        batch.setInt(kGameIni, table.section, numbered("score", row).c_str(), entry.score);
         // A mark is written where there is one, or where one was.
         const std::string mark = numbered("relaxed", row);
         if (entry.relaxed || *iniGetString(kGameIni, table.section, mark.c_str()))
-            iniSetInt(kGameIni, table.section, mark.c_str(), entry.relaxed ? 1 : 0);
+            batch.setInt(kGameIni, table.section, mark.c_str(), entry.relaxed ? 1 : 0);
     }
 }
 
@@ -121,9 +121,12 @@ void saveTable(const SectionScores& table)
     IniBatch batch;
     for (SectionScores& written : scoreTables())
         if (&written == &table || written.earlierNames) {
-            writeTable(written);
+            writeTable(batch, written);
             written.earlierNames = false;
         }
+    // Not kept, the table still stands until the game ends.
+    if (!batch.write())
+        GERR_REPORT_FILE("high scores not written", kGameIni);
 }
 
 // The current player's entry before the first whose score is not greater,
@@ -181,9 +184,11 @@ void writeHighScores()
         return;
     IniBatch batch;
     for (SectionScores& table : scoreTables()) {
-        writeTable(table);
+        writeTable(batch, table);
         table.earlierNames = false;
     }
+    if (!batch.write())
+        GERR_REPORT_FILE("high scores not written", kGameIni);
 }
 
 int addHighScore(const PlayMode& mode, std::int32_t score, bool relaxed)

@@ -56,17 +56,17 @@ bool encodePng(const std::vector<png_byte>& rgb, int width, int height, std::vec
 
 }  // namespace
 
-int spriteSavePng(Sprite* sprite, const char* name)
+bool spriteSavePng(Sprite* sprite, const char* name)
 {
     if (!sprite || !name || sprite->nWidth <= 0 || sprite->nHeight <= 0)
-        return -1;
+        return false;
     sprite->Lock();
     if (!sprite->pPixels)
-        return -1;
+        return false;
     std::vector<unsigned char> file;
     if (!encodePng(rgbRows(sprite), sprite->nWidth, sprite->nHeight, file))
-        return -1;
+        return false;
     return platform::writeWholeFile(name, file.data(), file.size());
 }
 
-int graphSaveScreenshot(const char* name) { return spriteSavePng(BackBuffer, name); }
+bool graphSaveScreenshot(const char* name) { return spriteSavePng(BackBuffer, name); }

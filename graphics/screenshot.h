@@ -3,7 +3,7 @@
 
 #include "graphics/sprite.h"
 
-// Writes stored frame 0 of the sprite as an RGB PNG; 0, or -1 when it
-// could not be encoded or written.
-int spriteSavePng(Sprite* sprite, const char* name);
-int graphSaveScreenshot(const char* name);
+// Writes stored frame 0 of the sprite as an RGB PNG; true when the whole
+// file is in place, false when it could not be encoded or written.
+[[nodiscard]] bool spriteSavePng(Sprite* sprite, const char* name);
+[[nodiscard]] bool graphSaveScreenshot(const char* name);

@@ -1,5 +1,6 @@
 #include "menu/screen_manager.h"
 
+#include "foundation/gerr.h"
 #include "graphics/graph.h"
 #include "menu/typed_word.h"
 #include "platform/messages.h"
@@ -139,6 +140,7 @@ Screen* ScreenManager::createScreen(const char* screenName)
     try {
         return new Screen;
     } catch (const std::bad_alloc&) {
+        GERR_REPORT_FILE("no memory for the screen, it is not opened", screenName);
         return nullptr;
     }
 }

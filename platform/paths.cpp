@@ -258,11 +258,9 @@ void setSharedDataFolder(std::string folder) { sharedDataFolder() = std::move(fo
 
 void setDataOverlay(std::string folder) { dataOverlay() = std::move(folder); }
 
-int makeFolder(std::string_view name)
+bool makeFolder(std::string_view name)
 {
-    if (name.empty())
-        return -1;
-    return makeFolderPath(resolvePath(name));
+    return !name.empty() && makeFolderPath(resolvePath(name)) == 0;
 }
 
 std::FILE* openForReading(std::string_view name)
@@ -304,19 +302,19 @@ bool readWholeFile(std::string_view name, std::vector<unsigned char>& out)
     return true;
 }
 
-int writeWholeFile(std::string_view name, const void* data, std::size_t size)
+bool writeWholeFile(std::string_view name, const void* data, std::size_t size)
 {
     if (name.empty())
-        return -1;
+        return false;
     const std::string path = followLinks(resolvePath(name));
     if (makeParents(path) != 0)
-        return -1;
+        return false;
     const auto* bytes = static_cast<const unsigned char*>(data);
     SaveStep step = writeThroughTemp(path, bytes, size, true);
     if (step == SaveStep::linkFailed)
         step = writeThroughTemp(path, bytes, size, false);
     listingCache().forget(parentOf(path));
-    return step == SaveStep::done ? 0 : -1;
+    return step == SaveStep::done;
 }
 
 std::FILE* openForAppending(std::string_view name)
@@ -331,34 +329,36 @@ std::FILE* openForAppending(std::string_view name)
     return file;
 }
 
-int deleteFile(std::string_view name)
+bool deleteFile(std::string_view name)
 {
     if (name.empty())
-        return -1;
+        return false;
     std::string path = resolvePath(name);
     int result = fileOps().remove(path);
     listingCache().forget(parentOf(path));
-    return result == 0 ? 0 : -1;
+    return result == 0;
 }
 
-int renameFile(std::string_view from, std::string_view to)
+bool renameFile(std::string_view from, std::string_view to)
 {
     if (from.empty() || to.empty())
-        return -1;
+        return false;
     const std::string source = resolvePath(from), named = resolvePath(to), target = followLinks(named);
     const int result = fileOps().rename(source, target);
     listingCache().forget(parentOf(source));
     listingCache().forget(parentOf(target));
     if (result == 0) {
         fileOps().syncDir(parentOf(target));
-        return 0;
+        return true;
     }
     // A link to another file system: the target is rewritten in its place.
     std::vector<unsigned char> bytes;
-    if (target == named || !readWholeFile(from, bytes) || writeWholeFile(to, bytes.data(), bytes.size()) != 0)
-        return -1;
-    deleteFile(from);
-    return 0;
+    if (target == named || !readWholeFile(from, bytes) || !writeWholeFile(to, bytes.data(), bytes.size()))
+        return false;
+    // The file is in place under its new name; a source that cannot be
+    // deleted only stays beside it as a copy.
+    static_cast<void>(deleteFile(from));
+    return true;
 }
 
 bool fileExistsOnDisk(std::string_view name)

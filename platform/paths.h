@@ -37,9 +37,9 @@ void setSharedDataFolder(std::string folder);
 // The overlay folder below "data" ("lang\de"); empty, the default, for none.
 void setDataOverlay(std::string folder);
 
-// Creates a folder and the missing folders above it; 0 when it exists
-// afterwards, -1 when it could not be made.
-int makeFolder(std::string_view name);
+// Creates a folder and the missing folders above it; true when it exists
+// afterwards, false when it could not be made.
+[[nodiscard]] bool makeFolder(std::string_view name);
 
 // Opens an existing regular file for binary reading; nullptr when it
 // cannot (or when the name is a folder, a pipe or a device).
@@ -51,19 +51,22 @@ bool readWholeFile(std::string_view name, std::vector<unsigned char>& out);
 // Replaces a file atomically: the new contents are written beside it,
 // synced and renamed over the old file. Missing folders are created. A
 // symbolic link is followed: its target is replaced, the link stays.
-// Returns 0, or -1 with the old file (or its absence) left as it was.
-int writeWholeFile(std::string_view name, const void* data, std::size_t size);
+// True when the whole new file is in place (its folder synced); false with
+// the old file (or its absence) left as it was, or with the new file in
+// place but its folder not synced.
+[[nodiscard]] bool writeWholeFile(std::string_view name, const void* data, std::size_t size);
 
 // Opens a file for appending text, creating it and its folders when missing.
 std::FILE* openForAppending(std::string_view name);
 
-// Deletes a file; 0 on success, -1 when it could not be deleted.
-int deleteFile(std::string_view name);
+// Deletes a file; false when it could not be deleted (or was not there).
+[[nodiscard]] bool deleteFile(std::string_view name);
 
 // Renames a file over another in one step (the target, if any, is
-// replaced; a symbolic link there is followed to its target); 0 on
-// success, -1 with both left as they were.
-int renameFile(std::string_view from, std::string_view to);
+// replaced; a symbolic link there is followed to its target); true when
+// the file is in place under its new name, false with both left as they
+// were.
+[[nodiscard]] bool renameFile(std::string_view from, std::string_view to);
 
 // True when the name resolves to an existing regular file (in the working
 // folder or, for data, the shared data folder).

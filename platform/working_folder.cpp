@@ -30,13 +30,15 @@ std::string canonical(const std::string& path)
     return real ? std::string(real.get()) : path;
 }
 
-// The shared default settings, copied only where the player has none.
-void copyDefaultSettings(const std::string& shared, const std::string& player)
+// The shared default settings, copied only where the player has none;
+// false when a copy was due and could not be written.
+bool copyDefaultSettings(const std::string& shared, const std::string& player)
 {
     const std::string target = player + "/" + kSettings;
     std::vector<unsigned char> bytes;
-    if (!fileExistsOnDisk(target) && readWholeFile(shared + "/" + kSettings, bytes))
-        writeWholeFile(target, bytes.data(), bytes.size());
+    if (fileExistsOnDisk(target) || !readWholeFile(shared + "/" + kSettings, bytes))
+        return true;
+    return writeWholeFile(target, bytes.data(), bytes.size());
 }
 
 }  // namespace
@@ -49,12 +51,12 @@ WorkingFolder enterWorkingFolder(const std::string& programFolder, const std::st
     if (dataHome.empty())
         return WorkingFolder::unavailable;
     const std::string player = dataHome + kPlayerFolder;
-    if (makeFolder(player + "/data/profiles") != 0 || ::chdir(player.c_str()) != 0)
+    if (!makeFolder(player + "/data/profiles") || ::chdir(player.c_str()) != 0)
         return WorkingFolder::unavailable;
     forgetDirectoryListings();
-    copyDefaultSettings(shared, player);
+    const bool settingsCopied = copyDefaultSettings(shared, player);
     setSharedDataFolder(canonical(resolvePath(shared + "/data")));
-    return WorkingFolder::playerFolder;
+    return settingsCopied ? WorkingFolder::playerFolder : WorkingFolder::playerFolderWithoutSettings;
 }
 
 std::string programFolder()

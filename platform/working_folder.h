@@ -11,14 +11,22 @@
 
 namespace platform {
 
-enum class WorkingFolder { runFolder, playerFolder, unavailable };
+enum class WorkingFolder {
+    runFolder,
+    playerFolder,
+    // The player's folder, entered, but the shared game.ini could not be
+    // copied into it: the game starts with its built-in settings.
+    playerFolderWithoutSettings,
+    unavailable,
+};
 
 // Decides from the executable's folder where the game works. For an
 // installed game it makes the player's folder (and its data/profiles)
 // under dataHome, copies the shared default game.ini there when it has
 // none, enters it and turns on the shared data fallback. Existing player
-// files are never touched. unavailable when the player's folder cannot be
-// made or entered.
+// files are never touched. playerFolderWithoutSettings when the copy could
+// not be written; unavailable when the player's folder cannot be made or
+// entered.
 WorkingFolder enterWorkingFolder(const std::string& programFolder, const std::string& dataHome);
 
 // The folder of the running executable; empty when it cannot be told.

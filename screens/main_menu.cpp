@@ -2,6 +2,7 @@
 
 #include "effects/effect_system.h"
 #include "effects/emitter_presets.h"
+#include "foundation/gerr.h"
 #include "foundation/ini.h"
 #include "game/board/play_modes.h"
 #include "game/game_screen.h"
@@ -90,7 +91,8 @@ void MainMenu::askForAPlayer()
     if (auto* entry = Screens->openDialogAs<NameEntry>(screen_name::kEditName))
         entry->offerWayBack(false);
     CurrentPlayer = 0;
-    iniSetInt("profiles.ini", "main", "current", 0);
+    if (iniSetInt("profiles.ini", "main", "current", 0) != 0)
+        GERR_REPORT_FILE("current player not written", "profiles.ini");
 }
 
 void MainMenu::startChosenGame()

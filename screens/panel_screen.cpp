@@ -62,7 +62,7 @@ void chooseNextLanguage()
 {
     const std::size_t index = static_cast<std::size_t>(&chosenLanguage() - kLanguages.data());
     const Language& next = kLanguages[(index + 1) % kLanguages.size()];
-    if (saveLanguageSetting(next) != 0)
+    if (!saveLanguageSetting(next))
         GERR_REPORT("the language chosen could not be kept in game.ini");
     useLanguage(next);
     loadUiFonts();

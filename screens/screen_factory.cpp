@@ -83,6 +83,7 @@ Screen* createNamedScreen(const char* screenName)
         GERR_REPORT(("no screen class for \"" + std::string(screenName) + "\"").c_str());
         return std::make_unique<PlainScreen>().release();
     } catch (const std::bad_alloc&) {
+        GERR_REPORT_FILE("no memory for the screen, it is not opened", screenName);
         return nullptr;
     }
 }

@@ -1,5 +1,6 @@
 // Entry of the game executable: runs in the run folder, which holds its
 // data, or, installed, in the player's own folder beside the shared data.
+#include "foundation/gerr.h"
 #include "platform/message_box.h"
 #include "platform/working_folder.h"
 #include "shell/command_line.h"
@@ -16,13 +17,17 @@ int main(int argc, char** argv)
     case CommandLine::Play: break;
     }
     using platform::WorkingFolder;
-    if (platform::enterWorkingFolder(platform::programFolder(), platform::userDataHome()) ==
-        WorkingFolder::unavailable) {
+    const WorkingFolder folder = platform::enterWorkingFolder(platform::programFolder(), platform::userDataHome());
+    if (folder == WorkingFolder::unavailable) {
         platform::showMessageBox("Giftfall cannot make its folder \"giftfall\" in $XDG_DATA_HOME "
                                  "(~/.local/share when unset) for the settings and saved games.",
                                  "Giftfall");
         return 1;
     }
+    if (folder == WorkingFolder::playerFolderWithoutSettings)
+        GERR_REPORT_FILE("the shared settings could not be copied into the player's folder; the game starts with "
+                         "its built-in settings",
+                         "game.ini");
     installGameHooks();
     return runGame();
 }

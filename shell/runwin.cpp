@@ -97,13 +97,17 @@ void writeSettings()
         NOTCustom = hooks.customCursor() ? 0 : 1;
     if (graphCurrentMode() >= 0)
         FullScreen = graphCurrentMode();  // as switched in the game
-    iniSetInt(kIni, "main", "NOTCustom", NOTCustom);
-    iniSetInt(kIni, "main", "FullScreen", FullScreen);
-    iniSetInt(kIni, "main", "Color32", Color32);
-    iniSetInt(kIni, "main", "xs", dwScrX);
-    iniSetInt(kIni, "main", "ys", dwScrY);
-    iniSetFloat(kIni, "main", "music", hooks.soundVolume ? hooks.soundVolume(1) : volumeAtEntry[1]);
-    iniSetFloat(kIni, "main", "sound", hooks.soundVolume ? hooks.soundVolume(0) : volumeAtEntry[0]);
+    // One write for all: one answer, and a stop never leaves half of them.
+    IniBatch batch;
+    batch.setInt(kIni, "main", "NOTCustom", NOTCustom);
+    batch.setInt(kIni, "main", "FullScreen", FullScreen);
+    batch.setInt(kIni, "main", "Color32", Color32);
+    batch.setInt(kIni, "main", "xs", dwScrX);
+    batch.setInt(kIni, "main", "ys", dwScrY);
+    batch.setFloat(kIni, "main", "music", hooks.soundVolume ? hooks.soundVolume(1) : volumeAtEntry[1]);
+    batch.setFloat(kIni, "main", "sound", hooks.soundVolume ? hooks.soundVolume(0) : volumeAtEntry[0]);
+    if (!batch.write())
+        GERR_REPORT_FILE("window settings and volumes not written", kIni);
 }
 
 std::intptr_t forward(const platform::Message& message)

@@ -84,6 +84,7 @@ Screen* createProgramScreen(const char* screenName)
         if (sameTextIgnoringCase(screenName, screen_name::kLogo))
             return std::make_unique<LogoScreen>().release();
     } catch (const std::bad_alloc&) {
+        GERR_REPORT_FILE("no memory for the screen, it is not opened", screenName);
         return nullptr;
     }
     return createNamedScreen(screenName);

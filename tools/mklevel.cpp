@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: %s\n", argv[1], problem.c_str());
         return 2;
     }
-    if (writeLevelMap(argv[2], map) != 0) {
+    if (!writeLevelMap(argv[2], map)) {
         std::fprintf(stderr, "mklevel: cannot write %s\n", argv[2]);
         return 1;
     }

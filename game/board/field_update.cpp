@@ -80,7 +80,6 @@ void GameField::checkGoal()
     if (done || !goalMet())
         return;
     playSound("done");
-    view.stopMusic();
     done = true;
 }
 

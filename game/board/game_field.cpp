@@ -206,7 +206,7 @@ LevelMap GameField::toLevelMap() const
     return map;
 }
 
-int GameField::saveMap(std::string_view path) const { return writeLevelMap(path, toLevelMap()); }
+bool GameField::saveMap(std::string_view path) const { return writeLevelMap(path, toLevelMap()); }
 
 int GameField::cellAt(int x, int y) const
 {

@@ -76,8 +76,9 @@ public:
     bool loadMap(std::string_view path);
     // Replaces the board with a map already read.
     void applyMap(const LevelMap& map);
-    // Writes the board and its settings; 0 or -1.
-    int saveMap(std::string_view path) const;
+    // Writes the board and its settings; true when the whole file is in
+    // place.
+    [[nodiscard]] bool saveMap(std::string_view path) const;
     // The board as a map, as saveMap writes it.
     LevelMap toLevelMap() const;
 

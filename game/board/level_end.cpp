@@ -23,6 +23,7 @@ LevelEnd PlayState::concludeLevel()
     const bool levelWon = won;
     won = failed = false;
     field.done = false;
+    stopMusicOnce();
     // A mode without a goal plays rounds: whatever ended one, it is over.
     if (field.mode().goal == LevelGoal::None)
         return concludeRound();
@@ -37,7 +38,6 @@ LevelEnd PlayState::concludeWin()
     if (field.mode().episodes)
         highestQuestLevel = std::max(highestQuestLevel, level);
     saveLevelEnd();
-    view_.stopMusic();
     // The result enters the table as the quest ends, not when the player
     // goes on: a game closed on the last level-complete screen keeps it.
     if (questCompleted())
@@ -60,7 +60,6 @@ void PlayState::raiseHighScore()
 // record, so that the result can say whether this one beat it.
 LevelEnd PlayState::concludeRound()
 {
-    view_.stopMusic();
     const PlayMode& mode = field.mode();
     SavedRecord record = records_.readRecord();
     previousBest_ = mode.bestRound ? record.*mode.bestRound : 0;

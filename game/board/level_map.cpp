@@ -127,7 +127,7 @@ bool readLevelMap(std::string_view path, LevelMap& map)
     return false;
 }
 
-int writeLevelMap(std::string_view path, const LevelMap& map)
+bool writeLevelMap(std::string_view path, const LevelMap& map)
 {
     std::vector<unsigned char> bytes = encodeLevelMap(map);
     return platform::writeWholeFile(path, bytes.data(), bytes.size());

@@ -49,8 +49,8 @@ std::vector<unsigned char> encodeLevelMap(const LevelMap& map);
 // Reads and decodes a map file; a missing or damaged file is reported to
 // the error log and gives false.
 bool readLevelMap(std::string_view path, LevelMap& map);
-// Saves a map file atomically; 0 or -1.
-int writeLevelMap(std::string_view path, const LevelMap& map);
+// Saves a map file atomically; true when the whole file is in place.
+[[nodiscard]] bool writeLevelMap(std::string_view path, const LevelMap& map);
 
 // The grid as level designers read it: one line per row, each cell three
 // characters: background digit (or '#' and two blanks for a hole), gift

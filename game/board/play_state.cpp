@@ -189,8 +189,18 @@ void PlayState::playMap(const LevelMap& map, int mode, int levelNumber, bool sta
     field.applyPendingLocks();
 }
 
+// A level's end stops the music once, whatever ends it.
+void PlayState::stopMusicOnce()
+{
+    if (musicStopped_)
+        return;
+    musicStopped_ = true;
+    view_.stopMusic();
+}
+
 void PlayState::beginScoring()
 {
+    musicStopped_ = false;
     boardLevel_ = level;
     hintedMove = 0;
     pendingTips_.clear();
@@ -266,6 +276,9 @@ void PlayState::stepField(int ms)
     tipOpened_ = false;
     field.update(ms);
     saved = false;
+    // The music stops as the goal is met, before the board has settled.
+    if (field.done)
+        stopMusicOnce();
     if (field.busy)
         hintedMove = 0;
     // A balloon opens once the board rests and what the move set flying

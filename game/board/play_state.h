@@ -73,9 +73,9 @@ public:
     // end of the quest the "winquest" screen instead.
     bool nextLevel();
     // Everything a level's end does to the game, once the board has
-    // settled: a won level adds its time bonus to the score, raises the
-    // level (and the quest's highest level) and stops the music; a lost
-    // one costs a life. Either is saved without its board, so that going on
+    // settled: it stops the music (once: a goal met has stopped it
+    // already); a won level adds its time bonus to the score and raises
+    // the level (and the quest's highest level); a lost one costs a life. Either is saved without its board, so that going on
     // begins the next level, or the same one, from its own map. The end of
     // the quest and a game over enter the score into the high scores.
     LevelEnd concludeLevel();
@@ -219,6 +219,8 @@ private:
     std::vector<PendingTip> pendingTips_;
     bool tipOpened_ = false;  // a tip opened in this frame's step
     bool boardMoving() const;
+    void stopMusicOnce();
+    bool musicStopped_ = false;
     bool openTip(Tip tip, int x, int y);
     // The score an endless game's row of the high scores was last given;
     // unknown (-1) for a game begun or continued since the program started.

@@ -1,5 +1,6 @@
 #include "game/board/relaxed_clock.h"
 
+#include "foundation/gerr.h"
 #include "foundation/ini.h"
 
 #include <string_view>
@@ -29,6 +30,7 @@ void readRelaxedClock()
 void setRelaxedClock(bool on)
 {
     RelaxedClock = on;
-    if (iniFileIsText(kGameIni))
-        iniSetInt(kGameIni, "main", kKey, on ? 1 : 0);
+    // Not kept, the setting still holds until the game ends.
+    if (iniFileIsText(kGameIni) && iniSetInt(kGameIni, "main", kKey, on ? 1 : 0) != 0)
+        GERR_REPORT_FILE("relaxed clock setting not written", kGameIni);
 }

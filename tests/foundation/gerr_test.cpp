@@ -114,4 +114,17 @@ TEST_F(ErrorLogTest, ALogGrownPastAMegabyteIsMovedAsideByTheNextRun)
     EXPECT_NE(log[2].find("a new run"), std::string::npos);
 }
 
+TEST_F(ErrorLogTest, ALogThatCannotBeMovedAsideGoesOnAndSaysSo)
+{
+    const std::string old(1100000, 'x');
+    folder.write("gerr.log", old);
+    folder.write("gerr.old.log/kept", "a folder in the way");
+    GERR_REPORT("a new run");
+    gerrClose();
+    const std::string log = folder.read("gerr.log");
+    EXPECT_EQ(log.substr(0, old.size()), old);
+    EXPECT_NE(log.find("could not be moved aside to \"gerr.old.log\"", old.size()), std::string::npos);
+    EXPECT_NE(log.find("a new run", old.size()), std::string::npos);
+}
+
 }  // namespace

@@ -126,10 +126,10 @@ TEST_F(IniTest, ClearingEmptiesTheFileAndTheCache)
 {
     file("[p]\r\nk=1\r\n");
     EXPECT_STREQ(iniGetString("t.ini", "p", "k"), "1");
-    EXPECT_EQ(iniClearFile("t.ini"), 0);
+    EXPECT_TRUE(iniClearFile("t.ini"));
     EXPECT_EQ(folder.read("t.ini"), "");
     EXPECT_STREQ(iniGetString("t.ini", "p", "k"), "");
-    iniSetString("t.ini", "q", "a", "b");
+    EXPECT_EQ(iniSetString("t.ini", "q", "a", "b"), 0);
     EXPECT_EQ(folder.read("t.ini"), "[q]\r\na=b\r\n");
 }
 
@@ -137,8 +137,8 @@ TEST_F(IniTest, ClearingAnotherFileNeverEmptiesTheCachedOne)
 {
     folder.write("keep.ini", "[s]\r\nk=1\r\n");
     EXPECT_STREQ(iniGetString("keep.ini", "s", "k"), "1");
-    iniClearFile("gone.ini");
-    iniSetString("keep.ini", "s", "m", "2");
+    EXPECT_TRUE(iniClearFile("gone.ini"));
+    EXPECT_EQ(iniSetString("keep.ini", "s", "m", "2"), 0);
     EXPECT_EQ(folder.read("keep.ini"), "[s]\r\nm=2\r\nk=1\r\n");
 }
 
@@ -169,15 +169,15 @@ TEST_F(IniTest, ReadsStayRightAcrossSectionsWritesAndFiles)
     EXPECT_STREQ(iniGetString("t.ini", "A", "k"), "1");
     EXPECT_STREQ(iniGetString("t.ini", "b", "k"), "2");
     // a write moves the sections' bodies
-    iniSetString("t.ini", "a", "long", "a value that shifts every later byte");
+    EXPECT_EQ(iniSetString("t.ini", "a", "long", "a value that shifts every later byte"), 0);
     EXPECT_STREQ(iniGetString("t.ini", "b", "k"), "2");
-    iniSetString("t.ini", "c", "k", "3");
+    EXPECT_EQ(iniSetString("t.ini", "c", "k", "3"), 0);
     EXPECT_STREQ(iniGetString("t.ini", "c", "k"), "3");
     // another file with the same section names
     folder.write("u.ini", "[b]\r\nk=9\r\n");
     EXPECT_STREQ(iniGetString("u.ini", "b", "k"), "9");
     EXPECT_STREQ(iniGetString("t.ini", "b", "k"), "2");
-    iniClearFile("t.ini");
+    EXPECT_TRUE(iniClearFile("t.ini"));
     EXPECT_STREQ(iniGetString("t.ini", "b", "k"), "");
 }
 
@@ -192,15 +192,15 @@ TEST_F(IniTest, ABatchWritesItsSetsInOneStep)
     folder.write("t.ini", "[a]\r\nx=1\r\n");
     {
         IniBatch batch;
-        iniSetInt("t.ini", "a", "x", 2);
-        iniSetInt("t.ini", "a", "y", 3);
+        batch.setInt("t.ini", "a", "x", 2);
+        EXPECT_EQ(iniSetInt("t.ini", "a", "y", 3), 0) << "a set waits for the batch";
         EXPECT_EQ(iniGetInt("t.ini", "a", "y"), 3);
         EXPECT_EQ(folder.read("t.ini"), "[a]\r\nx=1\r\n") << "nothing on disk yet";
     }
     EXPECT_EQ(folder.read("t.ini"), "[a]\r\ny=3\r\nx=2\r\n");
     {
         IniBatch batch;
-        iniSetInt("t.ini", "a", "x", 4);
+        batch.setInt("t.ini", "a", "x", 4);
         iniGetString("other.ini", "b", "c");
         EXPECT_EQ(folder.read("t.ini"), "[a]\r\ny=3\r\nx=4\r\n") << "written before another file is read";
     }
@@ -221,7 +221,7 @@ TEST_F(IniTest, AByteOrderMarkReadsAsIfAbsentAndStaysWhenWritten)
     file("\xEF\xBB\xBF[main]\r\nxs=10\r\n");
     EXPECT_EQ(iniGetInt("t.ini", "main", "xs"), 10);
     EXPECT_EQ(iniListSections("t.ini"), std::vector<std::string> { "main" });
-    iniSetInt("t.ini", "main", "ys", 5);
+    EXPECT_EQ(iniSetInt("t.ini", "main", "ys", 5), 0);
     EXPECT_EQ(folder.read("t.ini"), "\xEF\xBB\xBF[main]\r\nys=5\r\nxs=10\r\n");
 }
 
@@ -236,11 +236,11 @@ TEST_F(IniTest, AFileThatCannotBeReadIsNeverWritten)
         SCOPED_TRACE(name);
         EXPECT_STREQ(iniGetString(name, "main", "xs"), "");
         EXPECT_EQ(iniSetInt(name, "main", "xs", 1), -1);
-        EXPECT_EQ(iniReplaceFile(name, "[main]\r\n"), -1);
-        EXPECT_EQ(iniClearFile(name), -1);
+        EXPECT_FALSE(iniReplaceFile(name, "[main]\r\n"));
+        EXPECT_FALSE(iniClearFile(name));
         {
             IniBatch batch;
-            iniSetInt(name, "main", "ys", 2);
+            batch.setInt(name, "main", "ys", 2);
         }
     }
     struct stat info {};
@@ -249,6 +249,64 @@ TEST_F(IniTest, AFileThatCannotBeReadIsNeverWritten)
     const std::string log = gerrLog(folder);
     EXPECT_NE(log.find("\"pipe.ini\" cannot be read"), std::string::npos);
     EXPECT_EQ(log.find("pipe.ini"), log.rfind("pipe.ini")) << "said once per reading of the file";
+}
+
+// A failed write answers its caller, who says what was lost; the write of
+// a batch's sets that no caller hears is logged here instead, once for the
+// file however many keys it held.
+TEST_F(IniTest, AFailedWriteNoCallerHearsIsLoggedOnceWithTheFilesName)
+{
+    struct Case {
+        const char* writes;
+        void (*write)(const char* file);
+        bool logged;
+    };
+    const Case cases[] = {
+        { "sets",
+          [](const char* file) {
+              EXPECT_EQ(iniSetInt(file, "s", "a", 1), -1);
+              EXPECT_EQ(iniSetInt(file, "s", "b", 2), -1);
+          },
+          false },
+        { "a batch's write",
+          [](const char* file) {
+              IniBatch batch;
+              batch.setInt(file, "s", "a", 1);
+              batch.setFloat(file, "s", "b", 2.0f);
+              EXPECT_FALSE(batch.write());
+          },
+          false },
+        { "a batch's end",
+          [](const char* file) {
+              IniBatch batch;
+              batch.setInt(file, "s", "a", 1);
+              batch.setString(file, "s", "b", "2");
+          },
+          true },
+        { "another file read in a batch",
+          [](const char* file) {
+              IniBatch batch;
+              batch.setInt(file, "s", "a", 1);
+              batch.setInt(file, "s", "b", 2);
+              iniGetString("other.ini", "s", "a");
+          },
+          true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.writes);
+        TempFolder caseFolder;
+        caseFolder.write("blocker", "a file where a folder is needed");
+        c.write("blocker\\t.ini");
+        iniRelease();
+        const std::string log = gerrLog(caseFolder);
+        if (c.logged) {
+            EXPECT_NE(log.find("not written, the file stays as it was: \"blocker\\t.ini\""), std::string::npos)
+                << log;
+            EXPECT_EQ(log.find("blocker"), log.rfind("blocker")) << "once for all the keys";
+        } else {
+            EXPECT_EQ(log.find("blocker"), std::string::npos) << log;
+        }
+    }
 }
 
 // Tens of thousands of sections or keys: lookups by section do not scan
@@ -269,7 +327,7 @@ TEST_F(IniTest, ManySectionsAndKeysReadRight)
     const auto entries = iniReadSection("t.ini", "list");
     ASSERT_EQ(entries.size(), static_cast<std::size_t>(kCount));
     EXPECT_EQ(entries[39999], (std::pair<std::string, std::string> { "39999", "v39999" }));
-    iniSetString("t.ini", "new", "k", "v");
+    EXPECT_EQ(iniSetString("t.ini", "new", "k", "v"), 0);
     EXPECT_STREQ(iniGetString("t.ini", "new", "k"), "v") << "a section added after the lookups is found";
     EXPECT_STREQ(iniGetString("t.ini", "s7", "name0"), "7");
 }

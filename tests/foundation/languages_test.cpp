@@ -156,11 +156,11 @@ TEST_F(LanguageTexts, TheChoiceIsKeptInGameIniOverTheLocale)
     folder.write("game.ini", "[main]\r\nxs=800\r\n");
     EXPECT_EQ(keptLanguage(), nullptr);
     EXPECT_EQ(languageSetting({"pl_PL.UTF-8"}).code, "pl");
-    ASSERT_EQ(saveLanguageSetting(*findLanguage("ru")), 0);
+    ASSERT_TRUE(saveLanguageSetting(*findLanguage("ru")));
     EXPECT_EQ(languageSetting({"pl_PL.UTF-8"}).code, "ru");
     EXPECT_NE(folder.read("game.ini").find("Language=ru"), std::string::npos);
     EXPECT_NE(folder.read("game.ini").find("xs=800"), std::string::npos);
-    iniSetString("game.ini", "main", "Language", "xx");
+    ASSERT_EQ(iniSetString("game.ini", "main", "Language", "xx"), 0);
     EXPECT_EQ(languageSetting({"pl_PL.UTF-8"}).code, "pl");
 }
 

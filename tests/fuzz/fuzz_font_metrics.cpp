@@ -20,15 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tga[16] = 24;
         tga[17] = 0x20;
         tga.resize(18 + 16 * 16 * 3, 255);
-        platform::writeWholeFile("fuzzfont.tga", tga.data(), tga.size());
-        platform::writeWholeFile("_fuzzfont.tga", tga.data(), tga.size());
-        return true;
+        return platform::writeWholeFile("fuzzfont.tga", tga.data(), tga.size()) &&
+               platform::writeWholeFile("_fuzzfont.tga", tga.data(), tga.size());
     }();
-    (void)ready;
+    if (!ready || !platform::writeWholeFile("fuzzfont.fh", data, size))
+        return 0;
     // A display of its own: no font an earlier input loaded is cached.
     graphInit(800, 600, 16, 0, nullptr);
     parseMetricNumbers(std::string_view(reinterpret_cast<const char*>(data), size));
-    platform::writeWholeFile("fuzzfont.fh", data, size);
     Font* font = graphLoadFont("fuzzfont.tga");
     std::string text;
     for (int c = 1; c < 256; ++c)

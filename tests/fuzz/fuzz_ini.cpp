@@ -20,11 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     iniGetString("fuzz.ini", section.c_str(), key.c_str());
     iniGetInt("fuzz.ini", "main", "xs");
     iniGetFloat("fuzz.ini", "sound", "volume");
-    iniSetString("fuzz.ini", section.c_str(), key.c_str(), "value");
+    // The scratch file is readable and writable: every write of it takes.
+    if (iniSetString("fuzz.ini", section.c_str(), key.c_str(), "value") != 0)
+        __builtin_trap();
     if (std::string(iniGetString("fuzz.ini", section.c_str(), key.c_str())) != "value" && !key.empty() &&
         key.find_first_of("=\r\n \t[") == std::string::npos && section.find_first_of("]\r\n") == std::string::npos)
         __builtin_trap();
-    iniSetInt("fuzz.ini", "main", "xs", -5);
-    iniClearFile("fuzz.ini");
+    if (iniSetInt("fuzz.ini", "main", "xs", -5) != 0 || !iniClearFile("fuzz.ini"))
+        __builtin_trap();
     return 0;
 }

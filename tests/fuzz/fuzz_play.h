@@ -20,7 +20,7 @@ inline bool writeFuzzLevel(const char* path)
                                  "0.01.02.02.01.00.0\n0.00.01.01.00.00.0\n0.00.00.00.00.00.0\n";
     LevelMap map;
     std::string problem;
-    return parseLevelText(text, map, problem) && writeLevelMap(path, map) == 0;
+    return parseLevelText(text, map, problem) && writeLevelMap(path, map);
 }
 
 inline void playAndCheck(HeadlessGame& game, int moves)

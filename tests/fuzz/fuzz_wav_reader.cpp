@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     startFromFreshState();
-    if (platform::writeWholeFile("fuzz.wav", data, size) != 0)
+    if (!platform::writeWholeFile("fuzz.wav", data, size))
         return 0;
     WaveFile wave;
     if (wave.Open("fuzz.wav") != 0)

@@ -21,7 +21,7 @@ protected:
         copyText(CurrentPlayerName, "Dee");
         LevelMap board = boardFromText({ "110120130140", "120130140110", "130140110120" });
         board.timeSeconds = 90;
-        writeLevelMap(levelMapName(MODE_BLITZ, 1), board);
+        ASSERT_TRUE(writeLevelMap(levelMapName(MODE_BLITZ, 1), board));
     }
     void TearDown() override
     {

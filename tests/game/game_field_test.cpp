@@ -58,7 +58,7 @@ protected:
 
     bool load(const LevelMap& map, const char* name = "data\\levels\\test.map")
     {
-        EXPECT_EQ(writeLevelMap(name, map), 0);
+        EXPECT_TRUE(writeLevelMap(name, map));
         return field.loadMap(name);
     }
 
@@ -220,7 +220,7 @@ TEST_F(GameFieldTest, SavingAFreshlyLoadedMapWritesItBack)
     ASSERT_TRUE(load(map));
     field.applyPendingLocks();  // the gift's own lock is what is saved
     field.setMode(MODE_CUBE);
-    ASSERT_EQ(field.saveMap("saved.map"), 0);
+    ASSERT_TRUE(field.saveMap("saved.map"));
 
     std::vector<unsigned char> expected = encodeLevelMap(map);
     expected[10] = MODE_CUBE;

@@ -24,10 +24,10 @@ protected:
         playAs("Dee");
         const LevelMap board = boardFromText({ "110120130140", "120130140110", "130140110120" });
         for (int level : { 1, 2, 3, 15, 20, QUEST_LEVELS })
-            writeLevelMap(levelMapName(MODE_QUEST, level), board);
-        writeLevelMap(levelMapName(MODE_PUZZLE, 1), board);
-        writeLevelMap(levelMapName(MODE_ACTION, 1), board);
-        writeLevelMap(levelMapName(MODE_CUBE, 1), board);
+            ASSERT_TRUE(writeLevelMap(levelMapName(MODE_QUEST, level), board));
+        ASSERT_TRUE(writeLevelMap(levelMapName(MODE_PUZZLE, 1), board));
+        ASSERT_TRUE(writeLevelMap(levelMapName(MODE_ACTION, 1), board));
+        ASSERT_TRUE(writeLevelMap(levelMapName(MODE_CUBE, 1), board));
     }
     void TearDown() override
     {

@@ -23,7 +23,7 @@ TEST(Mapinfo, PrintsAMapThatTheFieldSaved)
     map.timeSeconds = 75;
     map.cells = {{1, 0, 0, 1}, {1, 1, 2, 3}, {0, 0, 0, 0}, {1, 2, 5, 12},
                  {1, 3, 0, 9}, {1, 4, 0, 11}, {1, 0, 0, 0}, {1, 1, 0, 8}};
-    ASSERT_EQ(writeLevelMap("source.map", map), 0);
+    ASSERT_TRUE(writeLevelMap("source.map", map));
     NoFieldMedia media;
     FieldRules rules;
     PlayView view;
@@ -31,7 +31,7 @@ TEST(Mapinfo, PrintsAMapThatTheFieldSaved)
     field.setMode(MODE_ACTION);
     ASSERT_TRUE(field.loadMap("source.map"));
     field.applyPendingLocks();
-    ASSERT_EQ(field.saveMap("data\\profiles\\Annquest.map"), 0);
+    ASSERT_TRUE(field.saveMap("data\\profiles\\Annquest.map"));
 
     ToolRun run = runTool("mapinfo", folder.path() + "/data/profiles/Annquest.map");
     EXPECT_EQ(run.code, 0);

@@ -18,10 +18,10 @@ protected:
     {
         const LevelMap board = boardFromText({ "010020030040", "020030040010", "030040010020" });
         for (int level : { 1, 2, 12 })
-            writeLevelMap(levelMapName(MODE_QUEST, level), board);
-        writeLevelMap(levelMapName(MODE_PUZZLE, 1), board);
-        writeLevelMap(levelMapName(MODE_ACTION, 1), board);
-        writeLevelMap(levelMapName(MODE_CUBE, 1), board);
+            ASSERT_TRUE(writeLevelMap(levelMapName(MODE_QUEST, level), board));
+        ASSERT_TRUE(writeLevelMap(levelMapName(MODE_PUZZLE, 1), board));
+        ASSERT_TRUE(writeLevelMap(levelMapName(MODE_ACTION, 1), board));
+        ASSERT_TRUE(writeLevelMap(levelMapName(MODE_CUBE, 1), board));
         rig.events.clear();
     }
     PlayState& play() { return rig.game; }
@@ -60,7 +60,8 @@ TEST_F(PlayStateTest, ANewQuestStartsWithFiveLivesAndWandsAndItsFirstTips)
 // Past the first puzzle, as past a new game's first level.
 TEST_F(PlayStateTest, EnteringAModeMarksTheFirstTipsShown)
 {
-    writeLevelMap(levelMapName(MODE_PUZZLE, 2), boardFromText({ "010020030040", "020030040010", "030040010020" }));
+    ASSERT_TRUE(
+        writeLevelMap(levelMapName(MODE_PUZZLE, 2), boardFromText({ "010020030040", "020030040010", "030040010020" })));
     ASSERT_TRUE(play().startPuzzle(2));
     EXPECT_TRUE(play().tipShown[0]);
     EXPECT_TRUE(play().tipShown[2]);

@@ -1,12 +1,14 @@
 // The relaxed clock: half as long again for a quest level begun while it
 // is on, never for one already begun or a saved board that goes on; the
 // setting in "game.ini"; and the mark a relaxed quest's high score wears.
+#include "foundation/gerr.h"
 #include "foundation/ini.h"
 #include "game/board/play_state.h"
 #include "game/player_files.h"
 #include "game/program_state.h"
 #include "game/board/relaxed_clock.h"
 #include "menu/widget.h"
+#include "support/faulty_file_ops.h"
 #include "support/field_rig.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +43,7 @@ protected:
         LevelMap board = boardFromText({ "110120130140", "120130140110", "130140110120" });
         board.timeSeconds = 60;
         for (int level : { 1, 2 })
-            writeLevelMap(levelMapName(MODE_QUEST, level), board);
+            ASSERT_TRUE(writeLevelMap(levelMapName(MODE_QUEST, level), board));
     }
     void TearDown() override
     {
@@ -147,7 +149,8 @@ TEST_F(RelaxedQuest, AnEndlessGamesEntryIsNeverMarked)
 {
     RelaxedClock = true;
     ASSERT_TRUE(game().startQuest(1));
-    writeLevelMap(levelMapName(MODE_ACTION, 1), boardFromText({ "110120130140", "120130140110", "130140110120" }));
+    ASSERT_TRUE(
+        writeLevelMap(levelMapName(MODE_ACTION, 1), boardFromText({ "110120130140", "120130140110", "130140110120" })));
     ASSERT_TRUE(game().startMode(playMode(MODE_ACTION)));
     game().scorer.score = 900;
     game().enterHighScore();
@@ -218,6 +221,25 @@ TEST_F(RelaxedClockSetting, AFileThatIsNoTextReadsOffAndIsLeftAlone)
     setRelaxedClock(true);
     EXPECT_TRUE(RelaxedClock) << "on for this run";
     EXPECT_EQ(folder.read("game.ini"), utf16);
+}
+
+// game.ini that cannot be written: the setting holds for this run, and
+// the error log names the file once.
+TEST_F(RelaxedClockSetting, ASettingThatCannotBeWrittenIsLoggedAndHoldsForTheRun)
+{
+    folder.write("game.ini", "[main]\r\nmusic=0.5\r\n");
+    gerrClose();  // the log opens in this folder
+    {
+        FaultyFileOps ops;
+        ops.failAt(FaultyFileOps::Step::createTemp, 1);
+        setRelaxedClock(true);
+    }
+    EXPECT_TRUE(RelaxedClock);
+    EXPECT_EQ(folder.read("game.ini"), "[main]\r\nmusic=0.5\r\n");
+    gerrClose();
+    const std::string log = folder.read("gerr.log");
+    EXPECT_NE(log.find("relaxed clock setting not written: \"game.ini\""), std::string::npos) << log;
+    EXPECT_EQ(log.find("game.ini"), log.rfind("game.ini")) << "once";
 }
 
 }  // namespace

@@ -260,8 +260,35 @@ TEST(PlayerFiles, ABoardIsUsedOnlyUnderTheRecordItWasSavedWith)
 
     record.quest.level = 5;  // a record written without its board
     const auto bytes = encodeSavedRecord(record);
-    platform::writeWholeFile(files.recordPath(), bytes.data(), bytes.size());
+    ASSERT_TRUE(platform::writeWholeFile(files.recordPath(), bytes.data(), bytes.size()));
     EXPECT_EQ(files.loadBoard(MODE_QUEST), std::nullopt);
+}
+
+// The save counts once the record is written: a board that then cannot
+// take its place is logged, and the next load puts it there.
+TEST(PlayerFiles, ABoardLeftBesideItsPlaceIsLoggedAndTakenUpByTheNextLoad)
+{
+    TempFolder folder;
+    PlayerFiles files("Di");
+    const LevelMap first = boardNumbered(1), second = boardNumbered(2);
+    ASSERT_TRUE(files.save(SavedRecord {}, MODE_QUEST, &first));
+    SavedRecord record;
+    record.quest.level = 2;
+    {
+        FaultyFileOps ops;
+        ops.failAt(FaultyFileOps::Step::rename, 3);  // the board's map, the record, the board into place
+        EXPECT_TRUE(files.save(record, MODE_QUEST, &second));
+    }
+    EXPECT_TRUE(folder.exists("data/profiles/Diquest.map.next"));
+    gerrClose();
+    EXPECT_NE(folder.read("gerr.log").find("saved board not put in place; the next load puts it there: "
+                                           "\"data\\profiles\\Diquest.map.next\""),
+              std::string::npos)
+        << folder.read("gerr.log");
+    const auto loaded = files.loadBoard(MODE_QUEST);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->timeSeconds, 2);
+    EXPECT_FALSE(folder.exists("data/profiles/Diquest.map.next"));
 }
 
 TEST(PlayerFiles, TwoPlayersKeepTheirOwnAndDeletingOneLeavesTheOther)
@@ -360,8 +387,8 @@ protected:
         std::strcpy(CurrentPlayerName, "Dee");
         const LevelMap board = boardFromText({ "110120130140", "120130140110", "130140110120" });
         for (int level : { 1, 2, 3 })
-            writeLevelMap(levelMapName(MODE_QUEST, level), board);
-        writeLevelMap(levelMapName(MODE_PUZZLE, 4), board);
+            ASSERT_TRUE(writeLevelMap(levelMapName(MODE_QUEST, level), board));
+        ASSERT_TRUE(writeLevelMap(levelMapName(MODE_PUZZLE, 4), board));
     }
     void TearDown() override { CurrentPlayerName[0] = '\0'; }
     FieldRig rig;
@@ -436,7 +463,8 @@ TEST_F(SavedPlay, SavesThatFailAreToldOnce)
 // saves, not a game of no level that never does.
 TEST_F(SavedPlay, ARecordMovedAsideWhileReadGivesANewGameThatSaves)
 {
-    writeLevelMap("data\\levels\\baseaction.map", boardFromText({ "110120130140", "120130140110", "130140110120" }));
+    ASSERT_TRUE(
+        writeLevelMap("data\\levels\\baseaction.map", boardFromText({ "110120130140", "120130140110", "130140110120" })));
     rig.folder.write("data/profiles/Dee.sav", "");
     const auto tooLarge = static_cast<off_t>(platform::kMaxReadSize + 1);
     ASSERT_EQ(::truncate((rig.folder.path() + "/data/profiles/Dee.sav").c_str(), tooLarge), 0);

@@ -15,7 +15,7 @@ TEST_F(Screenshot, TheBackBufferIsWrittenAsAnRgbPng)
     EXPECT_EQ(BackBuffer->nHeight, 600);
     BackBuffer->FillRect(0, 0, 800, 600, 0);
     BackBuffer->FillRect(10, 20, 11, 21, 0xFFFF0000);
-    ASSERT_EQ(graphSaveScreenshot("shots\\one.png"), 0);
+    ASSERT_TRUE(graphSaveScreenshot("shots\\one.png"));
 
     png_image image {};
     image.version = PNG_IMAGE_VERSION;

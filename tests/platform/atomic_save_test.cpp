@@ -14,7 +14,7 @@ namespace {
 
 using Step = FaultyFileOps::Step;
 
-int save(const std::string& name, const std::string& text)
+bool save(const std::string& name, const std::string& text)
 {
     return platform::writeWholeFile(name, text.data(), text.size());
 }
@@ -34,13 +34,13 @@ TEST(AtomicSave, AnyFailedStepLeavesTheOldFileAndNoTemporary)
         FaultyFileOps ops;
         ops.failAt(c.step, c.nth);
         const std::string text(10000, 'n');
-        int result = save("game.ini", text);
+        const bool saved = save("game.ini", text);
         if (c.step == Step::link) {
             // A refused link falls back to a named temporary file.
-            EXPECT_EQ(result, 0);
+            EXPECT_TRUE(saved);
             EXPECT_EQ(folder.read("game.ini"), text);
         } else {
-            EXPECT_EQ(result, -1) << static_cast<int>(c.step);
+            EXPECT_FALSE(saved) << static_cast<int>(c.step);
             EXPECT_EQ(folder.read("game.ini"), "old contents") << static_cast<int>(c.step);
         }
         EXPECT_EQ(folder.list(), std::vector<std::string> {"game.ini"});
@@ -53,7 +53,7 @@ TEST(AtomicSave, AFailedFolderSyncIsReportedNotRetriedAsSuccess)
     folder.write("profiles.ini", "old");
     FaultyFileOps ops;
     ops.failAt(Step::syncDir, 1);
-    EXPECT_EQ(save("profiles.ini", "new"), -1);
+    EXPECT_FALSE(save("profiles.ini", "new"));
     EXPECT_EQ(folder.list(), std::vector<std::string> {"profiles.ini"});
 }
 
@@ -62,7 +62,7 @@ TEST(AtomicSave, DataIsSyncedBeforeItReplacesTheOldFile)
     TempFolder folder;
     folder.write("a.sav", "old");
     FaultyFileOps ops;  // loses whatever was written but not synced
-    ASSERT_EQ(save("a.sav", "complete new contents"), 0);
+    ASSERT_TRUE(save("a.sav", "complete new contents"));
     EXPECT_EQ(folder.read("a.sav"), "complete new contents");
 }
 
@@ -76,7 +76,7 @@ TEST(AtomicSave, AFileSizeLimitLeavesTheOldFile)
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit {1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(save("big.map", std::string(5000, 'x')) == -1 ? 0 : 1);
+        _exit(save("big.map", std::string(5000, 'x')) ? 1 : 0);
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -95,7 +95,7 @@ TEST(AtomicSave, ASaveStoppedAtAnyOperationLeavesTheOldOrTheNewFile)
     for (int operations = 0; !finished; ++operations) {
         SCOPED_TRACE(operations);
         TempFolder folder;
-        ASSERT_EQ(save("record.sav", versions[0]), 0);
+        ASSERT_TRUE(save("record.sav", versions[0]));
         {
             FaultyFileOps ops;
             ops.stopAfter(operations);
@@ -107,7 +107,7 @@ TEST(AtomicSave, ASaveStoppedAtAnyOperationLeavesTheOldOrTheNewFile)
         if (finished) {
             EXPECT_EQ(now, versions[1]);
         }
-        ASSERT_EQ(save("record.sav", versions[0]), 0);
+        ASSERT_TRUE(save("record.sav", versions[0]));
         EXPECT_EQ(folder.list(), std::vector<std::string> {"record.sav"});
         ASSERT_LT(operations, 100) << "a save that never ends";
     }

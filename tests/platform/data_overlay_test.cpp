@@ -48,7 +48,7 @@ TEST_F(DataOverlay, TheOverlaysFileTakesThePlaceOfTheOneBeneath)
 TEST_F(DataOverlay, PlayersFilesAndWritesAreNeverOverlaid)
 {
     EXPECT_EQ(readThroughPaths("data\\profiles\\Anna.sav"), "Anna's record");
-    ASSERT_EQ(platform::writeWholeFile("data\\language.ini", "written", 7), 0);
+    ASSERT_TRUE(platform::writeWholeFile("data\\language.ini", "written", 7));
     EXPECT_EQ(folder.read("work/data/language.ini"), "written");
     EXPECT_EQ(folder.read("work/data/lang/de/language.ini"), "German");
 }

@@ -48,13 +48,13 @@ TEST(Paths, NewFilesKeepTheirCaseAndGetTheirFolders)
 {
     TempFolder folder;
     folder.write("DATA/keep.txt", "");
-    ASSERT_EQ(platform::writeWholeFile("data\\Profiles\\Ann.sav", "save", 4), 0);
+    ASSERT_TRUE(platform::writeWholeFile("data\\Profiles\\Ann.sav", "save", 4));
     EXPECT_EQ(folder.read("DATA/Profiles/Ann.sav"), "save");
     EXPECT_TRUE(platform::fileExistsOnDisk("data\\profiles\\ann.SAV"));
     EXPECT_FALSE(platform::fileExistsOnDisk("data\\profiles"));
-    EXPECT_EQ(platform::deleteFile("DATA\\PROFILES\\ANN.SAV"), 0);
+    EXPECT_TRUE(platform::deleteFile("DATA\\PROFILES\\ANN.SAV"));
     EXPECT_FALSE(folder.exists("DATA/Profiles/Ann.sav"));
-    EXPECT_EQ(platform::deleteFile("data\\profiles\\ann.sav"), -1);
+    EXPECT_FALSE(platform::deleteFile("data\\profiles\\ann.sav"));
 }
 
 TEST(Paths, AppendsToTheLog)
@@ -78,7 +78,7 @@ TEST(Paths, RefusesWhatCannotBeRead)
     EXPECT_FALSE(platform::readWholeFile("missing", bytes));
     EXPECT_FALSE(platform::readWholeFile("", bytes));
     EXPECT_EQ(platform::openForReading(""), nullptr);
-    EXPECT_EQ(platform::writeWholeFile("", "x", 1), -1);
+    EXPECT_FALSE(platform::writeWholeFile("", "x", 1));
     EXPECT_TRUE(platform::readWholeFile("DIR\\FILE", bytes));
     // A pipe would block the reader for ever, a device never end.
     ASSERT_EQ(::mkfifo((folder.path() + "/pipe").c_str(), 0644), 0);
@@ -98,11 +98,11 @@ TEST(Paths, WritesGoThroughSymbolicLinksToTheirTargets)
     ASSERT_EQ(::symlink("real/game.ini", (folder.path() + "/game.ini").c_str()), 0);
     ASSERT_EQ(::symlink((folder.path() + "/real/later.ini").c_str(), (folder.path() + "/later.ini").c_str()), 0);
     ASSERT_EQ(::symlink("game.ini", (folder.path() + "/chain.ini").c_str()), 0);
-    ASSERT_EQ(platform::writeWholeFile("GAME.INI", "new", 3), 0);
-    ASSERT_EQ(platform::writeWholeFile("later.ini", "made", 4), 0);
-    ASSERT_EQ(platform::writeWholeFile("chain.ini", "chained", 7), 0);
+    ASSERT_TRUE(platform::writeWholeFile("GAME.INI", "new", 3));
+    ASSERT_TRUE(platform::writeWholeFile("later.ini", "made", 4));
+    ASSERT_TRUE(platform::writeWholeFile("chain.ini", "chained", 7));
     folder.write("next", "renamed");
-    ASSERT_EQ(platform::renameFile("next", "later.ini"), 0);
+    ASSERT_TRUE(platform::renameFile("next", "later.ini"));
     struct stat info {};
     for (const char* link : { "/game.ini", "/later.ini", "/chain.ini" })
         EXPECT_TRUE(::lstat((folder.path() + link).c_str(), &info) == 0 && S_ISLNK(info.st_mode)) << link;

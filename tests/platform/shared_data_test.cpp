@@ -61,12 +61,12 @@ TEST_F(SharedData, AFileInTheWorkingFolderWins)
 
 TEST_F(SharedData, WritesGoToTheWorkingFolderAndLeaveTheSharedDataAlone)
 {
-    ASSERT_EQ(platform::writeWholeFile("data\\language.ini", "changed", 7), 0);
+    ASSERT_TRUE(platform::writeWholeFile("data\\language.ini", "changed", 7));
     EXPECT_EQ(folder.read("work/data/language.ini"), "changed");
     EXPECT_EQ(folder.read("shared/data/language.ini"), "shared texts");
     EXPECT_EQ(readThroughPaths("data\\language.ini"), "changed");
 
-    ASSERT_EQ(platform::writeWholeFile("data\\profiles\\Ann.sav", "save", 4), 0);
+    ASSERT_TRUE(platform::writeWholeFile("data\\profiles\\Ann.sav", "save", 4));
     EXPECT_TRUE(folder.exists("work/data/profiles/Ann.sav"));
     EXPECT_FALSE(folder.exists("shared/data/profiles"));
 
@@ -79,8 +79,8 @@ TEST_F(SharedData, WritesGoToTheWorkingFolderAndLeaveTheSharedDataAlone)
 
 TEST_F(SharedData, DeletionsAndRenamesNeverReachTheSharedData)
 {
-    EXPECT_EQ(platform::deleteFile("data\\language.ini"), -1);
-    EXPECT_EQ(platform::renameFile("data\\language.ini", "data\\moved.ini"), -1);
+    EXPECT_FALSE(platform::deleteFile("data\\language.ini"));
+    EXPECT_FALSE(platform::renameFile("data\\language.ini", "data\\moved.ini"));
     EXPECT_EQ(folder.read("shared/data/language.ini"), "shared texts");
     EXPECT_FALSE(folder.exists("shared/data/moved.ini"));
 }

@@ -2,6 +2,7 @@
 // game the player's own folder beside the shared data.
 #include "platform/paths.h"
 #include "platform/working_folder.h"
+#include "support/faulty_file_ops.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,22 @@ TEST_F(Installed, TheFirstStartMakesThePlayersFolder)
     EXPECT_TRUE(fs::is_directory(at("home/share/giftfall/data/profiles")));
     EXPECT_EQ(readAll("data\\menu\\mainmenu.ini"), "shared menu");
     EXPECT_EQ(readAll("game.ini"), "default settings");
+}
+
+// The folder is entered all the same: the game starts with its built-in
+// settings, and the caller is told the copy is missing.
+TEST_F(Installed, ADefaultSettingsCopyThatCannotBeWrittenIsTold)
+{
+    {
+        FaultyFileOps ops;
+        ops.failAt(FaultyFileOps::Step::createTemp, 1);
+        ASSERT_EQ(enter(), WorkingFolder::playerFolderWithoutSettings);
+    }
+    EXPECT_EQ(fs::current_path(), fs::path(at("home/share/giftfall")));
+    EXPECT_FALSE(folder.exists("home/share/giftfall/game.ini"));
+    EXPECT_EQ(readAll("data\\menu\\mainmenu.ini"), "shared menu");
+    EXPECT_EQ(enter(), WorkingFolder::playerFolder) << "the next start copies it";
+    EXPECT_EQ(folder.read("home/share/giftfall/game.ini"), "default settings");
 }
 
 TEST_F(Installed, ThePlayersFilesAreKept)

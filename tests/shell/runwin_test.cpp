@@ -5,6 +5,7 @@
 #include "platform/single_instance.h"
 #include "shell/runwin.h"
 #include "shell/window_settings.h"
+#include "support/faulty_file_ops.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,25 @@ TEST_F(Shell, RunsFramesUntilAskedToStopAndWritesTheSettingsBack)
     EXPECT_EQ(std::string(iniGetString("game.ini", "main", "NOTCustom")), "0");  // written though missing
     EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "music"), 0.5f);
     EXPECT_EQ(iniGetInt("game.ini", "main", "x"), -1);  // position is not written back
+}
+
+// The settings go back in one write: when it fails, the file stays as it
+// was and the error log names it once, not once for each setting.
+TEST_F(Shell, SettingsThatCannotBeWrittenBackAreLoggedOnce)
+{
+    const std::string before = folder.read("game.ini");
+    gerrClose();
+    onFrame = [](int) { return 1; };
+    {
+        FaultyFileOps ops;
+        ops.failAt(FaultyFileOps::Step::createTemp, 1);
+        EXPECT_EQ(runGame(), 0);
+    }
+    EXPECT_EQ(folder.read("game.ini"), before);
+    gerrClose();
+    const std::string log = folder.read("gerr.log");
+    EXPECT_NE(log.find("window settings and volumes not written: \"game.ini\""), std::string::npos) << log;
+    EXPECT_EQ(log.find("game.ini"), log.rfind("game.ini")) << log;
 }
 
 // An editor saved the file as UTF-16: the game runs with the shipped

@@ -68,7 +68,7 @@ void FieldRig::load(const std::vector<std::string>& rows, int mode) { load(board
 
 void FieldRig::load(const LevelMap& map, int mode)
 {
-    if (writeLevelMap("data\\levels\\test.map", map) != 0)
+    if (!writeLevelMap("data\\levels\\test.map", map))
         throw std::runtime_error("cannot write the test map");
     if (!game.startLevel("data\\levels\\test.map", mode, 1, false))
         throw std::runtime_error("cannot load the test map");

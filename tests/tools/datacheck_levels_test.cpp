@@ -30,7 +30,7 @@ protected:
         LevelMap map;
         ASSERT_TRUE(readLevelMap(path, map)) << name;
         edit(map);
-        ASSERT_EQ(writeLevelMap(path, map), 0) << name;
+        ASSERT_TRUE(writeLevelMap(path, map)) << name;
     }
 
     TempFolder folder;

@@ -23,7 +23,7 @@ protected:
         LevelMap map = boardFromText(rows);
         map.gifts = {1, 1, 1, 1, 1, 1, 0, 0, 1, 0};
         map.bonuses = {20, 20, 0, 0, 0};
-        ASSERT_EQ(writeLevelMap("level.map", map), 0);
+        ASSERT_TRUE(writeLevelMap("level.map", map));
     }
 
     ToolRun script(const std::string& lines, const std::string& arguments)

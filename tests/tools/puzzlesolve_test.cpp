@@ -21,7 +21,7 @@ protected:
     // the board's tuning.
     void write(const std::vector<std::string>& rows)
     {
-        ASSERT_EQ(writeLevelMap("puzzle.map", boardFromText(rows)), 0);
+        ASSERT_TRUE(writeLevelMap("puzzle.map", boardFromText(rows)));
     }
 
     FieldRig rig;

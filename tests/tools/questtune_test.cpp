@@ -13,9 +13,9 @@ namespace {
 // five layered cells, four colours, a minute.
 class QuesttuneTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(writeSmallLevel(1), 0); }
+    void SetUp() override { ASSERT_TRUE(writeSmallLevel(1)); }
 
-    static int writeSmallLevel(int level)
+    static bool writeSmallLevel(int level)
     {
         LevelMap map = boardFromText(std::vector<std::string>(5, "1.01.01.01.01.01.0"));
         map.gifts = {1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
@@ -100,7 +100,7 @@ TEST_F(QuesttuneTest, ANewcomerPlaysTheSameForASeedAndSlowerThanAPerson)
 TEST_F(QuesttuneTest, AnEpisodePlaysEachOfItsLevels)
 {
     for (int level = 2; level <= 5; ++level)
-        ASSERT_EQ(writeSmallLevel(level), 0);
+        ASSERT_TRUE(writeSmallLevel(level));
     const ToolRun run = questtune("--episode 1 --seeds 1 --pace newcomer");
     std::istringstream lines(run.out);
     std::string line;

@@ -138,7 +138,7 @@ int SimSession::run(const std::string& line, std::string& problem)
         print();
     } else if (command == "save") {
         fits = static_cast<bool>(in >> file);
-        if (fits && game_.field.saveMap(file) != 0) {
+        if (fits && !game_.field.saveMap(file)) {
             problem = "cannot write " + file;
             return SIM_USAGE;
         }

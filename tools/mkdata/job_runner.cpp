@@ -107,7 +107,7 @@ void JobRunner::write(const std::string& name, const Bytes& bytes) const
     if (isPlayersFile(name))
         throw std::logic_error("refusing to write the player's file " + name);
     // Names resolve against the run folder, the current folder of the run.
-    if (platform::writeWholeFile(name, bytes.data(), bytes.size()) != 0)
+    if (!platform::writeWholeFile(name, bytes.data(), bytes.size()))
         throw std::runtime_error("cannot write " + name);
 }
 

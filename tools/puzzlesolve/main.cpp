@@ -90,7 +90,7 @@ int main(int argc, char** argv)
         return 1;
     if (!options.script.empty()) {
         const std::string script = solutionScript(mapFingerprint(bytes), result.solution);
-        if (platform::writeWholeFile(options.script, script.data(), script.size()) != 0)
+        if (!platform::writeWholeFile(options.script, script.data(), script.size()))
             return fail("cannot write " + options.script);
     }
     return 0;

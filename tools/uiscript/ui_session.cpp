@@ -414,7 +414,7 @@ bool UiSession::run(const std::string& line)
             if (Screens)
                 Screens->handleMessage(m.message, m.wparam, m.lparam);
     } else if (word == "shot" && in >> word) {
-        if (graphSaveScreenshot(word.c_str()) != 0)
+        if (!graphSaveScreenshot(word.c_str()))
             err_ << "uiscript: could not write " << word << "\n";
     } else if (word == "screen")
         printScreen();
