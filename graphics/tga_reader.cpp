@@ -116,11 +116,15 @@ const char* readTgaLayout(FileBlock& block, TgaLayout& layout)
         pixelOffset = 0;
     }
     // A file cut short gives the rows it begins (those stored first), never
-    // a picture larger than the file can fill.
+    // a picture larger than the file can fill. One that holds less than
+    // half of what its header claims is damaged, not cut: its header would
+    // make a sliver of the picture it names (every row as wide as claimed).
     const std::size_t held = block.size() - pixelOffset;
     const int rowsHeld = static_cast<int>(std::min<std::size_t>(h, (held + rowBytes - 1) / rowBytes));
     if (rowsHeld == 0)
         return "it holds no pixels";
+    if (held < rowBytes * static_cast<std::size_t>(h) / 2)
+        return "it holds less than half of the pixels its header claims";
     layout.width = w;
     layout.height = topDown ? rowsHeld : -rowsHeld;
     layout.bitsPerPixel = bits;

@@ -256,15 +256,24 @@ std::vector<unsigned char> withJpegSize(std::vector<unsigned char> file, int wid
     return file;
 }
 
-// Headers that promise far more pixels than their files hold: a picture is
-// never made larger than its file can fill, and the log names the file.
+// Headers that promise far more pixels than their files hold: a file
+// holding less than half of them is damaged and gives no picture (a
+// sliver as wide as claimed would be no use); one cut later gives the rows
+// it holds. The log names the file.
 TEST_F(ImageLoading, HeadersPromisingMoreThanTheFileHoldsAreNotBelieved)
 {
     gerrClose();
     folder.writeBytes("huge.tga", tgaFile(8192, 8192, 32, true, std::vector<unsigned char>(8192 * 4 * 2 + 1, 0xFF)));
-    Sprite* huge = graphLoadSprite("huge.tga", nullptr, 0);
-    EXPECT_EQ(huge->nWidth, 8192);
-    EXPECT_EQ(huge->nHeight, 3) << "two rows and the start of a third";
+    EXPECT_EQ(graphLoadSprite("huge.tga", nullptr, 0)->nWidth, 0) << "two rows of 8192";
+    struct Case {
+        int rowsHeld;
+        int shown;  // rows of the picture made, 0 for none
+    };
+    for (const Case& c : { Case { 7, 0 }, Case { 8, 8 }, Case { 15, 15 } }) {
+        const std::string name = "cut" + std::to_string(c.rowsHeld) + ".tga";
+        folder.writeBytes(name, tgaFile(20, 16, 24, true, std::vector<unsigned char>(20 * 3 * c.rowsHeld, 0x80)));
+        EXPECT_EQ(graphLoadSprite(name.c_str(), nullptr, 0)->nHeight, c.shown) << c.rowsHeld << " of 16 rows";
+    }
 
     const unsigned char orange[3] = { 255, 128, 0 };
     const auto small = jpegFile(16, 16, 3, orange);
@@ -277,6 +286,7 @@ TEST_F(ImageLoading, HeadersPromisingMoreThanTheFileHoldsAreNotBelieved)
     EXPECT_EQ(graphLoadSprite("wide.jpg", nullptr, 0)->nWidth, 0);
     gerrClose();
     EXPECT_NE(folder.read("gerr.log").find("\"wide.jpg\""), std::string::npos);
+    EXPECT_NE(folder.read("gerr.log").find("\"huge.tga\""), std::string::npos);
 }
 
 }  // namespace
