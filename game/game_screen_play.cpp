@@ -222,8 +222,7 @@ int GameScreen::onCommand(Widget* child)
         pause();
     } else if (w == "help") {
         rebuildBoardImage(true);
-        Screen* help = Screens ? Screens->openDialog(screen_name::kHelpMenu) : nullptr;
-        if (auto* pages = dynamic_cast<PagedScreen*>(help))
+        if (auto* pages = Screens ? Screens->openDialogAs<PagedScreen>(screen_name::kHelpMenu) : nullptr)
             pages->setPage(play_.field.mode().helpPage);
     } else if (w == "undo") {
         play_.undo();

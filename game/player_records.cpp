@@ -4,40 +4,40 @@
 #include "game/program_state.h"
 #include "platform/paths.h"
 
-// The current player is looked up at every call: the player may change
-// between two games of the same screen.
-namespace {
+PlayerRecords::PlayerRecords() : player_(CurrentPlayerName) {}
 
-PlayerFiles currentFiles() { return PlayerFiles(CurrentPlayerName); }
+void PlayerRecords::takeCurrentPlayer()
+{
+    player_ = CurrentPlayerName;
+    failed_.clear();
+}
 
-}  // namespace
+bool PlayerRecords::hasPlayer() const { return isValidPlayerName(player_); }
 
-bool PlayerRecords::hasPlayer() const { return isValidPlayerName(CurrentPlayerName); }
+bool PlayerRecords::hasRecord() const { return hasPlayer() && files().hasRecord(); }
 
-bool PlayerRecords::hasRecord() const { return hasPlayer() && currentFiles().hasRecord(); }
-
-SavedRecord PlayerRecords::readRecord() { return hasPlayer() ? currentFiles().readRecord() : SavedRecord {}; }
+SavedRecord PlayerRecords::readRecord() { return hasPlayer() ? files().readRecord() : SavedRecord {}; }
 
 bool PlayerRecords::save(const SavedRecord& record, int mode, const LevelMap* board)
 {
     if (!hasPlayer())
         return false;
-    PlayerFiles files = currentFiles();
-    if (files.save(record, mode, board))
+    PlayerFiles playersFiles = files();
+    if (playersFiles.save(record, mode, board))
         return true;
-    failed_ = platform::resolvePath(files.failedFile());
+    failed_ = platform::resolvePath(playersFiles.failedFile());
     return false;
 }
 
 std::optional<LevelMap> PlayerRecords::loadBoard(int mode)
 {
-    return hasPlayer() ? currentFiles().loadBoard(mode) : std::nullopt;
+    return hasPlayer() ? files().loadBoard(mode) : std::nullopt;
 }
 
 void PlayerRecords::deleteBoard(int mode)
 {
     if (hasPlayer())
-        currentFiles().deleteBoard(mode);
+        files().deleteBoard(mode);
 }
 
 void PlayerRecords::enterHighScore(const PlayMode& mode, std::int32_t score, bool relaxed)

@@ -39,6 +39,9 @@ public:
     virtual int charInput(unsigned code, std::intptr_t lparam);
     virtual int mouseMove(std::uintptr_t wparam, std::intptr_t lparam);
     virtual void setPrompt(const char* caption);
+    // A question asked over this screen was answered no (the dialog has
+    // closed): the screen goes on as it was.
+    virtual void answeredNo() {}
     // Adds what the widget's drawing depends on; false when that cannot be
     // told (it moves by itself, or its class draws in a way of its own).
     virtual bool addLook(WidgetLook& look) const;

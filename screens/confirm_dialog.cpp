@@ -4,8 +4,6 @@
 #include "game/screen_names.h"
 #include "graphics/sprite.h"
 #include "menu/screen_manager.h"
-#include "screens/panel_screen.h"
-#include "screens/quest_map.h"
 #include "sound/music_player.h"
 
 #include <algorithm>
@@ -64,10 +62,8 @@ int ConfirmDialog::onCommand(Widget* child)
     } else if (control == "cancel") {
         Widget* beneath = returnScreen;
         closeDialog();
-        if (auto* panel = dynamic_cast<PanelScreen*>(beneath); panel && !continuesQuest())
-            panel->standInPlace();
-        if (auto* map = dynamic_cast<QuestMap*>(beneath))
-            map->declineContinue();
+        if (beneath)
+            beneath->answeredNo();
     }
     return 0;
 }

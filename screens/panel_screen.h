@@ -32,6 +32,7 @@ public:
     float offset() const { return offset_; }
     int direction() const { return direction_; }
     bool takesInput() const override { return direction_ == 0; }
+    void answeredNo() override { standInPlace(); }
     // Shown in place at once: a dialog over the panel has closed, and the
     // activation that follows should not slide the panel in again.
     void standInPlace()

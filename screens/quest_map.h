@@ -27,6 +27,7 @@ public:
     void revealEpisode(int episode);
     // The player declined to continue: the map waits for a click.
     void declineContinue() { questCompleted_ = true; }
+    void answeredNo() override { declineContinue(); }
 
     // 0 for none, 1 to 6 an episode, 7 continue.
     int choice() const { return choice_; }

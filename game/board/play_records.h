@@ -15,6 +15,9 @@
 class PlayRecords {
 public:
     virtual ~PlayRecords() = default;
+    // The records are the current player's from now on: a game takes them
+    // as it begins, and its saves go to that player.
+    virtual void takeCurrentPlayer() {}
     // A player whose games can be saved.
     virtual bool hasPlayer() const { return false; }
     virtual bool hasRecord() const { return false; }

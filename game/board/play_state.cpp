@@ -39,7 +39,11 @@ void PlayState::newGame(int mode, int levelNumber)
     scorer.bonusLivesGiven = 0;
 }
 
-bool PlayState::startQuest(int questLevel) { return startNewQuest(questLevel, savedRecord()); }
+bool PlayState::startQuest(int questLevel)
+{
+    records_.takeCurrentPlayer();
+    return startNewQuest(questLevel, savedRecord());
+}
 
 // The highest level reached is the current player's, from their record:
 // nothing of another player's quest carries over.
@@ -61,6 +65,7 @@ bool PlayState::startNewQuest(int questLevel, const std::optional<SavedRecord>& 
 // level of the game that goes on is known.
 bool PlayState::continueQuest(int questLevel)
 {
+    records_.takeCurrentPlayer();
     const std::optional<SavedRecord> record = savedRecord();
     if (!record || !questGoesOn(record->quest))
         return startNewQuest(questLevel, record);
@@ -72,6 +77,7 @@ bool PlayState::continueQuest(int questLevel)
 
 bool PlayState::startPuzzle(int puzzleLevel)
 {
+    records_.takeCurrentPlayer();
     enterMode(MODE_PUZZLE);
     level = std::max(puzzleLevel, 1);
     // Past the last puzzle (every one solved, or a damaged record) the
@@ -89,6 +95,7 @@ bool PlayState::startPuzzle(int puzzleLevel)
 
 bool PlayState::startMode(const PlayMode& mode)
 {
+    records_.takeCurrentPlayer();
     switch (mode.entry) {
     case ModeEntry::QuestMap: return continueQuest(1);
     case ModeEntry::SavedLevel: return startPuzzle(savedPuzzleLevel());

@@ -175,6 +175,22 @@ TEST_F(LevelEndTest, TheEndlessModesShowTheirFirstTipsToAPlayerNewToThem)
     }
 }
 
+// A game's saves go to the player who began it, even when another is the
+// current player by then (the last save as the program ends).
+TEST_F(LevelEndTest, AGamesSavesGoToThePlayerWhoBeganIt)
+{
+    playAs("Ann");
+    ASSERT_TRUE(game().startQuest(2));
+    playAs("Bob");
+    game().saveGame();
+    EXPECT_EQ(recordOf("Ann").quest.level, 2);
+    EXPECT_TRUE(rig.folder.exists("data/profiles/Annquest.map"));
+    EXPECT_FALSE(rig.folder.exists("data/profiles/Bob.sav"));
+    ASSERT_TRUE(game().startQuest(3));
+    game().saveGame();
+    EXPECT_EQ(recordOf("Bob").quest.level, 3) << "a new game takes the current player";
+}
+
 // A game continued from its saved board keeps what its level scored beside
 // the level score: the gems' points and a full collector's bonus.
 TEST_F(LevelEndTest, AContinuedLevelKeepsItsGemPointsAndCollectorBonus)
