@@ -38,7 +38,7 @@ suite() {
   (cd "$root/$folder" && env "$@" ctest --output-on-failure -j "$jobs") | tee "$root/$folder/tests.log"
   echo "slowest tests:"
   sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .*Passed *\([0-9.]*\) sec$/\2 \1/p' "$root/$folder/tests.log" |
-    sort -rn | head -5
+    sort -rn | sed -n 1,5p  # reads all: head would end the pipe early (SIGPIPE under pipefail)
 }
 
 stage "dependencies" bash "$root/scripts/deps.sh"
