@@ -1,5 +1,6 @@
 #include "screens/confirm_dialog.h"
 
+#include "foundation/ini.h"
 #include "game/game_screen.h"
 #include "game/screen_names.h"
 #include "graphics/sprite.h"
@@ -15,6 +16,22 @@ void ConfirmDialog::onActivate()
     Screen::onActivate();
     time = 0;
     leaving_ = false;
+    if (!continuesQuest())
+        sayWhatLeavingKeeps();
+}
+
+// The line under the question says what leaving keeps: the game is saved,
+// but a round (a mode that keeps only its best) is lost.
+void ConfirmDialog::sayWhatLeavingKeeps()
+{
+    Widget* line = findChild("line2");
+    if (!line)
+        return;
+    if (savedLine_.empty())
+        savedLine_ = line->text;
+    const GameScreen* game = Screens ? Screens->screenAs<GameScreen>(screen_name::kGame) : nullptr;
+    const bool roundLost = game && game->play().field.mode().progress == ModeProgress::Best;
+    line->setText(roundLost ? iniGetString("data\\language.ini", "game", "roundlost") : savedLine_.c_str());
 }
 
 int ConfirmDialog::update(int milliseconds)

@@ -4,6 +4,8 @@
 
 #include "menu/screen.h"
 
+#include <string>
+
 constexpr int CONFIRM_FADE_TIME = 500;
 
 class ConfirmDialog : public Screen {
@@ -18,6 +20,8 @@ public:
 private:
     bool continuesQuest() const;
     void leave();
+    void sayWhatLeavingKeeps();
 
     bool leaving_ = false;
+    std::string savedLine_;  // the layout's line under the question
 };

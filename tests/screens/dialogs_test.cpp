@@ -1,6 +1,7 @@
 // The help pages, the tip dialogs and the confirmations, over the run
 // folder's data.
 #include "game/game_screen.h"
+#include "graphics/font.h"
 #include "game/board/tips_setting.h"
 #include "menu/checkbox_widget.h"
 #include "platform/text_compare.h"
@@ -113,6 +114,26 @@ TEST_F(DialogsTest, TheShowBoxOfAnyTipStopsAllTips)
     EXPECT_FALSE(ShowTips);
     Screen& other = dialog<Screen>("tipbad_dlg");
     EXPECT_EQ(dynamic_cast<CheckboxWidget*>(other.findChild("show"))->checked, 1);
+}
+
+// Leaving a game says it is saved; leaving a round says the round is lost.
+TEST_F(DialogsTest, TheQuestionOfLeavingSaysWhatLeavingKeeps)
+{
+    struct Case {
+        int mode;
+        const char* line;
+    };
+    for (const Case& c : { Case { MODE_BLITZ, "This round will be lost." }, Case { MODE_ACTION, "Your progress is saved." } }) {
+        GameScreen& screen = game();
+        screen.startMode(playMode(c.mode));
+        ASSERT_TRUE(waitFor("readyintro", 1000));
+        closeIntroduction();
+        ConfirmDialog* confirm = Screens->openDialogAs<ConfirmDialog>("confirm_dlg");
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(textAsRead(confirm->findChild("line2")->text), c.line) << c.mode;
+        confirm->onCommand(confirm->findChild("cancel"));
+        frames(100);
+    }
 }
 
 TEST_F(DialogsTest, OnceLeavingAConfirmationIgnoresItsButtons)

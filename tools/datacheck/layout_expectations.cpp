@@ -107,7 +107,7 @@ std::vector<std::string> languageKeys()
         "deleteplayer",   "dontshowtips", "level",     "go",              "levelcomplete", "bonus",
         "puzzlesolved",  "pressanykey", "timeup",     "nomoves",         "restart",    "start",
         "newgame",       "continue",    "lockedepisode", "relaxedlegend", "emptyscore", "savefailed",
-        "savefailedtitle", "questtitle", "subtitle",  "roundtitle"};
+        "savefailedtitle", "questtitle", "subtitle",  "roundtitle", "roundlost"};
     for (const PlayMode& mode : playModes()) {
         keys.emplace_back(mode.aboutKey);
         keys.emplace_back(mode.nameKey);
@@ -154,7 +154,10 @@ std::vector<StaticText> staticTexts()
     // data\menu\mainmenu.jpg, with its frame), centred on x 560; the quest
     // map's message of a locked episode has the row between the episodes.
     constexpr int boardRoom = 2 * (780 - 14 - 560);
-    std::vector<StaticText> texts = {{"lockedepisode", "questmap", "lockinfo", 2 * (400 - 20)}};
+    // The line under the question of leaving a round stands on the dialog
+    // (x 180 to 620, with its frame), centred on x 400.
+    std::vector<StaticText> texts = {{"lockedepisode", "questmap", "lockinfo", 2 * (400 - 20)},
+                                     {"roundlost", "confirm_dlg", "line2", 2 * (620 - 14 - 400)}};
     // A mode's name sits between the high-score panel's arrows.
     constexpr int kModeNameRoom = 200;
     for (const PlayMode& mode : playModes()) {

@@ -1,3 +1,0 @@
-#include "game/board/tips_setting.h"
-
-bool ShowTips = true;
