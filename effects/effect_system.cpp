@@ -8,6 +8,7 @@
 #include "menu/sparkle.h"
 #include "platform/text_compare.h"
 #include "sound/sound_group.h"
+#include "sound/sound_names.h"
 
 #include <cstdio>
 
@@ -15,7 +16,6 @@ EffectSystem* Effects = nullptr;
 
 namespace {
 
-constexpr const char* kSoundBank = "data\\sound\\sound.ini";
 constexpr int kSparkFrames = 6;
 
 constexpr const char* kCellFiles[CELL_PICTURES] = { "data\\fx\\cell0.tga", "data\\fx\\cell1.tga",
@@ -85,10 +85,11 @@ void EffectSystem::loadCellPictures()
 
 void EffectSystem::loadSounds()
 {
-    line4_ = LoadSoundGroup(kSoundBank, "line4");
-    line5_ = LoadSoundGroup(kSoundBank, "line5");
-    flycell_ = LoadSoundGroup(kSoundBank, "flycell");
-    collectGem_ = LoadSoundGroup(kSoundBank, "collectgem");
+    const auto group = [](GameSound sound) { return LoadSoundGroup(SOUND_BANK, std::string(soundName(sound)).c_str()); };
+    line4_ = group(GameSound::Line4);
+    line5_ = group(GameSound::Line5);
+    flycell_ = group(GameSound::FlyCell);
+    collectGem_ = group(GameSound::CollectGem);
 }
 
 void EffectSystem::loadSparksAndDiamonds()

@@ -30,12 +30,10 @@ bool effectsRunning(int ms) { return Effects && Effects->UpdateAll(ms); }
 
 }  // namespace
 
-GameScreen::GameScreen() : play_(media_, currentEffects(), *this, records_)
+GameScreen::GameScreen() : play_(media_, currentEffects(), *this, records_, gameSettings())
 {
     boardImage_ = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
     levelBackground_ = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
-    for (std::size_t i = 0; i < SCREEN_SOUNDS.size(); ++i)
-        sounds_[i] = LoadSoundGroup(MENU_SOUND_BANK, std::string(SCREEN_SOUNDS[i]).c_str());
     if (Effects)
         Effects->setGame(&play_);
 }
@@ -133,7 +131,7 @@ int GameScreen::update(int ms)
         rebuildBoardImage(true);
         phase_ = Phase::Playing;
         openDialog(screen_name::kReadyIntro);
-        play_.field.playSound("start");
+        play_.field.playSound(GameSound::Start);
         return 0;
     }
     if (!play_.won && !play_.failed && fadeTimer_ > 0) {
@@ -179,7 +177,7 @@ void GameScreen::finishLevel()
     phase_ = Phase::LevelEnd;
     openDialog(levelEndScreen(end));
     if (lost)
-        playSound("timeup");
+        playSound(GameSound::TimeUp);
 }
 
 void GameScreen::draw(int, int, Sprite* target)

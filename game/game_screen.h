@@ -12,6 +12,7 @@
 #include "game/board/play_state.h"
 #include "game/player_records.h"
 #include "game/registry_media.h"
+#include "game/settings.h"
 #include "menu/screen.h"
 #include "menu/tutorial_bubble.h"
 
@@ -99,7 +100,7 @@ private:
     bool openTutorial(Tip tip, int x, int y) override;
     FieldDialog* openDialog(const char* name) override;
     void openScreen(const char* name) override;
-    void playSound(std::string_view name) override;
+    void playSound(GameSound sound) override;
     void stopMusic() override;
     void showComboMessage(int type) override { combo_.show(type); }
     void wandSpent() override;
@@ -166,8 +167,4 @@ private:
     bool giftsHidden_ = false;
     int mouseX_ = -1, mouseY_ = -1;
 
-    // The screen's own sounds, and the scorer's that it plays.
-    static constexpr std::array<std::string_view, 7> SCREEN_SOUNDS = { "timeup", "bonuslife", "combo1", "combo2",
-                                                                      "combo3", "combo4", "diamond_bonus" };
-    std::array<const SoundGroup*, SCREEN_SOUNDS.size()> sounds_ {};
 };

@@ -193,12 +193,7 @@ void GameScreen::openScreen(const char* screenName)
         Screens->openScreen(screenName, true);
 }
 
-void GameScreen::playSound(std::string_view soundName)
-{
-    for (std::size_t i = 0; i < sounds_.size(); ++i)
-        if (sameTextIgnoringCase(soundName, SCREEN_SOUNDS[i]))
-            PlaySoundGroup(sounds_[i], 10, 10, 10, 10);
-}
+void GameScreen::playSound(GameSound sound) { media_.playSound(sound, 10, 10, 10, 10); }
 
 void GameScreen::stopMusic()
 {

@@ -5,7 +5,7 @@
 #include "game/player_files.h"
 #include "game/player_names.h"
 #include "game/program_state.h"
-#include "game/board/tips_setting.h"
+#include "game/settings.h"
 #include "menu/widget.h"
 #include "platform/code_page_text.h"
 #include "platform/paths.h"
@@ -111,7 +111,7 @@ int PlayerList::add(std::string_view wanted)
     players_.push_back({ std::string(wanted), true });
     rewrite(iniGetInt(PROFILES_INI, "main", "current"));
     choose(count() - 1);
-    ShowTips = true;  // a new player sees the tips
+    gameSettings().tips = true;  // a new player sees the tips
     return count() - 1;
 }
 

@@ -9,17 +9,11 @@
 
 #include <string>
 
-namespace {
-
-constexpr const char* kSoundBank = "data\\sound\\sound.ini";
-
-}  // namespace
-
 RegistryMedia::RegistryMedia()
 {
-    for (std::size_t i = 0; i < FIELD_SOUNDS.size(); ++i)
-        groups_[i] = LoadSoundGroup(kSoundBank, std::string(FIELD_SOUNDS[i]).c_str());
-    const std::string_view birth = iniGetString(kSoundBank, "birth", "name0");
+    for (std::size_t i = 0; i < GAME_SOUND_NAMES.size(); ++i)
+        groups_[i] = LoadSoundGroup(SOUND_BANK, std::string(GAME_SOUND_NAMES[i]).c_str());
+    const std::string_view birth = iniGetString(SOUND_BANK, std::string(soundName(GameSound::Birth)).c_str(), "name0");
     if (!birth.empty())
         birth_ = SoundLoad(birth, 0);
 }
@@ -32,13 +26,9 @@ Sprite* RegistryMedia::loadPicture(const char* name, int frames, int periodMs)
     return picture;
 }
 
-void RegistryMedia::playSound(std::string_view name, int x1, int y1, int x2, int y2)
+void RegistryMedia::playSound(GameSound sound, int x1, int y1, int x2, int y2)
 {
-    for (std::size_t i = 0; i < FIELD_SOUNDS.size(); ++i)
-        if (FIELD_SOUNDS[i] == name) {
-            PlaySoundGroup(groups_[i], x1, y1, x2, y2);
-            return;
-        }
+    PlaySoundGroup(groups_[static_cast<std::size_t>(sound)], x1, y1, x2, y2);
 }
 
 void RegistryMedia::playBirth()

@@ -11,17 +11,17 @@ struct SoundGroup;
 
 class RegistryMedia final : public FieldMedia {
 public:
-    // Reads the field's sound groups and the birth sound.
+    // Reads the bank's sound groups and the birth sound.
     RegistryMedia();
 
     Sprite* loadPicture(const char* name, int frames, int periodMs) override;
-    void playSound(std::string_view name, int x1, int y1, int x2, int y2) override;
+    void playSound(GameSound sound, int x1, int y1, int x2, int y2) override;
     // Growing gifts ask for it every frame: it starts again only once it
     // has ended.
     void playBirth() override;
     void frameSize(const Sprite* picture, int& width, int& height) override;
 
 private:
-    std::array<const SoundGroup*, FIELD_SOUNDS.size()> groups_ {};
+    std::array<const SoundGroup*, GAME_SOUND_NAMES.size()> groups_ {};
     Sound* birth_ = nullptr;
 };

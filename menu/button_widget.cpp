@@ -73,7 +73,7 @@ void ButtonWidget::loadButtonParts(const char* file, const char* section)
 void ButtonWidget::load(const char* file, const char* section)
 {
     loadButtonParts(file, section);
-    clickSound = LoadSoundGroup(MENU_SOUND_BANK, "click");
+    clickSound = LoadSoundGroup(GameSound::Click);
 }
 
 Sprite* ButtonWidget::pictureOfState() const

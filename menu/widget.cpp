@@ -87,7 +87,7 @@ void Widget::load(const char* file, const char* section)
     if (*iniGetString(file, section, "btabstop"))
         tabStop = static_cast<std::int16_t>(iniGetInt(file, section, "btabstop"));
     phase = iniGetIntIn(file, section, "phase", -INI_MAX_TIME, INI_MAX_TIME);
-    toggleSound = LoadSoundGroup(MENU_SOUND_BANK, "toggle");
+    toggleSound = LoadSoundGroup(GameSound::Toggle);
 }
 
 void Widget::draw(int, int, Sprite*) {}

@@ -16,7 +16,6 @@ constexpr int WIDGET_NAME_SIZE = 48;
 constexpr int WIDGET_TEXT_SIZE = 256;
 
 // The sound bank every menu sound comes from.
-constexpr const char* MENU_SOUND_BANK = "data\\sound\\sound.ini";
 
 class Widget {
 public:

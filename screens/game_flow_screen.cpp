@@ -14,7 +14,7 @@
 
 std::string GameFlowScreen::gameText(const char* key) { return iniGetString("data\\language.ini", "game", key); }
 
-const SoundGroup* GameFlowScreen::loadSound(const char* section) { return LoadSoundGroup(MENU_SOUND_BANK, section); }
+const SoundGroup* GameFlowScreen::loadSound(GameSound sound) { return LoadSoundGroup(sound); }
 
 void GameFlowScreen::playSound(const SoundGroup* sound) { PlaySoundGroup(sound, 10, 10, 10, 10); }
 

@@ -8,6 +8,7 @@
 
 #include "menu/screen.h"
 #include "screens/drop_in.h"
+#include "sound/sound_names.h"
 
 #include <string>
 
@@ -49,7 +50,7 @@ protected:
     // A text of section "game" of the language file.
     static std::string gameText(const char* key);
     // A sound of the bank, none while sound is off.
-    static const SoundGroup* loadSound(const char* section);
+    static const SoundGroup* loadSound(GameSound sound);
     static void playSound(const SoundGroup* sound);
 
     // The game screen beneath; none when the screen was opened without it.

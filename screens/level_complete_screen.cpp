@@ -27,7 +27,7 @@ std::string playingTime(int seconds)
 }  // namespace
 
 LevelCompleteScreen::LevelCompleteScreen()
-    : complete_(loadSound("level_complete")), pop_(loadSound("levcomppop2")), tick_(loadSound("scoretick"))
+    : complete_(loadSound(GameSound::LevelComplete)), pop_(loadSound(GameSound::LevelCompletePop)), tick_(loadSound(GameSound::ScoreTick))
 {
 }
 

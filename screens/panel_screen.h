@@ -1,12 +1,13 @@
 #pragma once
 // The panel that slides in from the right over the screen beneath and out
 // again when it is left: the options, the pause menu during a game and the
-// high scores. The options and the pause menu set the master volumes, full
-// screen and the cursor; the options also set the relaxed clock (which
-// counts from the next level begun, so the pause menu leaves it alone) and
-// the language, which each click on it turns to the next one at once
-// (kept in game.ini; every screen is made anew in it);
-// the pause menu can also leave the game.
+// high scores. The controls of the options and the pause menu are bound to
+// the settings by the table of screens/setting_controls.h: the master
+// volumes, full screen and the cursor; the options also the relaxed clock
+// (which counts from the next level begun, so the pause menu leaves it
+// alone) and the language, which each click on it turns to the next one at
+// once (kept in game.ini; every screen is made anew in it); the pause menu
+// can also leave the game.
 
 #include "menu/screen.h"
 
@@ -49,8 +50,6 @@ protected:
     void slideOutQuietly() { direction_ = 1; }
 
 private:
-    void switchFullScreen(Widget& box);
-
     PanelEffects effects_;
     const SoundGroup* sound_ = nullptr;
     float offset_ = 0.0f;

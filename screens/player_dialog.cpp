@@ -8,7 +8,7 @@
 void PlayerDialog::load(const char* file, const char* section)
 {
     Screen::load(file, section);
-    sound_ = LoadSoundGroup(MENU_SOUND_BANK, "dialog");
+    sound_ = LoadSoundGroup(GameSound::Dialog);
 }
 
 void PlayerDialog::onActivate()

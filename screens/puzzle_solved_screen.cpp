@@ -11,7 +11,7 @@ constexpr int kPromptX = 400, kPromptY = 500;
 
 }  // namespace
 
-PuzzleSolvedScreen::PuzzleSolvedScreen() : solved_(loadSound("level_complete_puzzle")) {}
+PuzzleSolvedScreen::PuzzleSolvedScreen() : solved_(loadSound(GameSound::LevelCompletePuzzle)) {}
 
 void PuzzleSolvedScreen::load(const char* file, const char* section)
 {

@@ -43,7 +43,7 @@ QuestMap::QuestMap()
     for (std::size_t i = 0; i < texts_.size(); ++i)
         texts_[i] = iniGetString("data\\language.ini", "game", keys[i]);
     title_.make(iniGetString("data\\language.ini", "game", "questtitle"));
-    newEpisode_ = LoadSoundGroup(MENU_SOUND_BANK, "new_episode");
+    newEpisode_ = LoadSoundGroup(GameSound::NewEpisode);
     keepsStillChildren = true;
 }
 

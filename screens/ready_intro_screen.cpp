@@ -5,7 +5,7 @@
 #include "game/board/episodes.h"
 #include "game/game_screen.h"
 #include "game/screen_names.h"
-#include "game/board/tips_setting.h"
+#include "game/settings.h"
 #include "game/board/grow_scale.h"
 #include "graphics/graph.h"
 #include "menu/progress_widget.h"
@@ -43,7 +43,7 @@ const char* levelTipDialog(int questLevel)
     return nullptr;
 }
 
-ReadyIntroScreen::ReadyIntroScreen() : present_(loadSound("new_frame_present")), pop_(loadSound("intropop2")) {}
+ReadyIntroScreen::ReadyIntroScreen() : present_(loadSound(GameSound::NewFramePresent)), pop_(loadSound(GameSound::IntroPop2)) {}
 
 void ReadyIntroScreen::load(const char* file, const char* section)
 {
@@ -186,6 +186,6 @@ void ReadyIntroScreen::finish()
     closeDialog();
     const GameScreen* board = game();
     const char* tip = levelTipDialog(level_);
-    if (quest_ && tip && board && ShowTips && Screens)
+    if (quest_ && tip && board && gameSettings().tips && Screens)
         Screens->openDialog(tip);
 }

@@ -1,7 +1,7 @@
 #include "screens/tip_dialog.h"
 
 #include "foundation/ini.h"
-#include "game/board/tips_setting.h"
+#include "game/settings.h"
 #include "graphics/font.h"
 #include "menu/checkbox_widget.h"
 #include "menu/ui_fonts.h"
@@ -24,7 +24,7 @@ void TipDialog::onActivate()
 {
     Screen::onActivate();
     if (CheckboxWidget* box = showBox(*this))
-        box->checked = ShowTips ? 0 : 1;
+        box->checked = gameSettings().tips ? 0 : 1;
 }
 
 void TipDialog::draw(int offsetX, int offsetY, Sprite* target)
@@ -47,6 +47,6 @@ int TipDialog::onCommand(Widget* child)
     const CheckboxWidget* box = showBox(*this);
     closeDialog();
     if (box && box->checked)
-        ShowTips = false;
+        gameSettings().tips = false;
     return 0;
 }

@@ -20,8 +20,8 @@
 #include "shell/logo_screen.h"
 #include "game/player_names.h"
 #include "game/program_state.h"
+#include "game/settings.h"
 #include "game/screen_names.h"
-#include "game/board/relaxed_clock.h"
 #include "shell/runwin.h"
 #include "shell/splash_screen.h"
 #include "shell/window_settings.h"
@@ -133,7 +133,7 @@ void gameStartUp(platform::Window* window)
     SetSoundVolume(volumeSetting(1), 1);
     volumeSet[1] = true;
     readHighScores();
-    readRelaxedClock();
+    readGameSettings();
     frameClock.restart();
     screenManager = std::make_unique<ScreenManager>();
     Screens = screenManager.get();

@@ -53,6 +53,8 @@ SoundGroup* LoadSoundGroup(const char* path, const char* section)
     return &groups->front();
 }
 
+SoundGroup* LoadSoundGroup(GameSound sound) { return LoadSoundGroup(SOUND_BANK, std::string(soundName(sound)).c_str()); }
+
 void PlaySoundGroup(const SoundGroup* group, int x1, int y1, int x2, int y2)
 {
     if (!group || group->count == 0)

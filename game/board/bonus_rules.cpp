@@ -20,7 +20,7 @@ void GameField::applyRainbow(int target, int rainbow)
     gift->state = GIFT_GROWING;
     cell(rainbow).busy = true;
     busy = true;
-    playSound("raduga");
+    playSound(GameSound::Rainbow);
     rules.countMove();
 }
 
@@ -40,7 +40,7 @@ void GameField::teleport(int from, int target)
     cell(from).gift = other;
     cell(target).gift = gift;
     cell(from).busy = cell(target).busy = true;
-    playSound("teleport");
+    playSound(GameSound::Teleport);
     busy = true;
     rules.countMove();
 }
@@ -52,7 +52,7 @@ void GameField::strikeWithWand(int index)
         return;
     c.gift->state = GIFT_DYING;
     c.busy = c.removed = true;
-    playSound("magic");
+    playSound(GameSound::Magic);
     if (c.background != BACKGROUND_PLAIN)
         redraw = true;
     if (c.background == BACKGROUND_SCORE)
@@ -70,7 +70,7 @@ void GameField::collectScoreCell(int index, bool byLine)
     c.background = BACKGROUND_PLAIN;
     const int x = centreX(index), y = centreY(index);
     effects().SpawnFlyingCell(x, y, 2, c.x - originX, c.y - originY);
-    playSound("bonus_score");
+    playSound(GameSound::BonusScore);
     effects().SpawnStarBurst(x, y);
     if (byLine)
         effects().SpawnGlow(x, y, 0);
@@ -83,7 +83,7 @@ void GameField::collectWandCell(int index, bool byLine)
     c.background = BACKGROUND_PLAIN;
     const int x = centreX(index), y = centreY(index);
     effects().SpawnFlyingCell(x, y, 3, c.x - originX, c.y - originY);
-    playSound("bonus_wand");
+    playSound(GameSound::BonusWand);
     rules.addWand();
     if (byLine)
         effects().SpawnGlow(x, y, 1);

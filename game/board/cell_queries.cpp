@@ -29,4 +29,4 @@ int GameField::colourAt(int index) const
     return c.present && c.gift ? c.gift->colour : -1;
 }
 
-void GameField::playSound(std::string_view name) { media.playSound(name, 0, 0, 0, 0); }
+void GameField::playSound(GameSound sound) { media.playSound(sound, 0, 0, 0, 0); }

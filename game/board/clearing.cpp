@@ -35,7 +35,7 @@ void GameField::clearCell(int index, bool immediate)
             ++removedSinceScoring;
             ++removedThisMove;
             rules.raiseChain();
-            playSound("block");
+            playSound(GameSound::Block);
             effects().SpawnChunks(x, y, gift->lock);
             effects().SpawnGiftBurst(x, y, 7);
             return;
@@ -43,7 +43,7 @@ void GameField::clearCell(int index, bool immediate)
         int code = SCORE_PLAIN;
         if (gift->colour == COLOUR_BAD) {
             if (scoringSteps != 0) {
-                playSound("badremove");
+                playSound(GameSound::BadRemove);
                 code = SCORE_BAD_CASCADE;
             } else {
                 // The player lined up bad gifts: the cells gain a layer.
@@ -53,7 +53,7 @@ void GameField::clearCell(int index, bool immediate)
                     code = SCORE_NONE;
                     redraw = true;
                 }
-                playSound("bad");
+                playSound(GameSound::Bad);
             }
         } else if (c.background == BACKGROUND_SCORE) {
             collectScoreCell(index, true);

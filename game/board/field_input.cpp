@@ -16,7 +16,7 @@ void GameField::selectCell(int index)
     Cell& c = cell(index);
     markerX = c.x;
     markerY = c.y;
-    media.playSound("select_gift", 420, 100, c.x + CELL_SIZE / 2, 100);
+    media.playSound(GameSound::SelectGift, 420, 100, c.x + CELL_SIZE / 2, 100);
     if (c.gift) {
         c.gift->helpState = 0;
         c.gift->selected = true;

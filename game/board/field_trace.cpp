@@ -1,6 +1,6 @@
 #include "game/board/field_trace.h"
 
-void TraceMedia::playSound(std::string_view name, int, int, int, int) { sink_("sound " + std::string(name)); }
+void TraceMedia::playSound(GameSound sound, int, int, int, int) { sink_("sound " + std::string(soundName(sound))); }
 
 void TraceMedia::playBirth()
 {

@@ -16,7 +16,7 @@ class TraceMedia final : public FieldMedia {
 public:
     explicit TraceMedia(TraceSink sink) : sink_(std::move(sink)) {}
     Sprite* loadPicture(const char*, int, int) override { return nullptr; }
-    void playSound(std::string_view name, int, int, int, int) override;
+    void playSound(GameSound sound, int, int, int, int) override;
     // Every growing gift asks for the birth sound each frame; it is
     // reported once per frame.
     void playBirth() override;

@@ -9,7 +9,7 @@ void GameField::update(int ms)
 {
     rested = false;
     if (landed) {
-        playSound("fall");
+        playSound(GameSound::Fall);
         landed = false;
     }
     if (modalDialog)
@@ -58,7 +58,7 @@ void GameField::advanceTime(int ms)
     if (timeLeft <= 0 || timeLeft % 1000 >= 20)
         return;
     if (timeLeft < 15000) {
-        playSound("warning");
+        playSound(GameSound::Warning);
         effects().SpawnTimeBarFlash();
     }
     if (timeLeft < 16000)
@@ -79,7 +79,7 @@ void GameField::checkGoal()
 {
     if (done || !goalMet())
         return;
-    playSound("done");
+    playSound(GameSound::Done);
     done = true;
 }
 

@@ -140,7 +140,7 @@ public:
     void undo();
 
     // Sounds of the field, at full volume without pan.
-    void playSound(std::string_view name);
+    void playSound(GameSound sound);
     FieldEffects& effects() { return rules.effects(); }
 
     // The mode played, by its number; its row says what the mode decides.

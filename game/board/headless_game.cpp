@@ -20,7 +20,13 @@ HeadlessGame::HeadlessGame(FieldMedia& media, FieldEffects& effects, std::functi
 
 HeadlessGame::HeadlessGame(FieldMedia& media, FieldEffects& effects, PlayRecords& records,
                            std::function<void(const std::string&)> sink)
-    : PlayState(media, effects, *this, records), sink_(std::move(sink))
+    : HeadlessGame(media, effects, records, ownSettings, std::move(sink))
+{
+}
+
+HeadlessGame::HeadlessGame(FieldMedia& media, FieldEffects& effects, PlayRecords& records, PlaySettings& settings,
+                           std::function<void(const std::string&)> sink)
+    : PlayState(media, effects, *this, records, settings), sink_(std::move(sink))
 {
     // A game in progress, as the tools have always started it.
     level = 1;

@@ -10,12 +10,20 @@
 #include <string>
 #include <string_view>
 
-class HeadlessGame final : private PlayView, public PlayState {
+// Settings of its own, made before the play state that reads them.
+struct HeadlessOwnSettings {
+    HeldPlaySettings ownSettings;
+};
+
+class HeadlessGame final : private PlayView, private HeadlessOwnSettings, public PlayState {
 public:
     // sink (may be empty) receives "tip N", "dialog NAME", "screen NAME",
-    // "won", "failed", "saving failed FILE". Without records the game saves nothing.
+    // "won", "failed", "saving failed FILE". Without records the game saves
+    // nothing; without settings it has its own (HeldPlaySettings).
     HeadlessGame(FieldMedia& media, FieldEffects& effects, std::function<void(const std::string&)> sink = {});
     HeadlessGame(FieldMedia& media, FieldEffects& effects, PlayRecords& records,
+                 std::function<void(const std::string&)> sink = {});
+    HeadlessGame(FieldMedia& media, FieldEffects& effects, PlayRecords& records, PlaySettings& settings,
                  std::function<void(const std::string&)> sink = {});
 
     // Loads a map for a mode; with start the mode's level start runs (fill

@@ -32,7 +32,7 @@ void GameField::showHint(int move)
     hint_ = move;
     hintLeftMs_ = HINT_SHOWN_MS;
     playHintOn(move);
-    playSound("help");
+    playSound(GameSound::Help);
     hintTimer = 0;
 }
 

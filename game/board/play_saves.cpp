@@ -6,7 +6,6 @@
 #include "game/board/episodes.h"
 #include "game/board/generated_levels.h"
 #include "game/board/play_modes.h"
-#include "game/board/tips_setting.h"
 
 #include <algorithm>
 #include <optional>
@@ -31,7 +30,7 @@ bool PlayState::save(bool withBoard)
         return false;  // no player who saves, or no game begun
     SavedRecord record = records_.readRecord();
     storeProgress(record);
-    record.tipsOff = !ShowTips;
+    record.tipsOff = !settings_.showTips();
     const LevelMap board = field.toLevelMap();
     saved = records_.save(record, field.modeNumber(), withBoard && field.mode().boardSuffix ? &board : nullptr);
     if (!saved && !saveFailureTold_) {
@@ -77,7 +76,7 @@ void PlayState::storeProgress(SavedRecord& record)
 PlayState::Resumed PlayState::loadGame(const SavedRecord& record)
 {
     won = failed = false;
-    ShowTips = !record.tipsOff;
+    settings_.setShowTips(!record.tipsOff);
     const bool keepsBoards = restoreProgress(record);
     const std::optional<LevelMap> board = keepsBoards ? records_.loadBoard(field.modeNumber()) : std::nullopt;
     if (!board)
@@ -162,7 +161,7 @@ void PlayState::restoreBoard(const LevelMap& board)
 void PlayState::readTipsSetting()
 {
     if (const std::optional<SavedRecord> record = savedRecord())
-        ShowTips = !record->tipsOff;
+        settings_.setShowTips(!record->tipsOff);
 }
 
 void PlayState::enterHighScore()

@@ -19,8 +19,10 @@ constexpr int kGoalBarFrames = 300;  // a full bar's worth of pending progress f
 
 }  // namespace
 
-PlayState::PlayState(FieldMedia& media, FieldEffects& effects, PlayView& view, PlayRecords& records)
-    : field(media, *this, view), scorer(field, effects), effects_(effects), view_(view), records_(records)
+PlayState::PlayState(FieldMedia& media, FieldEffects& effects, PlayView& view, PlayRecords& records,
+                     PlaySettings& settings)
+    : field(media, *this, view), scorer(field, effects), effects_(effects), view_(view), records_(records),
+      settings_(settings)
 {
 }
 
@@ -242,7 +244,7 @@ void PlayState::startClock()
 {
     if (field.mode().clock == ModeClock::None)
         return;
-    const bool relaxed = field.mode().clock == ModeClock::Level && RelaxedClock;
+    const bool relaxed = field.mode().clock == ModeClock::Level && settings_.relaxedClock();
     field.timeLimit = questTimeLimit(field.mapTimeLimit, relaxed);
     field.timeLeft = field.timeLimit;
     relaxedQuest = relaxedQuest || relaxed;

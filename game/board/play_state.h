@@ -11,6 +11,7 @@
 #include "game/board/game_field.h"
 #include "game/board/play_modes.h"
 #include "game/board/play_records.h"
+#include "game/board/play_settings.h"
 #include "game/board/play_view.h"
 #include "game/board/saved_record.h"
 #include "game/board/scorer.h"
@@ -51,7 +52,7 @@ struct LevelStats {
 
 class PlayState : public FieldRules, public EffectsGame {
 public:
-    PlayState(FieldMedia& media, FieldEffects& effects, PlayView& view, PlayRecords& records);
+    PlayState(FieldMedia& media, FieldEffects& effects, PlayView& view, PlayRecords& records, PlaySettings& settings);
 
     // Mode entries (false when the level's map is missing: the game then
     // leaves for the main menu, or for "winpuzzle" after the last puzzle).
@@ -124,7 +125,7 @@ public:
     // begins the level from its own map. The finished board is never
     // saved: a stop between the two steps leaves no board to continue.
     void saveLevelEnd();
-    // The program-wide tips setting from the player's record.
+    // The tips setting (PlaySettings) from the player's record.
     void readTipsSetting();
     // Enters the score into the high-score table.
     void enterHighScore();
@@ -237,4 +238,5 @@ private:
     FieldEffects& effects_;
     PlayView& view_;
     PlayRecords& records_;
+    PlaySettings& settings_;
 };

@@ -5,6 +5,7 @@
 // overrides it.
 
 #include "effects/tip.h"
+#include "sound/sound_names.h"
 
 #include <string>
 #include <string_view>
@@ -41,7 +42,7 @@ public:
     // The game is left for a screen of its own ("mainmenu", "winpuzzle").
     virtual void openScreen(const char*) {}
     // A sound of the bank ("bonuslife", "combo1" to "combo4"...).
-    virtual void playSound(std::string_view) {}
+    virtual void playSound(GameSound) {}
     virtual void stopMusic() {}
     // A combo message of a type starts (its drawing is the screen's).
     virtual void showComboMessage(int) {}

@@ -8,8 +8,9 @@
 namespace {
 
 constexpr int MAX_STEP_FACTOR = 10;
-constexpr std::string_view STEP_SOUNDS[] = {"row", "row3", "row4", "row5"};
-constexpr std::string_view MESSAGE_SOUNDS[] = {"combo1", "combo2", "combo3", "combo4", "diamond_bonus"};
+constexpr GameSound STEP_SOUNDS[] = { GameSound::Row, GameSound::Row3, GameSound::Row4, GameSound::Row5 };
+constexpr GameSound MESSAGE_SOUNDS[] = { GameSound::Combo1, GameSound::Combo2, GameSound::Combo3, GameSound::Combo4,
+                                         GameSound::DiamondBonus };
 
 }  // namespace
 
@@ -115,7 +116,7 @@ void Scorer::checkBonusLife()
     if (!field_.mode().lives || score < (bonusLivesGiven + 1) * BONUS_LIFE_POINTS)
         return;
     ++bonusLivesGiven;
-    field_.view.playSound("bonuslife");
+    field_.view.playSound(GameSound::BonusLife);
     field_.rules.addLife();
 }
 

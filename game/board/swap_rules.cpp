@@ -61,7 +61,7 @@ void GameField::swapMotion(int a, int b)
         startTravel(p, DIRECTION_UP, q.y, giftVelocity);
         startTravel(q, DIRECTION_DOWN, p.y, giftVelocity);
     }
-    playSound("swap");
+    playSound(GameSound::Swap);
 }
 
 void GameField::swapBack()
@@ -71,7 +71,7 @@ void GameField::swapBack()
     const int partner = cell(p).swapPartner;
     if (partner >= 0)
         swapMotion(p, partner);
-    playSound("swapback");
+    playSound(GameSound::SwapBack);
     busy = true;
     pendingSwapBack = -1;
     dropSnapshot();

@@ -10,7 +10,7 @@
 #include "foundation/ini.h"
 #include "game/program_state.h"
 #include "game/board/play_modes.h"
-#include "game/board/tips_setting.h"
+#include "game/settings.h"
 #include "platform/paths.h"
 #include "sound/sound_group.h"
 
@@ -23,7 +23,7 @@ inline void startFromFreshState()
     sndRandom.seed(GameRandom::kStartState);
     CurrentPlayer = -1;
     CurrentPlayerName[0] = 0;
-    ShowTips = true;
+    gameSettings().tips = true;
     for (const PlayMode& mode : playModes())
         mutableHighScoreTable(mode).fill({});
     iniRelease();

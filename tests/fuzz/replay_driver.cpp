@@ -10,7 +10,7 @@
 #include "foundation/game_random.h"
 #include "game/board/play_modes.h"
 #include "game/program_state.h"
-#include "game/board/tips_setting.h"
+#include "game/settings.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -60,7 +60,7 @@ std::uint64_t stateAfterInput()
     print.addValue(gameRandom.state());
     print.addValue(CurrentPlayer);
     print.add(CurrentPlayerName);
-    print.addValue(ShowTips);
+    print.addValue(gameSettings().tips);
     for (const PlayMode& mode : playModes())
         for (const HighScore& entry : highScoreTable(mode)) {
             print.add(entry.name);

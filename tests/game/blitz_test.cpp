@@ -26,7 +26,7 @@ protected:
     void TearDown() override
     {
         CurrentPlayerName[0] = 0;
-        RelaxedClock = false;
+        rig.settings.relaxed = false;
         clearTables();
     }
     static void clearTables()
@@ -50,7 +50,7 @@ protected:
 TEST_F(BlitzTest, ARoundPlaysNinetySecondsWhateverTheRelaxedClockAndItsHintIsFree)
 {
     for (bool relaxed : { false, true }) {
-        RelaxedClock = relaxed;
+        rig.settings.relaxed = relaxed;
         ASSERT_TRUE(game().startMode(playMode(MODE_BLITZ)));
         EXPECT_EQ(game().field.timeLimit, 90000) << relaxed;
         EXPECT_EQ(game().field.timeLeft, 90000) << relaxed;

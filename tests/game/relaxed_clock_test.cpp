@@ -7,6 +7,7 @@
 #include "game/player_files.h"
 #include "game/program_state.h"
 #include "game/board/relaxed_clock.h"
+#include "game/settings.h"
 #include "menu/widget.h"
 #include "support/faulty_file_ops.h"
 #include "support/field_rig.h"
@@ -47,7 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        RelaxedClock = false;
+        rig.settings.relaxed = false;
         CurrentPlayerName[0] = 0;
         clearScores();
     }
@@ -63,12 +64,12 @@ protected:
 TEST_F(RelaxedQuest, ALevelBegunWhileRelaxedHasHalfAsLongAgainAndKeepsItWhenTheSettingChanges)
 {
     for (const bool relaxed : { false, true }) {
-        RelaxedClock = relaxed;
+        rig.settings.relaxed = relaxed;
         ASSERT_TRUE(game().startQuest(1));
         const int limit = relaxed ? 90000 : 60000;
         EXPECT_EQ(game().field.timeLimit, limit) << relaxed;
         EXPECT_EQ(game().field.timeLeft, limit) << relaxed;
-        RelaxedClock = !relaxed;  // changed during the level
+        rig.settings.relaxed = !relaxed;  // changed during the level
         rig.frames(10);
         EXPECT_EQ(game().field.timeLimit, limit) << relaxed;
         ASSERT_TRUE(game().restartLevel());
@@ -81,13 +82,13 @@ TEST_F(RelaxedQuest, ALevelBegunWhileRelaxedHasHalfAsLongAgainAndKeepsItWhenTheS
 TEST_F(RelaxedQuest, ASavedGameGoesOnWithItsOwnTimeLeft)
 {
     for (const bool savedRelaxed : { false, true }) {
-        RelaxedClock = savedRelaxed;
+        rig.settings.relaxed = savedRelaxed;
         ASSERT_TRUE(game().startQuest(2));
         game().field.timeLeft = 41700;
         game().saveGame();
 
-        RelaxedClock = !savedRelaxed;
-        HeadlessGame again(rig.media, rig.effects, rig.records);
+        rig.settings.relaxed = !savedRelaxed;
+        HeadlessGame again(rig.media, rig.effects, rig.records, rig.settings);
         ASSERT_TRUE(again.continueQuest(1));
         EXPECT_EQ(again.level, 2);
         EXPECT_EQ(again.field.timeLeft, 41000) << savedRelaxed << ": whole seconds, as saved";
@@ -112,13 +113,13 @@ TEST_F(RelaxedQuest, ARelaxedQuestsHighScoreIsMarked)
     };
     for (const Case& c : cases) {
         clearScores();
-        RelaxedClock = c.atStart;
+        rig.settings.relaxed = c.atStart;
         ASSERT_TRUE(game().startQuest(1));
         game().reportWon();
         game().concludeLevel();  // saved without its board: level 2 begins anew
 
-        RelaxedClock = c.atContinue;
-        HeadlessGame again(rig.media, rig.effects, rig.records);
+        rig.settings.relaxed = c.atContinue;
+        HeadlessGame again(rig.media, rig.effects, rig.records, rig.settings);
         ASSERT_TRUE(again.continueQuest(1));
         ASSERT_EQ(again.level, 2);
         EXPECT_EQ(again.relaxedQuest, c.marked);
@@ -133,11 +134,11 @@ TEST_F(RelaxedQuest, ARelaxedQuestsHighScoreIsMarked)
 
 TEST_F(RelaxedQuest, ANewQuestBegunTimedIsTimedAgain)
 {
-    RelaxedClock = true;
+    rig.settings.relaxed = true;
     ASSERT_TRUE(game().startQuest(1));
     game().saveGame();
     EXPECT_TRUE(PlayerFiles("Dee").readRecord().questRelaxed);
-    RelaxedClock = false;
+    rig.settings.relaxed = false;
     ASSERT_TRUE(game().startQuest(1));
     EXPECT_FALSE(game().relaxedQuest);
     game().saveGame();
@@ -147,7 +148,7 @@ TEST_F(RelaxedQuest, ANewQuestBegunTimedIsTimedAgain)
 // The endless modes have no clock to relax: their entries are never marked.
 TEST_F(RelaxedQuest, AnEndlessGamesEntryIsNeverMarked)
 {
-    RelaxedClock = true;
+    rig.settings.relaxed = true;
     ASSERT_TRUE(game().startQuest(1));
     ASSERT_TRUE(
         writeLevelMap(levelMapName(MODE_ACTION, 1), boardFromText({ "110120130140", "120130140110", "130140110120" })));
@@ -164,7 +165,7 @@ protected:
     void TearDown() override
     {
         iniRelease();
-        RelaxedClock = false;
+        gameSettings().relaxed = false;
     }
     TempFolder folder;
 };
@@ -175,9 +176,9 @@ TEST_F(RelaxedClockSetting, IsKeptInGameIniAcrossRuns)
     for (const bool on : { true, false }) {
         setRelaxedClock(on);
         iniRelease();  // the next run reads the file afresh
-        RelaxedClock = !on;
-        readRelaxedClock();
-        EXPECT_EQ(RelaxedClock, on);
+        gameSettings().relaxed = !on;
+        readGameSettings();
+        EXPECT_EQ(gameSettings().relaxed, on);
     }
     EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "music"), 0.5f) << "the other settings stay";
 }
@@ -203,9 +204,9 @@ TEST_F(RelaxedClockSetting, IsOffWhenAbsentOrDamaged)
         if (c.file)
             folder.write("game.ini", c.file);
         iniRelease();
-        RelaxedClock = !c.on;
-        readRelaxedClock();
-        EXPECT_EQ(RelaxedClock, c.on) << (c.file ? c.file : "no file");
+        gameSettings().relaxed = !c.on;
+        readGameSettings();
+        EXPECT_EQ(gameSettings().relaxed, c.on) << (c.file ? c.file : "no file");
     }
 }
 
@@ -215,11 +216,11 @@ TEST_F(RelaxedClockSetting, AFileThatIsNoTextReadsOffAndIsLeftAlone)
     const std::string utf16("\xff\xfe[\0m\0a\0i\0n\0]\0", 14);
     folder.write("game.ini", utf16);
     iniRelease();
-    RelaxedClock = true;
-    readRelaxedClock();
-    EXPECT_FALSE(RelaxedClock);
+    gameSettings().relaxed = true;
+    readGameSettings();
+    EXPECT_FALSE(gameSettings().relaxed);
     setRelaxedClock(true);
-    EXPECT_TRUE(RelaxedClock) << "on for this run";
+    EXPECT_TRUE(gameSettings().relaxed) << "on for this run";
     EXPECT_EQ(folder.read("game.ini"), utf16);
 }
 
@@ -234,7 +235,7 @@ TEST_F(RelaxedClockSetting, ASettingThatCannotBeWrittenIsLoggedAndHoldsForTheRun
         ops.failAt(FaultyFileOps::Step::createTemp, 1);
         setRelaxedClock(true);
     }
-    EXPECT_TRUE(RelaxedClock);
+    EXPECT_TRUE(gameSettings().relaxed);
     EXPECT_EQ(folder.read("game.ini"), "[main]\r\nmusic=0.5\r\n");
     gerrClose();
     const std::string log = folder.read("gerr.log");

@@ -2,7 +2,7 @@
 // folder's data.
 #include "game/game_screen.h"
 #include "graphics/font.h"
-#include "game/board/tips_setting.h"
+#include "game/settings.h"
 #include "menu/checkbox_widget.h"
 #include "platform/text_compare.h"
 #include "screens/confirm_dialog.h"
@@ -21,7 +21,7 @@ class DialogsTest : public GameScreenFixture {
 protected:
     void TearDown() override
     {
-        ShowTips = true;
+        gameSettings().tips = true;
         GameScreenFixture::TearDown();
     }
     template <typename T>
@@ -59,9 +59,9 @@ TEST_F(DialogsTest, TheHelpShowsPrevAndNextOnlyWhereThereIsAPage)
 TEST_F(DialogsTest, TheHelpOpensAndClosesWithoutThePanelsSound)
 {
     SoundInit(nullptr, platform::AudioOutput::Offline, SoundService::Manual);
-    LoadSoundBank(MENU_SOUND_BANK);
+    LoadSoundBank(SOUND_BANK);
     SetSoundVolume(1.0f, SND_MODE_EFFECTS);
-    const SoundGroup* panel = LoadSoundGroup(MENU_SOUND_BANK, "options");
+    const SoundGroup* panel = LoadSoundGroup(GameSound::Options);
     ASSERT_NE(panel, nullptr);
     auto panelSoundPlays = [panel] {
         for (std::size_t i = 0; i < sndList.count(); ++i)
@@ -111,7 +111,7 @@ TEST_F(DialogsTest, TheShowBoxOfAnyTipStopsAllTips)
     show->checked = 1;
     tip.onCommand(tip.findChild("ok"));
     EXPECT_EQ(current(), "mainmenu");
-    EXPECT_FALSE(ShowTips);
+    EXPECT_FALSE(gameSettings().tips);
     Screen& other = dialog<Screen>("tipbad_dlg");
     EXPECT_EQ(dynamic_cast<CheckboxWidget*>(other.findChild("show"))->checked, 1);
 }

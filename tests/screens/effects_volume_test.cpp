@@ -44,7 +44,7 @@ protected:
         LiveScreensWithPlayer::SetUp();
         SoundInit(nullptr, AudioOutput::Offline, SoundService::Manual);
         ASSERT_TRUE(SoundIsOn());
-        LoadSoundBank(MENU_SOUND_BANK);
+        LoadSoundBank(SOUND_BANK);
         SetSoundVolume(1.0f, SND_MODE_EFFECTS);
         SetSoundVolume(0.5f, SND_MODE_MUSIC);
     }

@@ -3,7 +3,7 @@
 #include "foundation/ini.h"
 #include "game/game_screen.h"
 #include "game/program_state.h"
-#include "game/board/relaxed_clock.h"
+#include "game/settings.h"
 #include "graphics/graph.h"
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"
@@ -214,18 +214,18 @@ TEST_F(MainMenuTest, TheRelaxedClockBoxShowsAndKeepsTheSetting)
     folder.write("game.ini", "[main]\r\nmusic=0.5\r\n");
     iniRelease();
     for (const bool on : { false, true }) {
-        RelaxedClock = on;
+        gameSettings().relaxed = on;
         PanelScreen& panel = openPanel("options");
         auto* box = dynamic_cast<CheckboxWidget*>(panel.findChild("relaxed"));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->checked, on ? 1 : 0);
         box->checked = on ? 0 : 1;
         panel.onCommand(box);
-        EXPECT_EQ(RelaxedClock, !on);
+        EXPECT_EQ(gameSettings().relaxed, !on);
         iniRelease();
         EXPECT_EQ(iniGetInt("game.ini", "main", "RelaxedClock"), on ? 0 : 1);
     }
-    RelaxedClock = false;
+    gameSettings().relaxed = false;
 }
 
 // The name area, and the button beside the name that says so.

@@ -1,6 +1,6 @@
 // The level's introduction: the quest's picture reveal, the time bar,
 // the title and "GO!", the clicks, and what follows its closing.
-#include "game/board/tips_setting.h"
+#include "game/settings.h"
 #include "menu/progress_widget.h"
 #include "screens/flow_fixture.h"
 #include "screens/ready_intro_screen.h"
@@ -124,7 +124,7 @@ TEST_F(ReadyIntroTest, ClosingStartsTheLevelAndOpensItsTip)
                            Case { 2, true, "game" } }) {
         GameScreen& screen = game();
         screen.startQuest(c.level);
-        ShowTips = c.tipsOn;
+        gameSettings().tips = c.tipsOn;
         ASSERT_TRUE(waitFor("readyintro", 1000));
         auto& intro = currentAs<ReadyIntroScreen>();
         ASSERT_TRUE(waitUntil([&] { return intro.phase() != Phase::Reveal; }));
@@ -135,7 +135,7 @@ TEST_F(ReadyIntroTest, ClosingStartsTheLevelAndOpensItsTip)
             key(27);
         EXPECT_EQ(current(), "game");
     }
-    ShowTips = true;
+    gameSettings().tips = true;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "shell/frame_clock.h"
 #include "game/program_state.h"
 #include "game/board/play_modes.h"
-#include "game/board/relaxed_clock.h"
+#include "game/settings.h"
 #include "shell/splash_screen.h"
 #include "shell/runwin.h"
 #include "shell/startup.h"
@@ -292,7 +292,7 @@ protected:
         if (Screens)
             gameShutDown();
         graphInit(800, 600, 16, 0, nullptr);
-        RelaxedClock = false;
+        gameSettings().relaxed = false;
         SimulatedClock::TearDown();
     }
 };
@@ -313,7 +313,7 @@ TEST_F(StartUpTest, ReadsTheSharedStateOpensTheSplashAndWritesTheScoresBack)
     EXPECT_STREQ(CurrentPlayerName, "Dee");
     EXPECT_STREQ(highScoreTable(playMode(MODE_QUEST))[0].name, "Ann");
     EXPECT_EQ(highScoreTable(playMode(MODE_QUEST))[1].score, 300);
-    EXPECT_TRUE(RelaxedClock);
+    EXPECT_TRUE(gameSettings().relaxed);
     ASSERT_NE(Effects, nullptr);
     ASSERT_NE(spawnSparkle, nullptr) << "the menus sparkle through the effects";
 

@@ -54,7 +54,7 @@ int FieldRig::prepareFolder(TempFolder& folder)
 FieldRig::FieldRig()
     : media([this](const std::string& line) { events.push_back(line); }),
       effects([this](const std::string& line) { events.push_back(line); }),
-      game((prepareFolder(folder), media), effects, records, [this](const std::string& line) { events.push_back(line); })
+      game((prepareFolder(folder), media), effects, records, settings, [this](const std::string& line) { events.push_back(line); })
 {
 }
 

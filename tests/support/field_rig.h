@@ -53,6 +53,7 @@ public:
     TraceMedia media;
     TraceEffects effects;
     PlayerRecords records;
+    HeldPlaySettings settings;
     HeadlessGame game;
 
 private:

@@ -1,11 +1,27 @@
+#include "tools/mkdata/sound_recipes.h"
 #include "tools/mkdata/synth.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
+
+// The generator makes every sound the game plays, each once.
+TEST(SoundRecipes, EverySoundOfTheGameHasOneRecipe)
+{
+    std::vector<int> recipes(GAME_SOUND_NAMES.size(), 0);
+    for (const mkdata::SoundRecipe& recipe : mkdata::soundRecipes())
+        ++recipes[static_cast<std::size_t>(recipe.sound)];
+    for (std::size_t i = 0; i < recipes.size(); ++i)
+        EXPECT_EQ(recipes[i], 1) << GAME_SOUND_NAMES[i];
+    std::vector<std::string_view> names(GAME_SOUND_NAMES.begin(), GAME_SOUND_NAMES.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "each section named once";
+}
 
 using namespace mkdata;
 

@@ -213,13 +213,13 @@ Problems checkExpected(const Expected& expected)
 Problems checkSoundBank(int& filesChecked)
 {
     Problems problems;
-    if (!platform::fileExistsOnDisk(kSoundBank))
-        return {std::string(kSoundBank) + ": missing"};
+    if (!platform::fileExistsOnDisk(SOUND_BANK))
+        return {std::string(SOUND_BANK) + ": missing"};
     for (const std::string& section : soundSections()) {
         int files = 0;
         for (int i = 0; i < 10; ++i) {
             std::string key = "name" + std::to_string(i);
-            std::string file = iniGetString(kSoundBank, section.c_str(), key.c_str());
+            std::string file = iniGetString(SOUND_BANK, section.c_str(), key.c_str());
             if (file.empty())
                 break;
             ++files;
@@ -230,10 +230,10 @@ Problems checkSoundBank(int& filesChecked)
                 checkWave(file, problems);
         }
         if (files == 0)
-            problems.push_back(std::string(kSoundBank) + ": no files for \"" + section + "\"");
-        std::string radius = iniGetString(kSoundBank, section.c_str(), "r");
-        if ((radius.empty() ? iniGetFloat(kSoundBank, "main", "r") : std::atof(radius.c_str())) < 1)
-            problems.push_back(std::string(kSoundBank) + ": \"" + section + "\" cannot be heard (no radius)");
+            problems.push_back(std::string(SOUND_BANK) + ": no files for \"" + section + "\"");
+        std::string radius = iniGetString(SOUND_BANK, section.c_str(), "r");
+        if ((radius.empty() ? iniGetFloat(SOUND_BANK, "main", "r") : std::atof(radius.c_str())) < 1)
+            problems.push_back(std::string(SOUND_BANK) + ": \"" + section + "\" cannot be heard (no radius)");
     }
     return problems;
 }

@@ -107,15 +107,6 @@ std::vector<Expected> expectedFiles()
     return out;
 }
 
-std::vector<std::string> soundSections()
-{
-    std::vector<std::string> sections(FIELD_SOUNDS.begin(), FIELD_SOUNDS.end());
-    for (const char* s : {"toggle", "click", "birth", "diamond_bonus", "combo1", "combo2", "combo3", "combo4",
-                          "flycell", "collectgem", "line4", "line5", "timeup", "bonuslife", "level_complete",
-                          "levcomppop2", "scoretick", "level_complete_puzzle", "options", "dialog",
-                          "new_frame_present", "intropop1", "intropop2", "new_episode"})
-        sections.emplace_back(s);
-    return sections;
-}
+std::vector<std::string> soundSections() { return { GAME_SOUND_NAMES.begin(), GAME_SOUND_NAMES.end() }; }
 
 }  // namespace datacheck

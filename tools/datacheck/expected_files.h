@@ -4,6 +4,8 @@
 // their metric files, letters, cursors, and the sound bank and music list
 // whose files are checked from their contents.
 
+#include "sound/sound_names.h"
+
 #include <string>
 #include <vector>
 
@@ -28,7 +30,6 @@ const std::string& letterCharacters();
 // Sections of the sound bank that the program plays.
 std::vector<std::string> soundSections();
 
-inline const char* const kSoundBank = "data\\sound\\sound.ini";
 inline const char* const kMusicList = "DATA\\sound\\music.ini";
 
 }  // namespace datacheck

@@ -2,6 +2,7 @@
 // How each sound of the bank is made: one entry per section of the sound
 // vocabulary of the game.
 
+#include "sound/sound_names.h"
 #include "tools/mkdata/synth.h"
 
 #include <vector>
@@ -9,7 +10,7 @@
 namespace mkdata {
 
 struct SoundRecipe {
-    const char* section;
+    GameSound sound;
     int variations;
     double seconds;
     void (*draw)(Mix& mix, int variation);

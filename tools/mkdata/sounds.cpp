@@ -2,6 +2,7 @@
 // variations each, and the bank "sound.ini" and the music list "music.ini"
 // that name them. Short, soft-edged and never clipping: each sound is
 // scaled to its peak after mixing.
+#include "sound/sound_names.h"
 #include "tools/mkdata/job.h"
 #include "tools/mkdata/sound_recipes.h"
 #include "tools/mkdata/synth.h"
@@ -14,7 +15,7 @@ namespace {
 
 std::string fileName(const SoundRecipe& recipe, int variation)
 {
-    return "data\\sound\\" + std::string(recipe.section) + std::to_string(variation) + ".wav";
+    return "data\\sound\\" + std::string(soundName(recipe.sound)) + std::to_string(variation) + ".wav";
 }
 
 void makeSound(const SoundRecipe& recipe, FileSet& out)
@@ -34,7 +35,7 @@ std::string soundBank()
         "; The sound bank: one section per game event, its files and how loud it plays.\n"
         "[main]\npan=0.3\nmaxvolume=0.9\nminvolume=0.6\nmaxfrq=1\nminfrq=1\nr=2000\n";
     for (const SoundRecipe& recipe : soundRecipes()) {
-        ini += "\n[" + std::string(recipe.section) + "]\n";
+        ini += "\n[" + std::string(soundName(recipe.sound)) + "]\n";
         for (int v = 0; v < recipe.variations; ++v)
             ini += "name" + std::to_string(v) + "=" + fileName(recipe, v) + "\n";
         if (recipe.volume != 0.9) {
@@ -52,10 +53,10 @@ std::string soundBank()
 void addSoundJobs(JobList& jobs)
 {
     for (const SoundRecipe& recipe : soundRecipes())
-        jobs.push_back({"sound " + std::string(recipe.section), [&recipe](FileSet& out) { makeSound(recipe, out); }, {}});
+        jobs.push_back({"sound " + std::string(soundName(recipe.sound)), [&recipe](FileSet& out) { makeSound(recipe, out); }, {}});
     jobs.push_back({"sound bank", [](FileSet& out) {
                         std::string bank = soundBank();
-                        out.add("data\\sound\\sound.ini", Bytes(bank.begin(), bank.end()));
+                        out.add(SOUND_BANK, Bytes(bank.begin(), bank.end()));
                         std::string music = "; The menu and game music, Ogg Vorbis loops.\n[main]\n"
                                             "menu=data\\sound\\menu.ogg\ngame=data\\sound\\game.ogg\n";
                         out.add("data\\sound\\music.ini", Bytes(music.begin(), music.end()));
