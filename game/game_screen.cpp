@@ -34,6 +34,8 @@ GameScreen::GameScreen() : play_(media_, currentEffects(), *this, records_, game
 {
     boardImage_ = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
     levelBackground_ = graphCreateSprite(SCREEN_WIDTH, SCREEN_HEIGHT, "");
+    // The tutorial bubble stays left of the side panel.
+    tutorial_.rightEdge = SIDE_PANEL_LEFT;
     if (Effects)
         Effects->setGame(&play_);
 }

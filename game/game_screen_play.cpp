@@ -147,8 +147,7 @@ void GameScreen::showNumbers()
     redrawPending_ = true;
 }
 
-// A tip the mode's tutorial file has no text for opens nothing. The
-// bubble stays left of the side panel.
+// A tip the mode's tutorial file has no text for opens nothing.
 bool GameScreen::openTutorial(Tip tip, int x, int y)
 {
     const char* file = play_.field.mode().tutorialFile;
@@ -162,7 +161,6 @@ bool GameScreen::openTutorial(Tip tip, int x, int y)
     }
     if (!anyText)
         return false;
-    tutorial_.rightEdge = SIDE_PANEL_LEFT;
     tutorial_.pointAt(x, y, tipBottom(tip, y));
     tutorial_.clock = 0;
     tutorial_.closing = false;

@@ -2,8 +2,6 @@
 
 #include "game/game_screen.h"
 
-#include <string_view>
-
 namespace {
 
 void showNumber(Screen& screen, const char* name, int value)
@@ -39,16 +37,4 @@ void RoundOverScreen::showResults()
     showIf(*this, "best", !play.newBest());
     showIf(*this, "best_label", !play.newBest());
     showIf(*this, "newbest", play.newBest());
-}
-
-int RoundOverScreen::onCommand(Widget* child)
-{
-    if (!child)
-        return 0;
-    const std::string_view pressed = child->name;
-    if (pressed == "again")
-        leaveAfterFade(FlowExit::RestartLevel);
-    else if (pressed == "menu")
-        leaveAfterFade(FlowExit::MainMenu);
-    return 0;
 }

@@ -8,8 +8,7 @@
 
 class RoundOverScreen final : public TimeUpWordScreen {
 public:
-    RoundOverScreen() : TimeUpWordScreen(240, 1200) {}
-    int onCommand(Widget* child) override;
+    RoundOverScreen() : TimeUpWordScreen(240, 1200, "again", "menu") {}
 
 protected:
     void open() override;

@@ -9,6 +9,5 @@
 
 class TimeUpScreen final : public TimeUpWordScreen {
 public:
-    TimeUpScreen() : TimeUpWordScreen(300, 2300) {}
-    int onCommand(Widget* child) override;
+    TimeUpScreen() : TimeUpWordScreen(300, 2300, "yes", "no") {}
 };

@@ -19,6 +19,18 @@ void TimeUpWordScreen::load(const char* file, const char* section)
 
 void TimeUpWordScreen::open() { word_.restart(); }
 
+int TimeUpWordScreen::onCommand(Widget* child)
+{
+    if (!child)
+        return 0;
+    const std::string_view pressed = child->name;
+    if (pressed == again_)
+        leaveAfterFade(FlowExit::RestartLevel);
+    else if (pressed == leave_)
+        leaveAfterFade(FlowExit::MainMenu);
+    return 0;
+}
+
 void TimeUpWordScreen::step(int ms)
 {
     word_.advance(ms);

@@ -54,6 +54,7 @@ enum class LevelGoal {
 // How a level's colours and bonus chances are set.
 enum class LevelColours { FromMap, Action, Cube };
 
+// The defaults are those of most modes: a row says what sets its mode apart.
 struct PlayMode {
     int number;
     // The main menu's button and uiscript's word for it.
@@ -65,38 +66,38 @@ struct PlayMode {
     // endless modes and the rounds play one map).
     std::string_view levelMap;
     const char* tutorialFile;
-    int helpPage;
+    int helpPage = 0;
     // The game screen's mode widgets it shows (see kModeWidgets).
     std::array<std::string_view, 6> widgets;
     // After the player's name in "data\profiles\"; none: no saved board.
-    const char* boardSuffix;
+    const char* boardSuffix = nullptr;
     // Drawn left and right of the board; the quest draws its episode's.
-    const char* leftPicture;
-    const char* rightPicture;
+    const char* leftPicture = nullptr;
+    const char* rightPicture = nullptr;
     // The bytes of the saved record its saved board is marked with.
-    RecordFields recordFields;
+    RecordFields recordFields {};
     // Its high-score table's section of "game.ini"; none: no table.
-    const char* highScores;
+    const char* highScores = nullptr;
 
     ModeEntry entry;
     ModeProgress progress;
     // The record's part of an endless mode.
-    EndlessProgress SavedRecord::*endlessProgress;
+    EndlessProgress SavedRecord::*endlessProgress = nullptr;
     // The record's best of a mode of rounds.
-    int SavedRecord::*bestRound;
-    ModeClock clock;
+    int SavedRecord::*bestRound = nullptr;
+    ModeClock clock = ModeClock::None;
     LevelGoal goal;
-    LevelColours colours;
-    LevelEnd wonEnd;  // what a won level comes to
-    bool matchesSquares;  // 2 x 2 squares match instead of lines
-    bool refills;  // without refill: undo, a solver's hint, and a "no moves" end
-    bool scores;  // points, combo messages and the gem collector
-    int gemGroup;  // the gifts of one colour a move clears for a gem
-    bool lives;  // lives, bonus lives, and a lost level costs one
-    bool episodes;  // levels shown as episode and level, with episode pictures
-    bool keepsWands;  // the wands are kept with the progress
-    int hintCostMs;  // what a hint asked for takes off the clock
-    int collectorShift;  // the gem collector's x beside the usual
+    LevelColours colours = LevelColours::FromMap;
+    LevelEnd wonEnd = LevelEnd::Complete;  // what a won level comes to
+    bool matchesSquares = false;  // 2 x 2 squares match instead of lines
+    bool refills = true;  // without refill: undo, a solver's hint, and a "no moves" end
+    bool scores = true;  // points, combo messages and the gem collector
+    int gemGroup = 4;  // the gifts of one colour a move clears for a gem
+    bool lives = false;  // lives, bonus lives, and a lost level costs one
+    bool episodes = false;  // levels shown as episode and level, with episode pictures
+    bool keepsWands = false;  // the wands are kept with the progress
+    int hintCostMs = 0;  // what a hint asked for takes off the clock
+    int collectorShift = 0;  // the gem collector's x beside the usual
 };
 
 // The widgets of the game screen that some modes show and others hide.

@@ -64,8 +64,7 @@ bool decodeSavedRecord(std::span<const unsigned char> bytes, SavedRecord& record
 struct RecordFields {
     std::size_t offset, size;
 };
-constexpr RecordFields ACTION_FIELDS { 1, 15 }, QUEST_FIELDS { 16, 15 }, CUBE_FIELDS { 31, 14 },
-    BLITZ_FIELDS { 47, 3 };
+constexpr RecordFields ACTION_FIELDS { 1, 15 }, QUEST_FIELDS { 16, 15 }, CUBE_FIELDS { 31, 14 };
 
 // The mark of a mode's fields exactly as stored: a saved board carries the
 // mark of the fields it was saved with, which saves of the other modes

@@ -36,8 +36,9 @@ TEST_F(ReadyIntroTest, AClickAnywhereSkipsTheIntroduction)
         ASSERT_TRUE(waitUntil([&] { return screen.phase() == c.phase; }));
         clickAside();
         EXPECT_EQ(current(), "game");
-        if (c.start == quest2)
+        if (c.start == quest2) {
             EXPECT_FLOAT_EQ(timeBar(), 1.0f) << "the quest's clock full";
+        }
         Screens->openScreen("mainmenu", true);
     }
 }

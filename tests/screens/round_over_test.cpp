@@ -58,8 +58,9 @@ TEST_F(RoundOverTest, TheResultSaysTheScoreAndTheBestAndAgainPlaysANewRound)
         EXPECT_EQ(std::string(result.findChild("score")->text), shown(c.score));
         EXPECT_EQ(result.findChild("newbest")->visible != 0, c.newBest);
         EXPECT_EQ(result.findChild("best")->visible != 0, !c.newBest);
-        if (!c.newBest)
+        if (!c.newBest) {
             EXPECT_EQ(std::string(result.findChild("best")->text), shown(3000));
+        }
         clickOn("again");
         ASSERT_TRUE(waitFor("readyintro", 2000));
         EXPECT_EQ(screen.play().scorer.score, 0) << "a new round";
