@@ -78,7 +78,7 @@ void EffectSystem::SpawnGem(int x, int y, int size)
     gem->x = static_cast<float>(x);
     gem->y = static_cast<float>(y);
     gem->kind = small ? 0 : 1;
-    gem->glow = picture(FxPicture::Glow);
+    gem->glow = picture(GamePicture::Glow);
     const int which = choiceDraw(DIAMOND_KINDS);
     gem->sprite = small ? smallDiamond(which) : bigDiamond(which);
     makeStrip(gem->sprite, kDiamondFrames, small ? 1000 : 500);

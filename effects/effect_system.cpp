@@ -10,27 +10,12 @@
 #include "sound/sound_group.h"
 #include "sound/sound_names.h"
 
-#include <cstdio>
 
 EffectSystem* Effects = nullptr;
 
 namespace {
 
 constexpr int kSparkFrames = 6;
-
-constexpr const char* kCellFiles[CELL_PICTURES] = { "data\\fx\\cell0.tga", "data\\fx\\cell1.tga",
-                                                    "data\\fx\\cell_score.tga", "data\\fx\\cell_wand.tga" };
-
-struct LazyPicture {
-    const char* file;
-    int frames;  // made a strip of this many pictures when above 1
-};
-
-constexpr LazyPicture kLazyPictures[static_cast<std::size_t>(FxPicture::Count)] = {
-    { "data\\fx\\splash.tga", 8 },     { "data\\fx\\chunk0.tga", 1 },     { "data\\fx\\chunk1.tga", 1 },
-    { "data\\fx\\chunk2.tga", 1 },     { "data\\fx\\glow_green.tga", 5 }, { "data\\fx\\glow_blue.tga", 5 },
-    { "data\\fx\\glow.tga", 1 },       { "data\\timebar_n.jpg", 1 },
-};
 
 NoEffectsGame noGame;
 
@@ -42,9 +27,9 @@ void spawnSparkleOfCurrent(int x, int y)
 
 // A 64 x 64 picture with a transparent surround and the file's picture
 // centred in it, so that every cell piece turns about the same centre.
-Sprite* centredCellPicture(const char* file)
+Sprite* centredCellPicture(GamePicture file)
 {
-    Sprite* loaded = graphLoadSprite(file, nullptr, 0);
+    Sprite* loaded = graphLoadSprite(pictureName(file), nullptr, 0);
     Sprite* cell = graphCreateAlphaSprite(CELL_PICTURE_SIZE, CELL_PICTURE_SIZE, "", 0);
     if (cell && loaded)
         cell->Draw(CELL_PICTURE_SIZE / 2 - loaded->nWidth / 2, CELL_PICTURE_SIZE / 2 - loaded->nHeight / 2, loaded,
@@ -80,7 +65,7 @@ EffectSystem::~EffectSystem()
 void EffectSystem::loadCellPictures()
 {
     for (int i = 0; i < CELL_PICTURES; ++i)
-        cellPictures_[static_cast<std::size_t>(i)] = centredCellPicture(kCellFiles[i]);
+        cellPictures_[static_cast<std::size_t>(i)] = centredCellPicture(pictureAfter(GamePicture::FlyingCell0, i));
 }
 
 void EffectSystem::loadSounds()
@@ -92,31 +77,33 @@ void EffectSystem::loadSounds()
     collectGem_ = group(GameSound::CollectGem);
 }
 
+static_assert(static_cast<int>(GamePicture::Spark7) - static_cast<int>(GamePicture::Spark0) + 1 == SPARK_COLOURS);
+static_assert(pictureGroup(PictureGroup::SmallDiamond).count == DIAMOND_KINDS);
+
 void EffectSystem::loadSparksAndDiamonds()
 {
-    char name[64];
     for (int i = 0; i < SPARK_COLOURS; ++i) {
-        std::snprintf(name, sizeof name, "data\\fx\\spark%d.tga", i);
-        Sprite* spark = graphLoadSprite(name, nullptr, 0);
-        makeStrip(spark, kSparkFrames, 1000);
+        const GamePicture file = pictureAfter(GamePicture::Spark0, i);
+        Sprite* spark = graphLoadSprite(pictureName(file), nullptr, 0);
+        makeStrip(spark, pictureFile(file).frames, 1000);
         sparks_[static_cast<std::size_t>(i)] = spark;
     }
     for (int i = 0; i < DIAMOND_KINDS; ++i) {
-        std::snprintf(name, sizeof name, "data\\fx\\diamond_small%d.tga", i + 1);
-        smallDiamonds_[static_cast<std::size_t>(i)] = graphLoadSprite(name, nullptr, 0);
-        std::snprintf(name, sizeof name, "data\\fx\\diamond_big%d.tga", i + 1);
-        bigDiamonds_[static_cast<std::size_t>(i)] = graphLoadSprite(name, nullptr, 0);
+        smallDiamonds_[static_cast<std::size_t>(i)] =
+            graphLoadSprite(groupPictureName(PictureGroup::SmallDiamond, i + 1).c_str(), nullptr, 0);
+        bigDiamonds_[static_cast<std::size_t>(i)] =
+            graphLoadSprite(groupPictureName(PictureGroup::BigDiamond, i + 1).c_str(), nullptr, 0);
     }
 }
 
-Sprite* EffectSystem::picture(FxPicture which)
+Sprite* EffectSystem::picture(GamePicture which)
 {
     const auto i = static_cast<std::size_t>(which);
     if (!pictureLoaded_[i]) {
         // Loaded once, even when missing, so a missing file is reported once.
-        pictures_[i] = graphLoadSprite(kLazyPictures[i].file, nullptr, 0);
-        if (kLazyPictures[i].frames > 1)
-            makeStrip(pictures_[i], kLazyPictures[i].frames, 1000);
+        pictures_[i] = graphLoadSprite(pictureName(which), nullptr, 0);
+        if (pictureFile(which).frames > 1)
+            makeStrip(pictures_[i], pictureFile(which).frames, 1000);
         pictureLoaded_[i] = true;
     }
     return pictures_[i];

@@ -7,6 +7,7 @@
 #include "effects/effect_list.h"
 #include "effects/emitter.h"
 #include "effects/field_effects.h"
+#include "foundation/game_pictures.h"
 
 #include <array>
 #include <cstdint>
@@ -21,9 +22,6 @@ constexpr int SPARK_COLOURS = 8;
 constexpr int DIAMOND_KINDS = 4;
 constexpr int CELL_PICTURES = 4;  // lower layer, upper layer, score cell, wand cell
 constexpr int CELL_PICTURE_SIZE = 64;
-
-// Pictures loaded on first use.
-enum class FxPicture { Splash, Chunk0, Chunk1, Chunk2, GlowGreen, GlowBlue, Glow, TimeBarFlash, Count };
 
 class EffectSystem final : public EffectList, public FieldEffects {
 public:
@@ -63,7 +61,9 @@ public:
     Sprite* cellPicture(int index) const { return cellPictures_[static_cast<std::size_t>(index)]; }
     Sprite* smallDiamond(int index) const { return smallDiamonds_[static_cast<std::size_t>(index)]; }
     Sprite* bigDiamond(int index) const { return bigDiamonds_[static_cast<std::size_t>(index)]; }
-    Sprite* picture(FxPicture which);
+    // A picture loaded on its first use (the splash, the pieces, the glows),
+    // made a strip of its frames.
+    Sprite* picture(GamePicture which);
     const SoundGroup* line4() const { return line4_; }
     const SoundGroup* line5() const { return line5_; }
     const SoundGroup* collectGemSound() const { return collectGem_; }
@@ -84,8 +84,8 @@ private:
     std::array<Sprite*, DIAMOND_KINDS> smallDiamonds_ {};
     std::array<Sprite*, DIAMOND_KINDS> bigDiamonds_ {};
     std::array<Sprite*, CELL_PICTURES> cellPictures_ {};
-    std::array<Sprite*, static_cast<std::size_t>(FxPicture::Count)> pictures_ {};
-    std::array<bool, static_cast<std::size_t>(FxPicture::Count)> pictureLoaded_ {};
+    std::array<Sprite*, GAME_PICTURES.size()> pictures_ {};
+    std::array<bool, GAME_PICTURES.size()> pictureLoaded_ {};
     struct EmitterPicture {
         std::string name;
         Sprite* sprite = nullptr;

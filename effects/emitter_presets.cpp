@@ -4,6 +4,6 @@
 
 void startConfetti(EffectSystem& system)
 {
-    for (const char* picture : CONFETTI_PICTURES)
-        system.AddEmitter(confettiSettings(picture));
+    for (int i = 0; i < CONFETTI_PICTURES; ++i)
+        system.AddEmitter(confettiSettings(pictureAfter(GamePicture::KonfetiBig1, i)));
 }

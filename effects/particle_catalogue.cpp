@@ -59,7 +59,7 @@ void EffectSystem::SpawnGiftBurst(int x, int y, int colour)
             Add(std::move(p));
         }
     }
-    auto splash = centredParticle(picture(FxPicture::Splash), x, y);
+    auto splash = centredParticle(picture(GamePicture::Splash), x, y);
     splash->lifetime = 500;
     splash->gravity = 0.0f;
     splash->bAdditive = 1;
@@ -69,8 +69,8 @@ void EffectSystem::SpawnGiftBurst(int x, int y, int colour)
 void EffectSystem::SpawnChunks(int x, int y, int locksLeft)
 {
     for (int i = 0; i < kChunkPieces; ++i) {
-        Sprite* piece = locksLeft == 0 ? picture(FxPicture::Chunk2)
-                                       : picture(i % 2 == 1 ? FxPicture::Chunk0 : FxPicture::Chunk1);
+        Sprite* piece = locksLeft == 0 ? picture(GamePicture::Chunk2)
+                                       : picture(i % 2 == 1 ? GamePicture::Chunk0 : GamePicture::Chunk1);
         auto p = std::make_unique<Particle>();
         p->sprite = piece;
         p->lifetime = 500 + intOffset(200);
@@ -120,7 +120,7 @@ void EffectSystem::SpawnGlow(int x, int y, int variant)
 {
     if (variant != 0 && variant != 1)
         return;
-    auto p = centredParticle(picture(variant == 0 ? FxPicture::GlowGreen : FxPicture::GlowBlue), x, y);
+    auto p = centredParticle(picture(variant == 0 ? GamePicture::GlowGreen : GamePicture::GlowBlue), x, y);
     p->lifetime = 1000;
     p->gravity = 0.0f;
     p->bAdditive = 1;
@@ -131,7 +131,7 @@ void EffectSystem::SpawnTimeBarFlash()
 {
     constexpr int kLeft = 268, kTop = 535;
     auto flash = std::make_unique<Effect>();
-    flash->sprite = picture(FxPicture::TimeBarFlash);
+    flash->sprite = picture(GamePicture::TimeBarFlash);
     flash->x = static_cast<float>(kLeft + halfWidth(flash->sprite));
     flash->y = static_cast<float>(kTop + halfHeight(flash->sprite));
     flash->lifetime = 500;

@@ -1,5 +1,6 @@
 #include "game/gem_collector_drawing.h"
 
+#include "foundation/game_pictures.h"
 #include "game/board/game_field.h"
 #include "game/board/scorer.h"
 #include "graphics/graph.h"
@@ -12,8 +13,8 @@ constexpr int kGemOffsetX = 18, kGemOffsetY = 13;
 }  // namespace
 
 GemCollectorDrawing::GemCollectorDrawing()
-    : slot_(graphLoadSprite("DATA\\fx\\diamond_collector.jpg", nullptr, 0)),
-      gem_(graphLoadSprite("DATA\\fx\\diamond_collector_a.jpg", nullptr, 0))
+    : slot_(graphLoadSprite(pictureName(GamePicture::CollectorSlot), nullptr, 0)),
+      gem_(graphLoadSprite(pictureName(GamePicture::CollectorGem), nullptr, 0))
 {
 }
 

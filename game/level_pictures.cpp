@@ -1,13 +1,13 @@
 #include "game/level_pictures.h"
 
 #include "foundation/binary_fields.h"
+#include "foundation/game_pictures.h"
 #include "game/border_frame.h"
 #include "game/board/episodes.h"
 #include "game/board/game_field.h"
 #include "game/board/play_modes.h"
 #include "graphics/graph.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -26,19 +26,15 @@ EpisodePicture drawQuestPictures(Sprite& target, int level)
 {
     const Episode& episode = episodeOf(level);
     const int e = episode.number, l = levelInEpisode(level);
-    char name[64];
-    std::snprintf(name, sizeof name, "data\\BACK\\back%d.jpg", e);
-    drawIfThere(target, name, kPictureLeft, kPictureTop);
-    std::snprintf(name, sizeof name, "data\\BACK\\%d\\gift%dshadow.tga", e, e);
-    drawIfThere(target, name, episode.pictureX, episode.pictureY);
-    std::snprintf(name, sizeof name, "data\\BACK\\%d\\gift0%d.jpg", e, l - 1);
-    drawIfThere(target, name, episode.pictureX, episode.pictureY);
-    drawIfThere(target, "DATA\\BACK\\adventure_right.jpg", kPictureRight, kPictureTop);
+    drawIfThere(target, groupPictureName(PictureGroup::EpisodeBack, e).c_str(), kPictureLeft, kPictureTop);
+    drawIfThere(target, groupPictureName(PictureGroup::EpisodeShadow, e).c_str(), episode.pictureX, episode.pictureY);
+    drawIfThere(target, groupPictureName(PictureGroup::LevelPicture, e, l - 1).c_str(), episode.pictureX,
+                episode.pictureY);
+    drawIfThere(target, pictureName(GamePicture::QuestRight), kPictureRight, kPictureTop);
     EpisodePicture previous;
-    if (l > 1) {
-        std::snprintf(name, sizeof name, "data\\BACK\\%d\\gift0%d.jpg", e, l - 2);
-        previous = { existing(name), episode.pictureX, episode.pictureY };
-    }
+    if (l > 1)
+        previous = { existing(groupPictureName(PictureGroup::LevelPicture, e, l - 2).c_str()), episode.pictureX,
+                     episode.pictureY };
     return previous;
 }
 

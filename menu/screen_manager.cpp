@@ -1,5 +1,6 @@
 #include "menu/screen_manager.h"
 
+#include "foundation/game_pictures.h"
 #include "foundation/gerr.h"
 #include "graphics/graph.h"
 #include "menu/typed_word.h"
@@ -12,8 +13,8 @@ ScreenManager* Screens = nullptr;
 
 void ScreenManager::load(const char*, const char*)
 {
-    cursors[0] = { 19, 19, graphLoadSprite("data\\custom_cursor.jpg", nullptr, 0) };
-    cursors[1] = { 13, 13, graphLoadSprite("data\\magic_wand.tga", nullptr, 0) };
+    cursors[0] = { 19, 19, graphLoadSprite(pictureName(GamePicture::CustomCursor), nullptr, 0) };
+    cursors[1] = { 13, 13, graphLoadSprite(pictureName(GamePicture::MagicWand), nullptr, 0) };
 }
 
 void ScreenManager::showSystemCursor(bool show)

@@ -1,5 +1,6 @@
 #include "menu/tutorial_bubble.h"
 
+#include "foundation/game_pictures.h"
 #include "graphics/font.h"
 #include "graphics/graph.h"
 #include "menu/ui_fonts.h"
@@ -19,9 +20,9 @@ constexpr int kTextLeft = 13, kTextTop = 20, kLineStep = 16;
 
 TutorialBubble::TutorialBubble()
 {
-    pictures_ = { { { graphLoadSprite("data\\hint.tga", nullptr, 0), graphLoadSprite("data\\hint_right.tga", nullptr, 0) },
-                    { graphLoadSprite("data\\hint_up.tga", nullptr, 0),
-                      graphLoadSprite("data\\hint_up_right.tga", nullptr, 0) } } };
+    const auto load = [](GamePicture picture) { return graphLoadSprite(pictureName(picture), nullptr, 0); };
+    pictures_ = { { { load(GamePicture::Hint), load(GamePicture::HintRight) },
+                    { load(GamePicture::HintUp), load(GamePicture::HintUpRight) } } };
 }
 
 int TutorialBubble::update(int milliseconds)

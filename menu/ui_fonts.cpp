@@ -1,6 +1,7 @@
 #include "menu/ui_fonts.h"
 
 #include "foundation/current_language.h"
+#include "foundation/game_pictures.h"
 #include "graphics/font.h"
 
 Font* MenuFont = nullptr;
@@ -11,15 +12,18 @@ Font* ComboFont = nullptr;
 
 namespace {
 
-Font* loadFont(const char* file) { return graphLoadFont(fontFileName(file, currentLanguage().codePage).c_str()); }
+Font* loadFont(GameFont font)
+{
+    return graphLoadFont(fontFileName(fontFile(font).name, currentLanguage().codePage).c_str());
+}
 
 }  // namespace
 
 void loadUiFonts()
 {
-    MenuFont = loadFont("fontmenu.tga");
-    StaticFont = loadFont("fontStatic.tga");
-    DarkFont = loadFont("font_dark.tga");
-    HelpFont = loadFont("font_help.tga");
-    ComboFont = loadFont("combo.jpg");
+    MenuFont = loadFont(GameFont::Menu);
+    StaticFont = loadFont(GameFont::Static);
+    DarkFont = loadFont(GameFont::Dark);
+    HelpFont = loadFont(GameFont::Help);
+    ComboFont = loadFont(GameFont::Combo);
 }

@@ -1,5 +1,6 @@
 #include "screens/bonus_digits.h"
 
+#include "foundation/languages.h"
 #include "graphics/graph.h"
 
 #include <algorithm>
@@ -16,8 +17,8 @@ constexpr float kShrink = 0.27f;  // pixels of height per millisecond
 
 Sprite* digitPicture(char digit)
 {
-    const std::string name = std::string("data\\letters\\") + digit + ".tga";
-    return graphLoadSprite(name.c_str(), nullptr, 0);
+    // Digits are ASCII: the same picture in every code page.
+    return graphLoadSprite(letterPictureName(static_cast<unsigned char>(digit), kEnglishCodePage).c_str(), nullptr, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/runwin.h"
 
+#include "foundation/game_pictures.h"
 #include "foundation/game_random.h"
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
@@ -176,8 +177,9 @@ void messageLoop()
 // The window icon: one of the game's own pictures, when it is there.
 void setIcon()
 {
-    auto image = imageCreateByName("DATA\\icon.tga");
-    if (!image || image->Load("DATA\\icon.tga") != 0 || image->width <= 0)
+    const char* file = pictureName(GamePicture::Icon);
+    auto image = imageCreateByName(file);
+    if (!image || image->Load(file) != 0 || image->width <= 0)
         return;
     const int w = std::abs(image->width), h = std::abs(image->height);
     std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h, 0);
@@ -226,15 +228,14 @@ void setShellHooks(const ShellHooks& newHooks) { hooks = newHooks; }
 void loadWindowCursor()
 {
     platform::destroyWindowCursor();
-    constexpr const char* kCursorFile = "DATA\\game.cur";
     FileBlock block;
     CursorImage cursor;
-    if (fileLoad(kCursorFile, block) != 0)
+    if (fileLoad(GAME_CURSOR_FILE, block) != 0)
         return;  // the system's arrow
     if (parseCursorFile(block, cursor))
         platform::setWindowCursorImage(cursor.pixels.data(), cursor.width, cursor.height, cursor.hotX, cursor.hotY);
     else
-        GERR_REPORT_FILE("damaged cursor, the system's arrow used", kCursorFile);
+        GERR_REPORT_FILE("damaged cursor, the system's arrow used", GAME_CURSOR_FILE);
 }
 
 void openShellTarget(const char* url)

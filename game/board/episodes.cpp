@@ -33,6 +33,8 @@ const Episode& episodeNumbered(int number)
 
 int lastQuestLevel(const Episode& episode) { return std::min(episode.lastLevel, QUEST_LEVELS); }
 
+int episodeLevels(const Episode& episode) { return lastQuestLevel(episode) - episode.firstLevel + 1; }
+
 int levelInEpisode(int level) { return level - episodeOf(level).firstLevel + 1; }
 
 bool opensEpisode(int questLevel) { return questLevel > 1 && episodeOf(questLevel).firstLevel == questLevel; }

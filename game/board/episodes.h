@@ -25,6 +25,8 @@ const Episode& episodeNumbered(int number);
 // The last quest level of an episode: the quest's last for episode 6,
 // whose levels run on to the number after the last win.
 int lastQuestLevel(const Episode& episode);
+// How many quest levels an episode holds (each has its level picture).
+int episodeLevels(const Episode& episode);
 // A level's number within its episode, from 1.
 int levelInEpisode(int level);
 // Whether a quest level is the first of an episode after the first.

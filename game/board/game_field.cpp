@@ -1,5 +1,6 @@
 #include "game/board/game_field.h"
 
+#include "foundation/game_pictures.h"
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
 
@@ -18,28 +19,32 @@ GameField::GameField(FieldMedia& fieldMedia, FieldRules& fieldRules, PlayView& p
 
 GameField::~GameField() = default;
 
+static_assert(pictureGroup(PictureGroup::Gift).count == GIFT_PICTURES);
+static_assert(pictureGroup(PictureGroup::BorderTile).count == BORDER_TILES);
+
 void GameField::loadPictures()
 {
-    char name[64];
-    pictures.field = media.loadPicture("data\\field.tga", 1, 0);
-    const char* backgrounds[] = {"data\\cell0.tga", "data\\cell1.tga", "data\\cell_score.tga", "data\\cell_wand.tga"};
+    // Strips run their frames over these periods (ms).
+    const auto load = [this](GamePicture picture, int periodMs = 0) {
+        return media.loadPicture(pictureName(picture), pictureFile(picture).frames, periodMs);
+    };
+    const auto loadNumbered = [this](PictureGroup group, int number, int periodMs) {
+        return media.loadPicture(groupPictureName(group, number).c_str(), pictureGroup(group).look.frames, periodMs);
+    };
+    pictures.field = load(GamePicture::Field);
     for (std::size_t i = 0; i < pictures.backgrounds.size(); ++i)
-        pictures.backgrounds[i] = media.loadPicture(backgrounds[i], 1, 0);
-    pictures.locks[0] = media.loadPicture("data\\locked0.tga", 1, 0);
-    pictures.locks[1] = media.loadPicture("data\\locked1.tga", 1, 0);
-    pictures.select = media.loadPicture("data\\select.tga", 11, 800);
-    pictures.teleport = media.loadPicture("data\\fx\\teleport.tga", 6, 600);
+        pictures.backgrounds[i] = load(pictureAfter(GamePicture::Cell0, static_cast<int>(i)));
+    pictures.locks[0] = load(GamePicture::Locked0);
+    pictures.locks[1] = load(GamePicture::Locked1);
+    pictures.select = load(GamePicture::Select, 800);
+    pictures.teleport = load(GamePicture::Teleport, 600);
     for (int i = 0; i < GIFT_PICTURES; ++i) {
-        std::snprintf(name, sizeof name, "data\\gifts\\NONE\\active%d.tga", i);
-        pictures.gifts[static_cast<std::size_t>(i)] = media.loadPicture(name, 20, 500);
-        std::snprintf(name, sizeof name, "data\\gifts\\HELP\\help%d.tga", i);
-        pictures.help[static_cast<std::size_t>(i)] = media.loadPicture(name, 15, 750);
+        pictures.gifts[static_cast<std::size_t>(i)] = loadNumbered(PictureGroup::Gift, i, 500);
+        pictures.help[static_cast<std::size_t>(i)] = loadNumbered(PictureGroup::HintedGift, i, 750);
     }
-    pictures.rainbow = media.loadPicture("data\\Gifts\\raduga.tga", 20, 500);
-    for (int i = 0; i < BORDER_TILES; ++i) {
-        std::snprintf(name, sizeof name, i < 10 ? "data\\tiles\\0%d.tga" : "data\\tiles\\%d.tga", i);
-        pictures.tiles[static_cast<std::size_t>(i)] = media.loadPicture(name, 1, 0);
-    }
+    pictures.rainbow = load(GamePicture::Rainbow, 500);
+    for (int i = 0; i < BORDER_TILES; ++i)
+        pictures.tiles[static_cast<std::size_t>(i)] = loadNumbered(PictureGroup::BorderTile, i, 0);
 }
 
 void GameField::loadTuning()

@@ -1,5 +1,7 @@
 #include "game/board/play_modes.h"
 
+#include "foundation/game_pictures.h"
+
 #include <algorithm>
 
 namespace {
@@ -41,8 +43,8 @@ constexpr PlayMode kPuzzle = {
     .tutorialFile = "data\\menu\\tutpuzzle.ini",
     .helpPage = 3,
     .widgets = {"puzzle_plat", "undo", "reset", "level"},
-    .leftPicture = "DATA\\BACK\\puzzle.jpg",
-    .rightPicture = "DATA\\BACK\\puzzle_right.jpg",
+    .leftPicture = pictureName(GamePicture::PuzzleLeft),
+    .rightPicture = pictureName(GamePicture::PuzzleRight),
     .entry = ModeEntry::SavedLevel,
     .progress = ModeProgress::Level,
     .goal = LevelGoal::ClearGifts,
@@ -81,8 +83,8 @@ constexpr PlayMode kCube = {
     .helpPage = 2,
     .widgets = {"score", "timebar", "live_plate", "level"},
     .boardSuffix = "cube.map",
-    .leftPicture = "DATA\\BACK\\quad.jpg",
-    .rightPicture = "DATA\\BACK\\quad_right.jpg",
+    .leftPicture = pictureName(GamePicture::CubeLeft),
+    .rightPicture = pictureName(GamePicture::CubeRight),
     .recordFields = CUBE_FIELDS,
     .highScores = "highscores_cube",
     .entry = ModeEntry::Continued,

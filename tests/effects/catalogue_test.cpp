@@ -135,7 +135,7 @@ TEST_F(Catalogue, BurstSparksAndChunksKeepToTheirRangesAndUseThemWhole)
             effects().Clear();
             c.spawn(effects());
             for (const Particle* p : listedAs<Particle>()) {
-                if (p->sprite == effects().picture(FxPicture::Splash))
+                if (p->sprite == effects().picture(GamePicture::Splash))
                     continue;
                 lifetime.add(static_cast<float>(p->lifetime));
                 vx.add(p->vx);

@@ -1,11 +1,13 @@
 // The board's cell pictures: the cell base, the layers and special cells
 // (also as the pieces that fly off when cleared), chains, the selection
 // marker and the teleport overlay.
+#include "foundation/game_pictures.h"
 #include "tools/mkdata/job.h"
 #include "tools/mkdata/palette.h"
 #include "tools/mkdata/strips.h"
 
 #include <cmath>
+#include <optional>
 
 namespace mkdata {
 namespace {
@@ -215,14 +217,22 @@ void teleport(cairo_t* cr, double phase)
     cairo_stroke(cr);
 }
 
-void picture(JobList& jobs, const std::string& name, void (*draw)(cairo_t*), bool flying = false,
-             const std::string& flyingName = {})
+// A cell's picture, and its flying copy when it has one.
+void picture(JobList& jobs, GamePicture file, void (*draw)(cairo_t*), std::optional<GamePicture> flying = {})
 {
-    jobs.push_back({name, [=](FileSet& out) {
+    jobs.push_back({pictureName(file), [=](FileSet& out) {
                         Image image = makePicture(kCell, kCell, draw);
-                        addPicture(out, name, image);
+                        addPicture(out, pictureName(file), image);
                         if (flying)
-                            addPicture(out, flyingName, keepOffBlack(image));
+                            addPicture(out, pictureName(*flying), keepOffBlack(image));
+                    }, {}});
+}
+
+void strip(JobList& jobs, GamePicture file, void (*draw)(cairo_t*, double), bool added)
+{
+    jobs.push_back({pictureName(file), [=](FileSet& out) {
+                        const Image image = makeStrip(kCell, kCell, pictureFile(file).frames, draw);
+                        addPicture(out, pictureName(file), added ? forAdding(image) : image);
                     }, {}});
 }
 
@@ -230,19 +240,15 @@ void picture(JobList& jobs, const std::string& name, void (*draw)(cairo_t*), boo
 
 void addBoardJobs(JobList& jobs)
 {
-    picture(jobs, "data\\field.tga", cellBase);
-    picture(jobs, "data\\cell0.tga", [](cairo_t* cr) { layer(cr, 1); }, true, "data\\fx\\cell0.tga");
-    picture(jobs, "data\\cell1.tga", [](cairo_t* cr) { layer(cr, 2); }, true, "data\\fx\\cell1.tga");
-    picture(jobs, "data\\cell_score.tga", scoreCell, true, "data\\fx\\cell_score.tga");
-    picture(jobs, "data\\cell_wand.tga", wandCell, true, "data\\fx\\cell_wand.tga");
-    picture(jobs, "data\\locked0.tga", [](cairo_t* cr) { lock(cr, 1); });
-    picture(jobs, "data\\locked1.tga", [](cairo_t* cr) { lock(cr, 2); });
-    jobs.push_back({"data\\select.tga", [](FileSet& out) {
-                        addPicture(out, "data\\select.tga", makeStrip(kCell, kCell, 11, selection));
-                    }, {}});
-    jobs.push_back({"data\\fx\\teleport.tga", [](FileSet& out) {
-                        addPicture(out, "data\\fx\\teleport.tga", forAdding(makeStrip(kCell, kCell, 6, teleport)));
-                    }, {}});
+    picture(jobs, GamePicture::Field, cellBase);
+    picture(jobs, GamePicture::Cell0, [](cairo_t* cr) { layer(cr, 1); }, GamePicture::FlyingCell0);
+    picture(jobs, GamePicture::Cell1, [](cairo_t* cr) { layer(cr, 2); }, GamePicture::FlyingCell1);
+    picture(jobs, GamePicture::CellScore, scoreCell, GamePicture::FlyingCellScore);
+    picture(jobs, GamePicture::CellWand, wandCell, GamePicture::FlyingCellWand);
+    picture(jobs, GamePicture::Locked0, [](cairo_t* cr) { lock(cr, 1); });
+    picture(jobs, GamePicture::Locked1, [](cairo_t* cr) { lock(cr, 2); });
+    strip(jobs, GamePicture::Select, selection, false);
+    strip(jobs, GamePicture::Teleport, teleport, true);
 }
 
 }  // namespace mkdata

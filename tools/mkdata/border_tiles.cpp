@@ -1,12 +1,12 @@
 #include "tools/mkdata/border_tiles.h"
 
+#include "foundation/game_pictures.h"
 #include "tools/mkdata/canvas.h"
 #include "tools/mkdata/job.h"
 #include "tools/mkdata/palette.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace mkdata {
@@ -248,11 +248,8 @@ void drawBorderFrame(Image& target, const std::array<bool, kBoardColumns * kBoar
 void addTileJobs(JobList& jobs)
 {
     jobs.push_back({"data\\tiles", [](FileSet& out) {
-                        for (int i = 0; i < kBorderTiles; ++i) {
-                            char name[32];
-                            std::snprintf(name, sizeof name, "data\\tiles\\%02d.tga", i);
-                            addPicture(out, name, borderTile(i));
-                        }
+                        for (int i = 0; i < kBorderTiles; ++i)
+                            addPicture(out, groupPictureName(PictureGroup::BorderTile, i), borderTile(i));
                     }, {}});
 }
 

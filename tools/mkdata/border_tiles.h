@@ -11,13 +11,14 @@
 // of the distance to the nearest present cell, so neighbouring tiles meet
 // without a seam.
 
+#include "foundation/game_pictures.h"
 #include "tools/mkdata/image.h"
 
 #include <array>
 
 namespace mkdata {
 
-constexpr int kBorderTiles = 20;
+constexpr int kBorderTiles = pictureGroup(PictureGroup::BorderTile).count;
 constexpr int kBand = 14;
 constexpr int kBoardColumns = 14;
 constexpr int kBoardRows = 10;

@@ -1,6 +1,7 @@
 // Control pictures under "data\menu\": buttons in three states, arrow
 // buttons, check boxes in four, the slider's knob and track halves, the
 // edit field, the loading bar, the time bar and the tutorial bubble.
+#include "foundation/game_pictures.h"
 #include "tools/mkdata/gift_art.h"
 #include "tools/mkdata/job.h"
 #include "tools/mkdata/palette.h"
@@ -141,11 +142,11 @@ void editField(cairo_t* cr)
     cairo_stroke(cr);
 }
 
-// The bubble's pictures: "data\hint.tga", "data\hint_right.tga",
-// "data\hint_up.tga" and "data\hint_up_right.tga".
-std::string bubbleName(bool tailRight, bool tailUp)
+// The bubble's picture with its tail at the right or the left, up or down.
+const char* bubbleName(bool tailRight, bool tailUp)
 {
-    return std::string("data\\hint") + (tailUp ? "_up" : "") + (tailRight ? "_right" : "") + ".tga";
+    return pictureName(tailUp ? (tailRight ? GamePicture::HintUpRight : GamePicture::HintUp)
+                              : (tailRight ? GamePicture::HintRight : GamePicture::Hint));
 }
 
 // The tutorial bubble: a parchment cloud whose tail points down at
@@ -217,7 +218,7 @@ void addControlJobs(JobList& jobs)
     jobs.push_back({"data\\menu\\edit.tga", [](FileSet& out) {
                         addPicture(out, "data\\menu\\edit.tga", makePicture(260, 34, editField));
                     }, {}});
-    jobs.push_back({"data\\hint.tga", [](FileSet& out) {
+    jobs.push_back({pictureName(GamePicture::Hint), [](FileSet& out) {
                         for (const bool right : { false, true })
                             for (const bool up : { false, true })
                                 addPicture(out, bubbleName(right, up),

@@ -1,6 +1,7 @@
 // The mouse cursors (the game's own pointer with its hot spot at (19, 19),
 // the magic wand with its hot spot at (13, 13), the window cursor file) and
 // the window icon.
+#include "foundation/game_pictures.h"
 #include "tools/mkdata/game_icon.h"
 #include "tools/mkdata/job.h"
 #include "tools/mkdata/palette.h"
@@ -58,11 +59,11 @@ void customCursor(cairo_t* cr)
 void addCursorJobs(JobList& jobs)
 {
     jobs.push_back({"cursors", [](FileSet& out) {
-                        addPictureWithCompanion(out, "data\\custom_cursor.jpg", makePicture(40, 40, customCursor));
-                        addPicture(out, "data\\magic_wand.tga", makePicture(48, 48, magicWand));
-                        out.add("DATA\\game.cur",
+                        addPictureWithCompanion(out, pictureName(GamePicture::CustomCursor), makePicture(40, 40, customCursor));
+                        addPicture(out, pictureName(GamePicture::MagicWand), makePicture(48, 48, magicWand));
+                        out.add(GAME_CURSOR_FILE,
                                 encodeCursor(makePicture(32, 32, [](cairo_t* cr) { pointer(cr, 1, 1, 1.25); }), 1, 1));
-                        addPicture(out, "data\\icon.tga",
+                        addPicture(out, pictureName(GamePicture::Icon),
                                    makePicture(64, 64, [](cairo_t* cr) { drawGameIcon(cr, 64); }));
                     }, {}});
 }

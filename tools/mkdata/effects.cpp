@@ -1,26 +1,19 @@
 // Effect pictures: sparks, the splash, chunks, glows, gems, confetti, the
 // gem collector and the time bar flash. Pictures drawn additively keep
 // colour already weighted by alpha, so that their clear parts add nothing.
+#include "foundation/game_pictures.h"
 #include "tools/mkdata/job.h"
 #include "tools/mkdata/palette.h"
 #include "tools/mkdata/strips.h"
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace mkdata {
 namespace {
 
 using namespace palette;
-
-std::string numbered(const char* format, int n)
-{
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
 
 const std::array<Rgb, 8> kSparkColours = {hex(0xffd860), hex(0xff6050), hex(0x70f070), hex(0x70b0ff),
                                           hex(0xd080ff), hex(0xffa040), hex(0x60f0f0), hex(0xffffff)};
@@ -190,12 +183,30 @@ void timeBarFlash(cairo_t* cr)
     fillWith(cr, p);
 }
 
-void strip(JobList& jobs, const std::string& name, int side, int frames, bool adding,
+void strip(JobList& jobs, const std::string& name, const PictureFile& look, int side, bool adding,
            std::function<void(cairo_t*, double)> draw)
 {
     jobs.push_back({name, [=](FileSet& out) {
-                        Image image = makeStrip(side, side, frames, draw);
+                        Image image = makeStrip(side, side, look.frames, draw);
                         addPicture(out, name, adding ? forAdding(image) : image);
+                    }, {}});
+}
+
+void strip(JobList& jobs, GamePicture file, int side, bool adding, std::function<void(cairo_t*, double)> draw)
+{
+    strip(jobs, pictureName(file), pictureFile(file), side, adding, std::move(draw));
+}
+
+void strip(JobList& jobs, PictureGroup group, int number, int side, std::function<void(cairo_t*, double)> draw)
+{
+    strip(jobs, groupPictureName(group, number), pictureGroup(group).look, side, false, std::move(draw));
+}
+
+void picture(JobList& jobs, GamePicture file, int side, bool adding, void (*draw)(cairo_t*))
+{
+    jobs.push_back({pictureName(file), [=](FileSet& out) {
+                        Image image = makePicture(side, side, draw);
+                        addPicture(out, pictureName(file), adding ? forAdding(image) : image);
                     }, {}});
 }
 
@@ -204,47 +215,42 @@ void strip(JobList& jobs, const std::string& name, int side, int frames, bool ad
 void addEffectJobs(JobList& jobs)
 {
     for (int i = 0; i < 8; ++i)
-        strip(jobs, numbered("data\\fx\\spark%d.tga", i), 24, 6, true,
+        strip(jobs, pictureAfter(GamePicture::Spark0, i), 24, true,
               [i](cairo_t* cr, double phase) { spark(cr, kSparkColours[std::size_t(i)], phase); });
-    strip(jobs, "data\\fx\\splash.tga", 64, 8, true, splash);
-    for (int i = 0; i < 3; ++i)
-        jobs.push_back({numbered("data\\fx\\chunk%d.tga", i), [i](FileSet& out) {
-                            Image image = makePicture(16, 16, [i](cairo_t* cr) { chunk(cr, i); });
-                            addPicture(out, numbered("data\\fx\\chunk%d.tga", i), i < 2 ? forAdding(image) : image);
-                        }, {}});
-    strip(jobs, "data\\fx\\glow_green.tga", 96, 5, true, [](cairo_t* cr, double p) { ringGlow(cr, hex(0x60ff80), p); });
-    strip(jobs, "data\\fx\\glow_blue.tga", 96, 5, true, [](cairo_t* cr, double p) { ringGlow(cr, hex(0x60a0ff), p); });
-    jobs.push_back({"data\\fx\\glow.tga", [](FileSet& out) {
-                        addPicture(out, "data\\fx\\glow.tga", forAdding(makePicture(64, 64, [](cairo_t* cr) {
-                                       glow(cr, 32, 32, 31, hex(0xfff0b0), 0.8);
-                                   })));
-                    }, {}});
+    strip(jobs, GamePicture::Splash, 64, true, splash);
+    picture(jobs, GamePicture::Chunk0, 16, true, [](cairo_t* cr) { chunk(cr, 0); });
+    picture(jobs, GamePicture::Chunk1, 16, true, [](cairo_t* cr) { chunk(cr, 1); });
+    picture(jobs, GamePicture::Chunk2, 16, false, [](cairo_t* cr) { chunk(cr, 2); });
+    strip(jobs, GamePicture::GlowGreen, 96, true, [](cairo_t* cr, double p) { ringGlow(cr, hex(0x60ff80), p); });
+    strip(jobs, GamePicture::GlowBlue, 96, true, [](cairo_t* cr, double p) { ringGlow(cr, hex(0x60a0ff), p); });
+    picture(jobs, GamePicture::Glow, 64, true, [](cairo_t* cr) { glow(cr, 32, 32, 31, hex(0xfff0b0), 0.8); });
     for (int i = 1; i <= 4; ++i) {
         Rgb c = kGemColours[std::size_t(i - 1)];
-        strip(jobs, numbered("data\\fx\\diamond_small%d.tga", i), 24, 15, false,
-              [c](cairo_t* cr, double p) { gem(cr, 24, c, p); });
-        strip(jobs, numbered("data\\fx\\diamond_big%d.tga", i), 40, 15, false,
-              [c](cairo_t* cr, double p) { gem(cr, 40, c, p); });
+        strip(jobs, PictureGroup::SmallDiamond, i, 24, [c](cairo_t* cr, double p) { gem(cr, 24, c, p); });
+        strip(jobs, PictureGroup::BigDiamond, i, 40, [c](cairo_t* cr, double p) { gem(cr, 40, c, p); });
     }
-    const std::array<std::pair<int, Rgb>, 5> confettiColours = {
-        {{1, hex(0xf03040)}, {2, hex(0xf8c830)}, {4, hex(0x40c050)}, {5, hex(0x4080f0)}, {6, hex(0xf070b0)}}};
-    for (const auto& [n, c] : confettiColours) {
-        Rgb colour = c;
-        strip(jobs, numbered("data\\fx\\konfeti_big%d.tga", n), 16, 15, false,
+    // The confetti's colours, in the order of its pictures (big and small).
+    const std::array<Rgb, 5> confettiColours = { hex(0xf03040), hex(0xf8c830), hex(0x40c050), hex(0x4080f0),
+                                                 hex(0xf070b0) };
+    for (int i = 0; i < 5; ++i) {
+        const Rgb colour = confettiColours[std::size_t(i)];
+        strip(jobs, pictureAfter(GamePicture::KonfetiBig1, 2 * i), 16, false,
               [colour](cairo_t* cr, double p) { confetti(cr, 16, colour, false, p); });
-        strip(jobs, numbered("data\\fx\\konfeti_small%d.tga", n), 10, 15, false,
+        strip(jobs, pictureAfter(GamePicture::KonfetiSmall1, 2 * i), 10, false,
               [colour](cairo_t* cr, double p) { confetti(cr, 10, colour, true, p); });
     }
-    jobs.push_back({"data\\fx\\diamond_collector.jpg", [](FileSet& out) {
-                        addPictureWithCompanion(out, "DATA\\fx\\diamond_collector.jpg", makePicture(44, 44, collectorSlot));
-                        addPictureWithCompanion(out, "DATA\\fx\\diamond_collector_a.jpg",
+    jobs.push_back({pictureName(GamePicture::CollectorSlot), [](FileSet& out) {
+                        addPictureWithCompanion(out, pictureName(GamePicture::CollectorSlot),
+                                                makePicture(44, 44, collectorSlot));
+                        addPictureWithCompanion(out, pictureName(GamePicture::CollectorGem),
                                                 makePicture(12, 20, [](cairo_t* cr) {
                                                     cairo_scale(cr, 0.5, 0.833);
                                                     gem(cr, 24, hex(0xff4058), 0.1);
                                                 }));
                     }, {}});
-    jobs.push_back({"data\\timebar_n.jpg", [](FileSet& out) {
-                        addPictureWithCompanion(out, "data\\timebar_n.jpg", makePicture(296, 22, timeBarFlash));
+    jobs.push_back({pictureName(GamePicture::TimeBarFlash), [](FileSet& out) {
+                        addPictureWithCompanion(out, pictureName(GamePicture::TimeBarFlash),
+                                                makePicture(296, 22, timeBarFlash));
                     }, {}});
 }
 

@@ -3,6 +3,7 @@
 // row per band, with the metric file beside the image and the alpha in its
 // companion. A character the typeface lacks (Cyrillic, in Quicksand and
 // Lobster) is drawn from Comfortaa Bold, which has them all.
+#include "foundation/game_pictures.h"
 #include "foundation/languages.h"
 #include "menu/button_widget.h"
 #include "platform/code_page_text.h"
@@ -21,7 +22,7 @@ namespace {
 using namespace palette;
 
 struct FontRecipe {
-    const char* file;  // the image; its metric file and companion follow from it
+    GameFont font;  // its image; the metric file and companion follow from it
     const char* fontFile;
     int pixelSize;
     std::vector<GlyphStyle> bands;
@@ -118,7 +119,7 @@ void makeFont(const FontRecipe& recipe, int codePage, FileSet& out)
     for (std::uint32_t& p : sheet.pixels)
         if (alphaOf(p) == 0)
             p = argb(0, unsigned(o.r * 255), unsigned(o.g * 255), unsigned(o.b * 255));
-    const std::string name = fontFileName(recipe.file, codePage);
+    const std::string name = fontFileName(fontFile(recipe.font).name, codePage);
     addPictureWithCompanion(out, name, sheet);
     std::string fh = formatFontMetrics(metrics);
     out.add(metricName(name), Bytes(fh.begin(), fh.end()));
@@ -136,11 +137,11 @@ std::vector<FontRecipe> recipes()
     const GlyphStyle help{hex(0x4a2010), hex(0x2e1208), kCream, 0, 0, 0};
     const GlyphStyle combo{hex(0xfff6b0), hex(0xf0a020), hex(0x8a1010), 3, 0.6, 3};
     return {
-        {"fontmenu.tga", kComfortaaBold, 22, {menuNormal, menuLit, menuPressed}, BUTTON_CAPTION_DROP},
-        {"fontStatic.tga", kQuicksandBold, 17, {panelText}},
-        {"font_dark.tga", kQuicksandBold, 18, {dark}},
-        {"font_help.tga", kQuicksandBold, 14, {help}},
-        {"combo.jpg", kLobster, 40, {combo}},
+        {GameFont::Menu, kComfortaaBold, 22, {menuNormal, menuLit, menuPressed}, BUTTON_CAPTION_DROP},
+        {GameFont::Static, kQuicksandBold, 17, {panelText}},
+        {GameFont::Dark, kQuicksandBold, 18, {dark}},
+        {GameFont::Help, kQuicksandBold, 14, {help}},
+        {GameFont::Combo, kLobster, 40, {combo}},
     };
 }
 
@@ -150,7 +151,7 @@ void addFontJobs(JobList& jobs)
 {
     for (int codePage : gameCodePages())
         for (const FontRecipe& recipe : recipes())
-            jobs.push_back({fontFileName(recipe.file, codePage),
+            jobs.push_back({fontFileName(fontFile(recipe.font).name, codePage),
                             [recipe, codePage](FileSet& out) { makeFont(recipe, codePage, out); },
                             {recipe.fontFile, kComfortaaBold}});
 }

@@ -2,12 +2,12 @@
 // gloss), the rainbow gift, and the 15-frame hint strips (two hops in a
 // pulsing golden ring).
 #include "tools/mkdata/gift_art.h"
+#include "foundation/game_pictures.h"
 #include "tools/mkdata/job.h"
 #include "tools/mkdata/palette.h"
 #include "tools/mkdata/strips.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace mkdata {
 namespace {
@@ -52,34 +52,30 @@ void hintFrame(cairo_t* cr, int colour, double phase)
     drawGift(cr, colour, 0);
 }
 
-std::string numbered(const char* format, int n)
-{
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
-
 }  // namespace
 
 void addGiftJobs(JobList& jobs)
 {
     for (int colour = 0; colour < kGiftColours; ++colour) {
-        std::string idle = numbered("data\\gifts\\NONE\\active%d.tga", colour);
+        const std::string idle = groupPictureName(PictureGroup::Gift, colour);
         jobs.push_back({idle, [=](FileSet& out) {
-                            addPicture(out, idle, makeStrip(kSide, kSide, 20, [=](cairo_t* cr, double phase) {
+                            const int frames = pictureGroup(PictureGroup::Gift).look.frames;
+                            addPicture(out, idle, makeStrip(kSide, kSide, frames, [=](cairo_t* cr, double phase) {
                                            idleFrame(cr, colour, phase);
                                        }));
                         }, {}});
-        std::string hint = numbered("data\\gifts\\HELP\\help%d.tga", colour);
+        const std::string hint = groupPictureName(PictureGroup::HintedGift, colour);
         jobs.push_back({hint, [=](FileSet& out) {
-                            addPicture(out, hint, makeStrip(kSide, kSide, 15, [=](cairo_t* cr, double phase) {
+                            const int frames = pictureGroup(PictureGroup::HintedGift).look.frames;
+                            addPicture(out, hint, makeStrip(kSide, kSide, frames, [=](cairo_t* cr, double phase) {
                                            hintFrame(cr, colour, phase);
                                        }));
                         }, {}});
     }
-    jobs.push_back({"data\\gifts\\raduga.tga", [](FileSet& out) {
-                        addPicture(out, "data\\gifts\\raduga.tga",
-                                   makeStrip(kSide, kSide, 20, [](cairo_t* cr, double phase) {
+    jobs.push_back({pictureName(GamePicture::Rainbow), [](FileSet& out) {
+                        addPicture(out, pictureName(GamePicture::Rainbow),
+                                   makeStrip(kSide, kSide, pictureFile(GamePicture::Rainbow).frames,
+                                             [](cairo_t* cr, double phase) {
                                        double s = std::sin(phase * 2 * M_PI);
                                        bounce(cr, 1.5 * std::max(0.0, s), -0.03 * s);
                                        drawRainbowGift(cr, phase);

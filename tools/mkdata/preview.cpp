@@ -1,5 +1,6 @@
 #include "tools/mkdata/preview.h"
 
+#include "foundation/game_pictures.h"
 #include "foundation/languages.h"
 #include "platform/code_page_text.h"
 #include "platform/paths.h"
@@ -190,11 +191,8 @@ void pictureSheet(const fs::path& file, Sheet sheet)
 void boardSheet(const fs::path& file)
 {
     std::array<Image, kBorderTiles> tiles;
-    for (int i = 0; i < kBorderTiles; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "data\\tiles\\%02d.tga", i);
-        load(name, tiles[std::size_t(i)]);
-    }
+    for (int i = 0; i < kBorderTiles; ++i)
+        load(groupPictureName(PictureGroup::BorderTile, i), tiles[std::size_t(i)]);
     const char* shape[kBoardRows] = {"..####....#...", ".######..###..", "########.###..", "###..###.....#",
                                      "###..####..#..", "##########....", ".########..##.", "...####...###.",
                                      "#...##.#..###.", "##..........#."};
@@ -205,24 +203,21 @@ void boardSheet(const fs::path& file)
     constexpr int kOrigin = 60;
     Image board(kOrigin * 2 + 48 * kBoardColumns, kOrigin * 2 + 48 * kBoardRows);
     Image back;
-    if (load("data\\back\\back1.jpg", back))
+    if (load(groupPictureName(PictureGroup::EpisodeBack, 1), back))
         compositeOver(board, back, 0, 0);
     else
         std::fill(board.pixels.begin(), board.pixels.end(), argb(255, 90, 20, 40));
     drawBorderFrame(board, present, kOrigin, kOrigin, tiles);
     Image field, layer, gift;
-    load("data\\field.tga", field);
-    const char* layers[] = {"data\\cell0.tga", "data\\cell1.tga", "data\\cell_score.tga", "data\\cell_wand.tga"};
+    load(pictureName(GamePicture::Field), field);
     for (int i = 0; i < kBoardColumns * kBoardRows; ++i) {
         if (!present[std::size_t(i)])
             continue;
         int x = kOrigin + (i % kBoardColumns) * 48, y = kOrigin + (i / kBoardColumns) * 48;
         compositeOver(board, field, x, y);
-        if (i % 5 != 0 && load(layers[i % 4], layer))
+        if (i % 5 != 0 && load(pictureName(pictureAfter(GamePicture::Cell0, i % 4)), layer))
             compositeOver(board, layer, x, y);
-        char name[48];
-        std::snprintf(name, sizeof name, "data\\gifts\\NONE\\active%d.tga", (i * 7) % 9);
-        if (load(name, gift)) {
+        if (load(groupPictureName(PictureGroup::Gift, (i * 7) % 9), gift)) {
             gift.height = 48;
             gift.pixels.resize(48 * 48);
             compositeOver(board, gift, x, y);
@@ -250,13 +245,12 @@ const char* codePageSample(int codePage)
 // pictures of the code page.
 void fontSheet(const fs::path& file, int codePage)
 {
-    const char* fonts[] = {"fontmenu.tga", "fontStatic.tga", "font_dark.tga", "font_help.tga", "combo.jpg"};
     const std::string sample = platform::codePageFromUtf8(codePageSample(codePage), codePage).value_or("?");
     Canvas canvas(1400, 900);
     checker(canvas.cr(), 1400, 900);
     int y = 8;
-    for (const char* font : fonts) {
-        const std::string name = fontFileName(font, codePage);
+    for (const FontFile& font : GAME_FONTS) {
+        const std::string name = fontFileName(font.name, codePage);
         Image sheet;
         FontMetrics metrics;
         std::vector<std::uint8_t> text;

@@ -3,11 +3,13 @@
 // wood, a candy land, a starry night, a frozen lake, a sunset village and
 // a golden hall.
 
+#include "game/board/episodes.h"
+
 #include <cairo.h>
 
 namespace mkdata {
 
-constexpr int kEpisodes = 6;
+constexpr int kEpisodes = EPISODES;
 
 // Episode 1 to 6 filling w × h.
 void episodeScene(cairo_t* cr, int episode, double w, double h);

@@ -13,7 +13,4 @@ struct EpisodeArea {
 inline constexpr std::array<EpisodeArea, 6> kEpisodeAreas = {
     {{40, 60}, {314, 40}, {588, 70}, {588, 330}, {314, 360}, {40, 330}}};
 
-// Levels per quest episode (1-5, 6-11, 12-17, 18-24, 25-32, 33-40).
-inline constexpr std::array<int, 6> kLevelsInEpisode = {5, 6, 6, 7, 8, 8};
-
 }  // namespace mkdata

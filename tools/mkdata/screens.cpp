@@ -2,6 +2,8 @@
 // backgrounds, the episode backgrounds and level pictures with their
 // shadows, the mode side panels, the sliding panels, dialogs, tips, help
 // pages and the quest map's episode buttons and finished markers.
+#include "foundation/game_pictures.h"
+#include "game/board/episodes.h"
 #include "tools/mkdata/gift_art.h"
 #include "tools/mkdata/glyph_raster.h"
 #include "tools/mkdata/job.h"
@@ -252,13 +254,6 @@ void add(JobList& jobs, const std::string& name, int w, int h, std::function<voi
                     }, {kLobster}});
 }
 
-std::string numbered(const char* format, int a, int b = 0)
-{
-    char name[64];
-    std::snprintf(name, sizeof name, format, a, b);
-    return name;
-}
-
 }  // namespace
 
 void addScreenJobs(JobList& jobs)
@@ -298,28 +293,29 @@ void addScreenJobs(JobList& jobs)
                         }
                     }, {}});
     for (int e = 1; e <= kEpisodes; ++e) {
-        add(jobs, numbered("data\\BACK\\back%d.jpg", e), 620, 570, [e](cairo_t* cr) { episodeScene(cr, e, 620, 570); });
-        jobs.push_back({numbered("data\\BACK\\%d\\level pictures", e), [e](FileSet& out) {
-                            for (int l = 0; l < kLevelsInEpisode[std::size_t(e - 1)]; ++l)
-                                addPictureWithCompanion(out, numbered("data\\BACK\\%d\\gift0%d.jpg", e, l),
+        add(jobs, groupPictureName(PictureGroup::EpisodeBack, e), 620, 570,
+            [e](cairo_t* cr) { episodeScene(cr, e, 620, 570); });
+        jobs.push_back({"data\\BACK\\" + std::to_string(e) + "\\level pictures", [e](FileSet& out) {
+                            for (int l = 0; l < episodeLevels(episodeNumbered(e)); ++l)
+                                addPictureWithCompanion(out, groupPictureName(PictureGroup::LevelPicture, e, l),
                                                         makePicture(192, 290, [=](cairo_t* cr) {
                                                             levelPicture(cr, e, l, false);
                                                         }));
                             Image shadow = makePicture(192, 290, [=](cairo_t* cr) { levelPicture(cr, e, 0, true); });
-                            addPicture(out, numbered("data\\BACK\\%d\\gift%dshadow.tga", e, e), blurred(shadow, 4));
+                            addPicture(out, groupPictureName(PictureGroup::EpisodeShadow, e), blurred(shadow, 4));
                         }, {}});
     }
-    add(jobs, "DATA\\BACK\\puzzle.jpg", 620, 570, [](cairo_t* cr) { modeBackground(cr, kNight, hex(0x4a5aa0), 61); });
-    add(jobs, "DATA\\BACK\\quad.jpg", 620, 570, [](cairo_t* cr) { modeBackground(cr, hex(0x12402a), hex(0x3a8a5a), 71); });
-    add(jobs, "DATA\\BACK\\puzzle_right.jpg", 150, 570, [](cairo_t* cr) {
+    add(jobs, pictureName(GamePicture::PuzzleLeft), 620, 570, [](cairo_t* cr) { modeBackground(cr, kNight, hex(0x4a5aa0), 61); });
+    add(jobs, pictureName(GamePicture::CubeLeft), 620, 570, [](cairo_t* cr) { modeBackground(cr, hex(0x12402a), hex(0x3a8a5a), 71); });
+    add(jobs, pictureName(GamePicture::PuzzleRight), 150, 570, [](cairo_t* cr) {
         festiveBackdrop(cr, 150, 570, kNight, hex(0x4a5aa0), 62);
         sidePanel(cr, hex(0x4a5aa0));
     });
-    add(jobs, "DATA\\BACK\\quad_right.jpg", 150, 570, [](cairo_t* cr) {
+    add(jobs, pictureName(GamePicture::CubeRight), 150, 570, [](cairo_t* cr) {
         festiveBackdrop(cr, 150, 570, hex(0x12402a), hex(0x3a8a5a), 72);
         sidePanel(cr, hex(0x3a8a5a));
     });
-    add(jobs, "DATA\\BACK\\adventure_right.jpg", 150, 570, [](cairo_t* cr) {
+    add(jobs, pictureName(GamePicture::QuestRight), 150, 570, [](cairo_t* cr) {
         festiveBackdrop(cr, 150, 570, kWine, kBerry, 82);
         sidePanel(cr, kBerry);
     });
