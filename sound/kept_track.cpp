@@ -1,8 +1,11 @@
 #include "sound/kept_track.h"
 
+#include "foundation/gerr.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string>
 
 KeptTrack::KeptTrack(std::unique_ptr<SoundFile> decoder) : decoder_(std::move(decoder)) {}
 
@@ -20,6 +23,7 @@ int KeptTrack::Open(std::string_view path)
         keeping_ = true;
     } catch (const std::bad_alloc&) {
         keeping_ = false;  // plays straight from the decoder
+        GERR_REPORT_FILE("no memory to keep the music decoded; it is decoded as it plays", std::string(path).c_str());
     }
     return result;
 }
