@@ -52,6 +52,8 @@ std::string baseName(const char* file)
 
 }  // namespace
 
+std::string menuFileName(std::string_view name) { return "data\\menu\\" + std::string(name) + ".ini"; }
+
 Widget* createControl(const char* type)
 {
     std::unique_ptr<Widget> control;

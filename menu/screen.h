@@ -6,6 +6,9 @@
 #include "foundation/screen_size.h"
 #include "menu/widget.h"
 
+#include <string>
+#include <string_view>
+
 // The colour of a frame cleared before the screens draw into it.
 constexpr std::uint32_t FRAME_CLEARED = 0xFF000000;
 
@@ -63,6 +66,9 @@ private:
 
     bool keyboardHighlight_ = false;
 };
+
+// The menu file of a screen or a page by its name: "data\menu\NAME.ini".
+std::string menuFileName(std::string_view name);
 
 // The control for a menu file "type", or none for an unknown type.
 Widget* createControl(const char* type);

@@ -157,7 +157,7 @@ Screen* ScreenManager::openScreen(const char* screenName, bool makeCurrent)
             return nullptr;
         copyText(screen->name, screenName);
         addChild(screen);
-        screen->load(("data\\menu\\" + std::string(screenName) + ".ini").c_str(), "");
+        screen->load(menuFileName(screenName).c_str(), "");
     }
     if (!makeCurrent)
         return screen;

@@ -1,6 +1,7 @@
 #include "screens/help_menu.h"
 
 #include "foundation/binary_fields.h"
+#include "menu/screen.h"
 
 #include <cmath>
 #include <string>
@@ -8,7 +9,7 @@
 void HelpMenu::load(const char* file, const char* section)
 {
     for (int n = 0; n < HELP_PAGES; ++n) {
-        const std::string name = "data\\menu\\help" + std::to_string(n) + ".ini";
+        const std::string name = menuFileName("help" + std::to_string(n));
         if (!fileExists(name))
             break;
         auto helpPage = std::make_unique<Screen>();

@@ -48,18 +48,20 @@ bool cursorInShellWindow() { return platform::cursorInClient(gb_hWnd); }
 // reach the main menu and leave it: missing or damaged, the installation
 // is at fault and the game says so instead of starting into a dead end.
 struct EssentialControl {
-    const char* file;
+    const char* screen;
     const char* control;
 };
-constexpr EssentialControl kEssentials[] = { { "data\\menu\\mainmenu.ini", "exit" },
-                                             { "data\\menu\\editname.ini", "edit" } };
+constexpr EssentialControl kEssentials[] = { { screen_name::kMainMenu, "exit" }, { screen_name::kEditName, "edit" } };
 
-const char* missingEssential()
+// The menu file at fault, or none.
+std::string missingEssential()
 {
-    for (const EssentialControl& essential : kEssentials)
-        if (!menuFileHasControl(essential.file, essential.control))
-            return essential.file;
-    return nullptr;
+    for (const EssentialControl& essential : kEssentials) {
+        const std::string file = menuFileName(essential.screen);
+        if (!menuFileHasControl(file.c_str(), essential.control))
+            return file;
+    }
+    return {};
 }
 
 // Whether a master volume has been set from the settings in this run;
@@ -109,11 +111,11 @@ void restoreEffectsVolume()
 void gameStartUp(platform::Window* window)
 {
     volumeSet[0] = volumeSet[1] = false;
-    if (const char* missing = missingEssential()) {
+    if (const std::string missing = missingEssential(); !missing.empty()) {
         // No screens: the first frame ends the program.
         const std::string text = "The game cannot start: its file\n" + platform::resolvePath(missing) +
                                  "\nis missing or damaged. Please install the game again.";
-        GERR_REPORT_FILE("essential data missing or damaged", missing);
+        GERR_REPORT_FILE("essential data missing or damaged", missing.c_str());
         platform::showMessageBox(text.c_str(), "Giftfall");
         return;
     }

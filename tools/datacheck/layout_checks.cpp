@@ -6,6 +6,7 @@
 #include "graphics/font.h"
 #include "graphics/graph.h"
 #include "menu/button_widget.h"
+#include "menu/screen.h"
 #include "platform/code_page_text.h"
 #include "platform/paths.h"
 #include "screens/tip_dialog.h"
@@ -29,7 +30,6 @@ constexpr int kBlankLetterWidth = 30;
 // "data\menu\help_page.tga" (480 wide) with a margin for its border.
 constexpr int kHelpTextRight = 480 - 24;
 
-std::string menuFile(const std::string& name) { return "data\\menu\\" + name + ".ini"; }
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
@@ -301,7 +301,7 @@ void checkPanelTexts(Context& c, const std::string& file)
 
 void checkScreen(Context& c, const ScreenLayout& layout)
 {
-    const std::string file = menuFile(layout.screen);
+    const std::string file = menuFileName(layout.screen);
     if (!platform::fileExistsOnDisk(file)) {
         c.report(file, "missing");
         return;
@@ -340,7 +340,7 @@ void checkPageTexts(Context& c, const std::string& file)
 void checkHelpPages(Context& c)
 {
     for (int n = 0; n < 10; ++n) {
-        const std::string file = menuFile("help" + std::to_string(n));
+        const std::string file = menuFileName("help" + std::to_string(n));
         if (!platform::fileExistsOnDisk(file)) {
             if (n < kHelpPages)
                 c.report(file, "missing");
@@ -391,7 +391,7 @@ void checkLanguage(Context& c)
                                     std::to_string(shown.maxWidth));
     }
     for (const CaptionText& caption : captionTexts()) {
-        const std::string file = menuFile(caption.screen);
+        const std::string file = menuFileName(caption.screen);
         const std::string text = value(kLanguage, "game", caption.key.c_str());
         const std::string picture = value(file, caption.control, "path");
         if (!text.empty() && !picture.empty())
@@ -427,7 +427,7 @@ void checkTipLabels(Context& c)
     const std::string label = value(kLanguage, "game", "dontshowtips");
     const int width = c.helpFont(label);
     for (const std::string& tip : tipDialogs()) {
-        const std::string file = menuFile(tip);
+        const std::string file = menuFileName(tip);
         const int boxRight = iniGetInt(file.c_str(), "show", "x") + c.pictures(value(file, "show", "path"));
         const int okLeft = iniGetInt(file.c_str(), "ok", "x");
         if (TIP_LABEL_X - width / 2 < boxRight || TIP_LABEL_X + width / 2 > okLeft)
@@ -439,7 +439,7 @@ void checkTipLabels(Context& c)
 // language's fonts draw it.
 void checkLanguageNames(Context& c)
 {
-    const std::string file = menuFile("options");
+    const std::string file = menuFileName("options");
     const std::string picture = value(file, "language", "path");
     if (picture.empty())
         return;
