@@ -1,5 +1,6 @@
 #include "foundation/current_language.h"
 
+#include "foundation/game_texts.h"
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
 #include "platform/code_page_text.h"
@@ -26,7 +27,7 @@ bool textsAreSound(const std::string& languageIni)
     std::vector<std::string> keys;
     for (const auto& [key, text] : iniReadSection(languageIni.c_str(), "game"))
         keys.push_back(key);
-    for (const auto& [key, text] : iniReadSection("data\\language.ini", "game"))
+    for (const auto& [key, text] : iniReadSection(GAME_TEXTS_FILE, "game"))
         if (std::find(keys.begin(), keys.end(), key) == keys.end())
             return false;
     return !keys.empty();

@@ -1,8 +1,8 @@
 #include "game/combo_message.h"
 
+#include "foundation/game_texts.h"
 #include "effects/effect_system.h"
 #include "foundation/game_random.h"
-#include "foundation/ini.h"
 #include "graphics/angle_tables.h"
 #include "graphics/font.h"
 #include "graphics/graph.h"
@@ -29,7 +29,7 @@ ComboMessage::ComboMessage()
 {
     for (int i = 0; i < MESSAGE_TYPES; ++i)
         texts_[static_cast<std::size_t>(i)] =
-            std::string(iniGetString("data\\language.ini", "game", kTextKeys[i])).substr(0, kTextSize);
+            gameText(kTextKeys[i]).substr(0, kTextSize);
 }
 
 ComboMessage::~ComboMessage() { graphDeleteSprite(picture_); }

@@ -5,6 +5,7 @@
 
 #include "effects/effect_system.h"
 #include "foundation/current_language.h"
+#include "foundation/game_texts.h"
 #include "foundation/ini.h"
 #include "game/board/episodes.h"
 #include "game/level_pictures.h"
@@ -86,8 +87,8 @@ void GameScreen::levelStarted()
 
 void GameScreen::savingFailed(const std::string& file)
 {
-    const std::string text = textAsRead(iniGetString("data\\language.ini", "game", "savefailed")) + "\n" + file;
-    const std::string title = textAsRead(iniGetString("data\\language.ini", "game", "savefailedtitle"));
+    const std::string text = textAsRead(gameText("savefailed").c_str()) + "\n" + file;
+    const std::string title = textAsRead(gameText("savefailedtitle").c_str());
     platform::showMessageBox(text.c_str(), title.c_str(), currentLanguage().codePage);
 }
 

@@ -1,6 +1,6 @@
 #include "screens/confirm_dialog.h"
 
-#include "foundation/ini.h"
+#include "foundation/game_texts.h"
 #include "game/game_screen.h"
 #include "game/screen_names.h"
 #include "graphics/sprite.h"
@@ -31,7 +31,7 @@ void ConfirmDialog::sayWhatLeavingKeeps()
         savedLine_ = line->text;
     const GameScreen* game = Screens ? Screens->screenAs<GameScreen>(screen_name::kGame) : nullptr;
     const bool roundLost = game && game->play().field.mode().progress == ModeProgress::Best;
-    line->setText(roundLost ? iniGetString("data\\language.ini", "game", "roundlost") : savedLine_.c_str());
+    line->setText(roundLost ? gameText("roundlost").c_str() : savedLine_.c_str());
 }
 
 int ConfirmDialog::update(int milliseconds)

@@ -1,6 +1,6 @@
 #include "screens/delete_dialog.h"
 
-#include "foundation/ini.h"
+#include "foundation/game_texts.h"
 #include "menu/static_widget.h"
 #include "platform/messages.h"
 #include "screens/profile_menu.h"
@@ -15,7 +15,7 @@ void DeleteDialog::onActivate()
     const ProfileMenu* players = playerSelection();
     if (!players || players->selected() < 1)
         return;
-    const auto [first, second] = deleteQuestion(iniGetString("data\\language.ini", "game", DELETE_QUESTION_KEY),
+    const auto [first, second] = deleteQuestion(gameText(DELETE_QUESTION_KEY),
                                                 players->entry(players->selected()).text);
     if (Widget* line = findChild("line1"))
         line->setText(first.c_str());

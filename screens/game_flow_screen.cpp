@@ -1,6 +1,6 @@
 #include "screens/game_flow_screen.h"
 
-#include "foundation/ini.h"
+#include "foundation/game_texts.h"
 #include "game/board/episodes.h"
 #include "game/game_screen.h"
 #include "game/screen_names.h"
@@ -11,8 +11,6 @@
 #include "sound/sound_group.h"
 
 #include <algorithm>
-
-std::string GameFlowScreen::gameText(const char* key) { return iniGetString("data\\language.ini", "game", key); }
 
 const SoundGroup* GameFlowScreen::loadSound(GameSound sound) { return LoadSoundGroup(sound); }
 

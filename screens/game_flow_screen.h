@@ -6,6 +6,7 @@
 // clicks once the drop-in has begun, where they are drawn, and show hover
 // feedback only once they are in place.
 
+#include "foundation/game_texts.h"
 #include "menu/screen.h"
 #include "screens/drop_in.h"
 #include "sound/sound_names.h"
@@ -47,8 +48,6 @@ protected:
     virtual void release(unsigned key, std::intptr_t lparam);
     virtual void hover(std::uintptr_t wparam, std::intptr_t lparam);
 
-    // A text of section "game" of the language file.
-    static std::string gameText(const char* key);
     // A sound of the bank, none while sound is off.
     static const SoundGroup* loadSound(GameSound sound);
     static void playSound(const SoundGroup* sound);

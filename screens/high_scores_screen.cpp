@@ -1,6 +1,6 @@
 #include "screens/high_scores_screen.h"
 
-#include "foundation/ini.h"
+#include "foundation/game_texts.h"
 #include "game/board/play_modes.h"
 #include "game/game_screen.h"
 #include "game/player_names.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-std::string gameText(const char* key) { return iniGetString("data\\language.ini", "game", key); }
 
 // The mode of the game screen's last game; the quest's before any.
 const PlayMode& lastPlayedMode()

@@ -1,5 +1,6 @@
 #include "screens/main_menu.h"
 
+#include "foundation/game_texts.h"
 #include "effects/effect_system.h"
 #include "effects/emitter_presets.h"
 #include "foundation/gerr.h"
@@ -77,9 +78,9 @@ void MainMenu::describeHighlightedMode()
     if (!about)
         return;
     const PlayMode* mode = current ? modeOfControl(current->name) : nullptr;
-    const char* text = mode ? iniGetString("data\\language.ini", "game", mode->aboutKey) : "";
-    if (std::string_view(about->text) != text)
-        about->setText(text);
+    const std::string text = mode ? gameText(mode->aboutKey) : std::string();
+    if (about->text != text)
+        about->setText(text.c_str());
 }
 
 // A game cannot start without a player: the name entry opens, and cannot

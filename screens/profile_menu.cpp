@@ -1,6 +1,6 @@
 #include "screens/profile_menu.h"
 
-#include "foundation/ini.h"
+#include "foundation/game_texts.h"
 #include "game/player_names.h"
 #include "game/program_state.h"
 #include "game/screen_names.h"
@@ -54,7 +54,7 @@ void ProfileMenu::load(const char* file, const char* section)
 void ProfileMenu::rebuildEntries()
 {
     entries_.clear();
-    entries_.push_back(makeEntry(iniGetString("data\\language.ini", "game", "createnewplayer")));
+    entries_.push_back(makeEntry(gameText("createnewplayer").c_str()));
     for (int player = 0; player < players_.count(); ++player)
         entries_.push_back(makeEntry(shownName(players_.name(player)).c_str()));
 }

@@ -1,7 +1,7 @@
 #include "screens/quest_map.h"
 
+#include "foundation/game_texts.h"
 #include "effects/effect_system.h"
-#include "foundation/ini.h"
 #include "game/board/episodes.h"
 #include "game/game_screen.h"
 #include "game/player_records.h"
@@ -41,8 +41,8 @@ QuestMap::QuestMap()
 {
     const char* keys[] = { "restart", "start", "newgame", "continue", "lockedepisode" };
     for (std::size_t i = 0; i < texts_.size(); ++i)
-        texts_[i] = iniGetString("data\\language.ini", "game", keys[i]);
-    title_.make(iniGetString("data\\language.ini", "game", "questtitle"));
+        texts_[i] = gameText(keys[i]);
+    title_.make(gameText("questtitle").c_str());
     newEpisode_ = LoadSoundGroup(GameSound::NewEpisode);
     keepsStillChildren = true;
 }

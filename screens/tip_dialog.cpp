@@ -1,6 +1,6 @@
 #include "screens/tip_dialog.h"
 
-#include "foundation/ini.h"
+#include "foundation/game_texts.h"
 #include "game/settings.h"
 #include "graphics/font.h"
 #include "menu/checkbox_widget.h"
@@ -16,7 +16,7 @@ CheckboxWidget* showBox(const Screen& dialog) { return dynamic_cast<CheckboxWidg
 }  // namespace
 
 TipDialog::TipDialog()
-    : label_(std::string(iniGetString("data\\language.ini", "game", "dontshowtips")).substr(0, kLabelSize))
+    : label_(gameText("dontshowtips").substr(0, kLabelSize))
 {
 }
 

@@ -1,7 +1,7 @@
 #include "shell/logo_screen.h"
 
 #include "effects/effect_system.h"
-#include "foundation/ini.h"
+#include "foundation/game_texts.h"
 #include "game/screen_names.h"
 #include "menu/screen_manager.h"
 #include "sound/music_player.h"
@@ -16,7 +16,7 @@ int LogoScreen::onCommand(Widget* child)
 void LogoScreen::onActivate()
 {
     Screen::onActivate();
-    subtitle_.make(iniGetString("data\\language.ini", "game", "subtitle"));
+    subtitle_.make(gameText("subtitle").c_str());
     if (MusicPlayer* music = GetMusicPlayer())
         music->Play(MUSIC_MENU);
 }

@@ -6,6 +6,7 @@
 #include "sound/sound.h"
 #include "sound/sound_engine.h"
 #include "sound/sound_lock.h"
+#include "sound/sound_names.h"
 
 #include <memory>
 
@@ -15,13 +16,11 @@ bool nextMusicLoop = true;
 
 namespace {
 
-constexpr const char* kMusicFile = "DATA\\sound\\music.ini";
-
 std::unique_ptr<MusicPlayer> player;
 
 std::string trackPath(const char* key)
 {
-    std::string path = iniGetString(kMusicFile, "main", key);
+    std::string path = iniGetString(MUSIC_LIST, "main", key);
     return fileExists(path) ? path : std::string();
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 
 inline constexpr const char* SOUND_BANK = "data\\sound\\sound.ini";
+// The music's tracks: [main] "menu" and "game".
+inline constexpr const char* MUSIC_LIST = "DATA\\sound\\music.ini";
 
 enum class GameSound {
     // The menus'.

@@ -242,9 +242,9 @@ Problems checkMusic(int& filesChecked)
 {
     Problems problems;
     for (const char* key : {"menu", "game"}) {
-        std::string file = iniGetString(kMusicList, "main", key);
+        std::string file = iniGetString(MUSIC_LIST, "main", key);
         if (file.empty()) {
-            problems.push_back(std::string(kMusicList) + ": no \"" + key + "\" track");
+            problems.push_back(std::string(MUSIC_LIST) + ": no \"" + key + "\" track");
             continue;
         }
         ++filesChecked;

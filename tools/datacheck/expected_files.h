@@ -30,6 +30,4 @@ const std::string& letterCharacters();
 // Sections of the sound bank that the program plays.
 std::vector<std::string> soundSections();
 
-inline const char* const kMusicList = "DATA\\sound\\music.ini";
-
 }  // namespace datacheck

@@ -5,6 +5,8 @@
 // letter pictures with the width they have room for; the texts that become
 // button captions.
 
+#include "foundation/game_texts.h"
+
 #include <string>
 #include <vector>
 
@@ -57,6 +59,6 @@ struct StaticText {
 };
 std::vector<StaticText> staticTexts();
 
-inline const char* const kLanguage = "data\\language.ini";
+inline const char* const kLanguage = GAME_TEXTS_FILE;
 
 }  // namespace datacheck

@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     if (list) {
         for (const auto& e : expected)
             std::printf("%s\n", e.name.c_str());
-        std::printf("%s\n%s\n", SOUND_BANK, datacheck::kMusicList);
+        std::printf("%s\n%s\n", SOUND_BANK, MUSIC_LIST);
         return 0;
     }
     datacheck::Problems problems;

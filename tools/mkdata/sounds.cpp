@@ -59,7 +59,7 @@ void addSoundJobs(JobList& jobs)
                         out.add(SOUND_BANK, Bytes(bank.begin(), bank.end()));
                         std::string music = "; The menu and game music, Ogg Vorbis loops.\n[main]\n"
                                             "menu=data\\sound\\menu.ogg\ngame=data\\sound\\game.ogg\n";
-                        out.add("data\\sound\\music.ini", Bytes(music.begin(), music.end()));
+                        out.add(MUSIC_LIST, Bytes(music.begin(), music.end()));
                     }, {}});
 }
 
