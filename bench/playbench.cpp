@@ -10,7 +10,7 @@
 // the levels won.
 #include "bench/build_run_folder.h"
 #include "foundation/game_random.h"
-#include "foundation/ini.h"
+#include "foundation/player_settings.h"
 #include "game/game_screen.h"
 #include "game/screen_names.h"
 #include "graphics/graph.h"
@@ -19,7 +19,6 @@
 #include "platform/messages.h"
 #include "platform/working_folder.h"
 #include "shell/frame_clock.h"
-#include "shell/runwin.h"
 #include "shell/startup.h"
 
 #include <algorithm>
@@ -75,7 +74,7 @@ bool startUp()
 {
     frameClock.readCounter = simulatedCounter;
     frameClock.counterFrequency = millisecondRate;
-    NOTCustom = iniGetInt("game.ini", "main", "NOTCustom");
+    readPlayerSettings();  // as the shell reads them at entry
     gameStartUp(nullptr);
     if (!Screens)
         return false;
