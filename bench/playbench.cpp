@@ -10,15 +10,15 @@
 // the levels won.
 #include "bench/build_run_folder.h"
 #include "foundation/game_random.h"
-#include "foundation/ini.h"
+#include "foundation/player_settings.h"
 #include "game/game_screen.h"
 #include "game/screen_names.h"
 #include "graphics/graph.h"
 #include "menu/screen_manager.h"
 #include "platform/headless_drivers.h"
 #include "platform/messages.h"
+#include "platform/working_folder.h"
 #include "shell/frame_clock.h"
-#include "shell/runwin.h"
 #include "shell/startup.h"
 
 #include <algorithm>
@@ -43,14 +43,14 @@ std::int64_t millisecondRate() { return 1000; }
 bool mouseInSimulatedWindow() { return true; }
 
 // A scratch folder with the run folder's data and settings: the shut-down
-// writes game.ini.
+// writes the settings file.
 fs::path prepareFolder(const fs::path& run)
 {
     fs::path folder = fs::temp_directory_path();
     folder /= "playbench-" + std::to_string(Clock::now().time_since_epoch().count());
     fs::create_directories(folder);
     fs::copy(run / "data", folder / "data", fs::copy_options::recursive);
-    for (const char* file : { "game.ini", "profiles.ini" })
+    for (const char* file : { platform::kSettingsFile, "profiles.ini" })
         if (fs::exists(run / file))
             fs::copy(run / file, folder / file);
     return folder;
@@ -74,7 +74,7 @@ bool startUp()
 {
     frameClock.readCounter = simulatedCounter;
     frameClock.counterFrequency = millisecondRate;
-    NOTCustom = iniGetInt("game.ini", "main", "NOTCustom");
+    readPlayerSettings();  // as the shell reads them at entry
     gameStartUp(nullptr);
     if (!Screens)
         return false;

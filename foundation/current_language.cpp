@@ -3,15 +3,14 @@
 #include "foundation/game_texts.h"
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
+#include "foundation/player_settings.h"
 #include "platform/code_page_text.h"
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
-
-constexpr const char* kGameIni = "game.ini";
-constexpr const char* kKey = "Language";
 
 const Language* current = &kLanguages[0];
 
@@ -59,10 +58,7 @@ const Language& useLanguage(const Language& wanted)
     return *current;
 }
 
-const Language* keptLanguage()
-{
-    return iniFileIsText(kGameIni) ? findLanguage(iniGetString(kGameIni, "main", kKey)) : nullptr;
-}
+const Language* keptLanguage() { return findLanguage(playerSettings().language); }
 
 const Language& languageSetting(const std::vector<std::string>& localeNames)
 {
@@ -70,9 +66,8 @@ const Language& languageSetting(const std::vector<std::string>& localeNames)
     return kept ? *kept : chooseLanguage(localeNames);
 }
 
-bool saveLanguageSetting(const Language& language)
+bool keepLanguage(const Language& language)
 {
-    if (!iniFileIsText(kGameIni))
-        return false;
-    return iniSetString(kGameIni, "main", kKey, std::string(language.code).c_str()) == 0;
+    playerSettings().language = language.code;
+    return writePlayerSettings(std::array { SettingKey::Language }) == SettingsWrite::written;
 }

@@ -7,6 +7,7 @@
 #include "game/player_names.h"
 #include "menu/widget.h"
 #include "platform/code_page_text.h"
+#include "platform/working_folder.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,7 +21,7 @@ char CurrentPlayerName[PLAYER_NAME_SIZE] = {};
 
 namespace {
 
-constexpr const char* kGameIni = "game.ini";
+using platform::kSettingsFile;
 
 struct SectionScores {
     const char* section;
@@ -85,13 +86,13 @@ bool readTable(const char* section, HighScoreTable& rows, bool& earlierNames)
         HighScore& entry = rows[i];
         entry = {};
         const int row = static_cast<int>(i);
-        if (!readScore(iniGetString(kGameIni, section, numbered("score", row).c_str()), entry.score) ||
+        if (!readScore(iniGetString(kSettingsFile, section, numbered("score", row).c_str()), entry.score) ||
             (i > 0 && entry.score > rows[i - 1].score))
             return false;
-        const std::string_view stored = iniGetString(kGameIni, section, numbered("name", row).c_str());
+        const std::string_view stored = iniGetString(kSettingsFile, section, numbered("name", row).c_str());
         earlierNames = earlierNames || !platform::isUtf8(stored);
         setRowName(entry, nameFromFile(stored));
-        const std::string_view mark = iniGetString(kGameIni, section, numbered("relaxed", row).c_str());
+        const std::string_view mark = iniGetString(kSettingsFile, section, numbered("relaxed", row).c_str());
         entry.relaxed = mark == "1";
     }
     return true;
@@ -102,12 +103,12 @@ void writeTable(IniBatch& batch, const SectionScores& table)
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const HighScore& entry = table.rows[i];
         const int row = static_cast<int>(i);
-        batch.setString(kGameIni, table.section, numbered("name", row).c_str(), entry.name);
-        batch.setInt(kGameIni, table.section, numbered("score", row).c_str(), entry.score);
+        batch.setString(kSettingsFile, table.section, numbered("name", row).c_str(), entry.name);
+        batch.setInt(kSettingsFile, table.section, numbered("score", row).c_str(), entry.score);
         // A mark is written where there is one, or where one was.
         const std::string mark = numbered("relaxed", row);
-        if (entry.relaxed || *iniGetString(kGameIni, table.section, mark.c_str()))
-            batch.setInt(kGameIni, table.section, mark.c_str(), entry.relaxed ? 1 : 0);
+        if (entry.relaxed || *iniGetString(kSettingsFile, table.section, mark.c_str()))
+            batch.setInt(kSettingsFile, table.section, mark.c_str(), entry.relaxed ? 1 : 0);
     }
 }
 
@@ -116,7 +117,7 @@ void writeTable(IniBatch& batch, const SectionScores& table)
 // UTF-8) with it. A file that cannot be read as text is left as it is.
 void saveTable(const SectionScores& table)
 {
-    if (!iniFileIsText(kGameIni))
+    if (!iniFileIsText(kSettingsFile))
         return;
     IniBatch batch;
     for (SectionScores& written : scoreTables())
@@ -126,7 +127,7 @@ void saveTable(const SectionScores& table)
         }
     // Not kept, the table still stands until the game ends.
     if (!batch.write())
-        GERR_REPORT_FILE("high scores not written", kGameIni);
+        GERR_REPORT_FILE("high scores not written", kSettingsFile);
 }
 
 // The current player's entry before the first whose score is not greater,
@@ -171,7 +172,7 @@ void readHighScores()
             continue;
         table.rows = {};
         table.earlierNames = false;
-        const std::string damage = std::string("game.ini: the high scores of [") + table.section +
+        const std::string damage = std::string(kSettingsFile) + ": the high scores of [" + table.section +
                                    "] are damaged (a score that is no whole number from 0 up, or above the one "
                                    "before it); that table starts empty";
         GERR_REPORT(damage.c_str());
@@ -180,7 +181,7 @@ void readHighScores()
 
 void writeHighScores()
 {
-    if (!iniFileIsText(kGameIni))
+    if (!iniFileIsText(kSettingsFile))
         return;
     IniBatch batch;
     for (SectionScores& table : scoreTables()) {
@@ -188,7 +189,7 @@ void writeHighScores()
         table.earlierNames = false;
     }
     if (!batch.write())
-        GERR_REPORT_FILE("high scores not written", kGameIni);
+        GERR_REPORT_FILE("high scores not written", kSettingsFile);
 }
 
 int addHighScore(const PlayMode& mode, std::int32_t score, bool relaxed)

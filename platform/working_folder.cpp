@@ -16,7 +16,6 @@ namespace {
 // The installed layout, relative to the executable's folder.
 constexpr const char* kSharedFolder = "/../share/giftfall";
 constexpr const char* kPlayerFolder = "/giftfall";
-constexpr const char* kSettings = "game.ini";
 
 bool isFolder(const std::string& name)
 {
@@ -34,9 +33,9 @@ std::string canonical(const std::string& path)
 // false when a copy was due and could not be written.
 bool copyDefaultSettings(const std::string& shared, const std::string& player)
 {
-    const std::string target = player + "/" + kSettings;
+    const std::string target = player + "/" + kSettingsFile;
     std::vector<unsigned char> bytes;
-    if (fileExistsOnDisk(target) || !readWholeFile(shared + "/" + kSettings, bytes))
+    if (fileExistsOnDisk(target) || !readWholeFile(shared + "/" + kSettingsFile, bytes))
         return true;
     return writeWholeFile(target, bytes.data(), bytes.size());
 }

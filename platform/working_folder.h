@@ -11,6 +11,9 @@
 
 namespace platform {
 
+// The player's settings and high scores, in the working folder.
+inline constexpr const char* kSettingsFile = "game.ini";
+
 enum class WorkingFolder {
     runFolder,
     playerFolder,

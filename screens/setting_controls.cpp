@@ -3,6 +3,7 @@
 #include "effects/effect_system.h"
 #include "foundation/current_language.h"
 #include "foundation/gerr.h"
+#include "foundation/player_settings.h"
 #include "foundation/screen_size.h"
 #include "game/settings.h"
 #include "graphics/graph.h"
@@ -10,6 +11,8 @@
 #include "menu/progress_widget.h"
 #include "menu/screen_manager.h"
 #include "menu/ui_fonts.h"
+#include "platform/working_folder.h"
+#include "sound/sound.h"
 #include "sound/sound_engine.h"
 
 #include <array>
@@ -18,8 +21,8 @@ namespace {
 
 bool remadeInPlace = false;
 
-// The language chosen: the one game.ini keeps (English in its place when
-// its texts are damaged), else the one in use.
+// The language chosen: the one the setting names (English in its place
+// when its texts are damaged), else the one in use.
 const Language& chosenLanguage()
 {
     const Language* kept = keptLanguage();
@@ -31,14 +34,14 @@ std::string chosenLanguageCaption()
     return std::string(shownName(chosenLanguage(), currentLanguage().codePage));
 }
 
-// Turns to the next language of the list at once: kept in game.ini, its
-// texts and fonts used, every screen made anew in it.
+// Turns to the next language of the list at once: kept in the settings
+// file, its texts and fonts used, every screen made anew in it.
 bool chooseNextLanguage(float)
 {
     const std::size_t index = static_cast<std::size_t>(&chosenLanguage() - kLanguages.data());
     const Language& next = kLanguages[(index + 1) % kLanguages.size()];
-    if (!saveLanguageSetting(next))
-        GERR_REPORT("the language chosen could not be kept in game.ini");
+    if (!keepLanguage(next))
+        GERR_REPORT_FILE("the language chosen could not be kept", platform::kSettingsFile);
     useLanguage(next);
     loadUiFonts();
     if (Effects)
@@ -49,43 +52,49 @@ bool chooseNextLanguage(float)
     return true;
 }
 
-// A mode the window cannot take leaves the game as it was.
+// The display takes the mode, and the setting with it; a mode the window
+// cannot take leaves both as they were. The box shows the display's mode
+// (a start in full screen that failed left the window as it was).
 bool setFullScreen(float value)
 {
     const bool wanted = value != 0.0f;
-    if (wanted == (graphCurrentMode() == 1))
-        return true;
-    if (graphInit(SCREEN_WIDTH, SCREEN_HEIGHT, 16, wanted ? 1 : 0, graphWindow()) != 0) {
+    if (wanted != (graphCurrentMode() == 1) &&
+        graphInit(SCREEN_WIDTH, SCREEN_HEIGHT, 16, wanted ? 1 : 0, graphWindow()) != 0) {
         GERR_REPORT(wanted ? "full screen could not be set" : "the window could not leave full screen");
         return false;
     }
+    playerSettings().FullScreen = wanted ? 1 : 0;
+    return true;
+}
+
+// The setting, and the sound engine plays at it at once.
+bool setVolume(float& setting, float value, int mode)
+{
+    setting = value;
+    SetSoundVolume(value, mode);
+    return true;
+}
+
+// The setting, and the screen manager draws the cursor it names at once.
+bool setCustomCursor(float value)
+{
+    playerSettings().NOTCustom = value == 0.0f;
+    if (Screens)
+        Screens->customCursor = value != 0.0f;
     return true;
 }
 
 float settingFlag(bool on) { return on ? 1.0f : 0.0f; }
 
 const std::array<SettingControl, 6> kSettingControls { {
-    { "music", SettingKind::Slider, [] { return GetSoundVolume(1); },
-      [](float value) {
-          SetSoundVolume(value, 1);
-          return true;
-      },
-      nullptr },
-    { "sound", SettingKind::Slider, [] { return GetSoundVolume(0); },
-      [](float value) {
-          SetSoundVolume(value, 0);
-          return true;
-      },
-      nullptr },
+    { "music", SettingKind::Slider, [] { return playerSettings().musicVolume; },
+      [](float value) { return setVolume(playerSettings().musicVolume, value, SND_MODE_MUSIC); }, nullptr },
+    { "sound", SettingKind::Slider, [] { return playerSettings().effectsVolume; },
+      [](float value) { return setVolume(playerSettings().effectsVolume, value, SND_MODE_EFFECTS); }, nullptr },
     { "fullscreen", SettingKind::Checkbox, [] { return settingFlag(graphCurrentMode() == 1); }, setFullScreen, nullptr },
-    { "custom", SettingKind::Checkbox, [] { return settingFlag(Screens && Screens->customCursor); },
-      [](float value) {
-          if (Screens)
-              Screens->customCursor = value != 0.0f;
-          return true;
-      },
+    { "custom", SettingKind::Checkbox, [] { return settingFlag(!playerSettings().NOTCustom); }, setCustomCursor,
       nullptr },
-    { "relaxed", SettingKind::Checkbox, [] { return settingFlag(gameSettings().relaxed); },
+    { "relaxed", SettingKind::Checkbox, [] { return settingFlag(playerSettings().relaxedClock); },
       [](float value) {
           setRelaxedClock(value != 0.0f);
           return true;

@@ -1,9 +1,12 @@
 #pragma once
-// The options' and the pause panel's controls bound to the settings by one
-// table: a control of the panel's layout named in a row shows its setting
-// when the panel is activated and sets it when the player changes it. A
-// layout without the control (the pause panel has no relaxed clock or
-// language) leaves the row alone. A new setting: its control in the layouts
+// The options' and the pause panel's controls bound to the player's
+// settings (foundation/player_settings.h) by one table: a control of the
+// panel's layout named in a row shows its setting when the panel is
+// activated and sets it when the player changes it (a volume reaches the
+// sound engine at once, the cursor the screen manager). A layout without
+// the control (the pause panel has no relaxed clock or language) leaves
+// the row alone. A new setting: its field and its key in
+// foundation/player_settings, its control in the layouts
 // (content/data/menu/options.ini, resumemenu.ini), its row in the table,
 // and the code that reads its field.
 

@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     if (folder == WorkingFolder::playerFolderWithoutSettings)
         GERR_REPORT_FILE("the shared settings could not be copied into the player's folder; the game starts with "
                          "its built-in settings",
-                         "game.ini");
+                         platform::kSettingsFile);
     installGameHooks();
     return runGame();
 }

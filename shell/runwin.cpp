@@ -3,7 +3,7 @@
 #include "foundation/game_pictures.h"
 #include "foundation/game_random.h"
 #include "foundation/gerr.h"
-#include "foundation/ini.h"
+#include "foundation/player_settings.h"
 #include "graphics/cursor_file.h"
 #include "graphics/graph.h"
 #include "graphics/image_file.h"
@@ -12,29 +12,26 @@
 #include "platform/message_box.h"
 #include "platform/shell_open.h"
 #include "platform/single_instance.h"
+#include "platform/working_folder.h"
 #include "shell/frame_pacer.h"
 #include "shell/window_settings.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
-int dwPosX = 0, dwPosY = 0, dwScrX = 0, dwScrY = 0;
-int FullScreen = 0, Color32 = 0, NOTCustom = 0;
-char WinName[256] = {};
 platform::Window* gb_hWnd = nullptr;
 
 namespace {
 
-constexpr const char* kIni = "game.ini";
-constexpr const char* kShippedName = "Giftfall";
-
 int bActive = 1;
-float volumeAtEntry[2] = {};
-// False for a file that cannot be read as text: it is left as it is.
+// False for a settings file that cannot be read as text: it is left as it is.
 bool settingsWritable = true;
 
-void defaultStartUp(platform::Window* window) { graphInit(dwScrX, dwScrY, 16, FullScreen, window); }
+void defaultStartUp(platform::Window* window)
+{
+    const PlayerSettings& settings = playerSettings();
+    graphInit(settings.dwScrX, settings.dwScrY, 16, settings.FullScreen, window);
+}
 
 int defaultFrame()
 {
@@ -46,38 +43,20 @@ int defaultFrame()
 
 void defaultShutDown() { graphClose(); }
 
-ShellHooks hooks { defaultStartUp, defaultFrame, nullptr, defaultShutDown, nullptr, nullptr };
-
-// A file saved as UTF-16 by an editor reads as no settings at all: the
-// shipped ones are used, and the file is never written over.
-void readSettings()
-{
-    settingsWritable = iniFileIsText(kIni);
-    if (!settingsWritable)
-        GERR_REPORT_FILE("settings cannot be read as text (saved as UTF-16?); the shipped ones are used and the file is left as it is",
-                         kIni);
-    const WindowPlacement saved = settingsWritable ? savedWindowPlacement(kIni) : WindowPlacement {};
-    dwPosX = saved.x;
-    dwPosY = saved.y;
-    dwScrX = saved.width;
-    dwScrY = saved.height;
-    FullScreen = iniGetInt(kIni, "main", "FullScreen");
-    Color32 = iniGetInt(kIni, "main", "Color32");
-    NOTCustom = iniGetInt(kIni, "main", "NOTCustom");
-    volumeAtEntry[0] = savedVolume(kIni, 0);
-    volumeAtEntry[1] = savedVolume(kIni, 1);
-}
+ShellHooks hooks { defaultStartUp, defaultFrame, nullptr, defaultShutDown, nullptr };
 
 // The saved size and position when they fit the desktop; the first start
 // (no size yet) takes the largest whole multiple of the picture that fits.
 void placeWindow()
 {
-    const WindowPlacement placed = fitWindowPlacement({ dwPosX, dwPosY, dwScrX, dwScrY }, platform::screenWidth(),
-                                                      platform::screenHeight(), platform::fitsOnADisplay);
-    dwPosX = placed.x;
-    dwPosY = placed.y;
-    dwScrX = placed.width;
-    dwScrY = placed.height;
+    PlayerSettings& settings = playerSettings();
+    const WindowPlacement placed =
+        fitWindowPlacement({ settings.dwPosX, settings.dwPosY, settings.dwScrX, settings.dwScrY },
+                           platform::screenWidth(), platform::screenHeight(), platform::fitsOnADisplay);
+    settings.dwPosX = placed.x;
+    settings.dwPosY = placed.y;
+    settings.dwScrX = placed.width;
+    settings.dwScrY = placed.height;
 }
 
 // The size the window has as a window, to be written back at the end.
@@ -85,30 +64,21 @@ void rememberWindowSize()
 {
     const platform::Rect windowed = platform::windowedClientRect(gb_hWnd);
     if (windowed.width() > 0 && windowed.height() > 0) {
-        dwScrX = windowed.width();
-        dwScrY = windowed.height();
+        playerSettings().dwScrX = windowed.width();
+        playerSettings().dwScrY = windowed.height();
     }
 }
 
-void writeSettings()
+// The settings the game changes as it runs, as they now stand: the values
+// read at entry where nothing changed them.
+void writeSettingsBack()
 {
     if (!settingsWritable)
         return;
-    if (hooks.customCursor)
-        NOTCustom = hooks.customCursor() ? 0 : 1;
     if (graphCurrentMode() >= 0)
-        FullScreen = graphCurrentMode();  // as switched in the game
-    // One write for all: one answer, and a stop never leaves half of them.
-    IniBatch batch;
-    batch.setInt(kIni, "main", "NOTCustom", NOTCustom);
-    batch.setInt(kIni, "main", "FullScreen", FullScreen);
-    batch.setInt(kIni, "main", "Color32", Color32);
-    batch.setInt(kIni, "main", "xs", dwScrX);
-    batch.setInt(kIni, "main", "ys", dwScrY);
-    batch.setFloat(kIni, "main", "music", hooks.soundVolume ? hooks.soundVolume(1) : volumeAtEntry[1]);
-    batch.setFloat(kIni, "main", "sound", hooks.soundVolume ? hooks.soundVolume(0) : volumeAtEntry[0]);
-    if (!batch.write())
-        GERR_REPORT_FILE("window settings and volumes not written", kIni);
+        playerSettings().FullScreen = graphCurrentMode();  // as switched in the game
+    if (writePlayerSettings(kKeptAtExit) == SettingsWrite::failed)
+        GERR_REPORT_FILE("window settings and volumes not written", platform::kSettingsFile);
 }
 
 std::intptr_t forward(const platform::Message& message)
@@ -142,8 +112,9 @@ std::intptr_t windowProc(unsigned message, std::uintptr_t wparam, std::intptr_t 
         return platform::defaultWindowProc(m);
     case platform::MSG_SYSKEYUP:
         if (wparam == platform::KEY_RETURN && (lparam & platform::KEY_CONTEXT_ALT)) {
-            if (graphInit(dwScrX, dwScrY, 16, FullScreen ? 0 : 1, gb_hWnd) == 0)
-                FullScreen = !FullScreen;
+            PlayerSettings& settings = playerSettings();
+            if (graphInit(settings.dwScrX, settings.dwScrY, 16, settings.FullScreen ? 0 : 1, gb_hWnd) == 0)
+                settings.FullScreen = !settings.FullScreen;
         }
         return platform::defaultWindowProc(m);
     default: return forward(m);
@@ -209,7 +180,7 @@ void tellStart(const char* text)
 // starting.
 bool claimTheGame()
 {
-    switch (platform::claimSingleInstance(WinName)) {
+    switch (platform::claimSingleInstance(playerSettings().WinName.c_str())) {
     case platform::InstanceClaim::Forwarded: return false;
     case platform::InstanceClaim::Unanswered:
         tellStart("a running copy of the game did not answer within a second; this one starts as well");
@@ -247,10 +218,8 @@ void openShellTarget(const char* url)
 int runGame()
 {
     bActive = 1;
-    readSettings();
+    settingsWritable = readPlayerSettings();
     gameRandom.seed(platform::tickCount());
-    const char* name = settingsWritable ? iniGetString(kIni, "main", "name") : kShippedName;
-    std::strncpy(WinName, name, sizeof WinName - 1);
     if (!platform::videoAvailable()) {
         platform::showMessageBox("no display to open the window on.", "Giftfall");
         return 1;
@@ -258,13 +227,15 @@ int runGame()
     placeWindow();
     if (!claimTheGame())
         return 0;
-    GERR_CHECK(!(gb_hWnd = platform::createWindow(WinName, dwPosX, dwPosY, dwScrX, dwScrY, windowProc)));
+    const PlayerSettings& settings = playerSettings();
+    GERR_CHECK(!(gb_hWnd = platform::createWindow(settings.WinName.c_str(), settings.dwPosX, settings.dwPosY,
+                                                  settings.dwScrX, settings.dwScrY, windowProc)));
     setIcon();
     if (hooks.startUp)
         hooks.startUp(gb_hWnd);
     loadWindowCursor();
     messageLoop();
-    writeSettings();
+    writeSettingsBack();
     if (hooks.shutDown)
         hooks.shutDown();
     platform::destroyWindow(gb_hWnd);

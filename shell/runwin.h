@@ -1,16 +1,16 @@
 #pragma once
 // Program entry, the game window's procedure and the message loop.
 // The start-up, the frame and the shut-down are hooks, so that the
-// subsystems plug in without the shell knowing them.
+// subsystems plug in without the shell knowing them. The shell reads the
+// player's settings (foundation/player_settings.h) at entry, places the
+// window by them, and writes back at exit those the game changes as it
+// runs: full screen as switched, the window's own size, the volumes and
+// the cursor as the settings then hold them.
 
 #include "platform/window.h"
 
 #include <cstdint>
 
-// Settings from "game.ini" [main].
-extern int dwPosX, dwPosY, dwScrX, dwScrY;
-extern int FullScreen, Color32, NOTCustom;
-extern char WinName[256];
 extern platform::Window* gb_hWnd;
 
 struct ShellHooks {
@@ -26,12 +26,6 @@ struct ShellHooks {
     void (*shutDown)() = nullptr;
     // Every message the window itself does not keep (the screens' input).
     std::intptr_t (*handleMessage)(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) = nullptr;
-    // Master volume 0 (effects) or 1 (music), written back at exit. Without
-    // it the values read at entry are written back.
-    float (*soundVolume)(int which) = nullptr;
-    // Whether the game draws its own cursor, written back at exit as
-    // "NOTCustom". Without it the value read at entry is written back.
-    bool (*customCursor)() = nullptr;
 };
 void setShellHooks(const ShellHooks& hooks);
 

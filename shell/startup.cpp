@@ -5,6 +5,7 @@
 #include "foundation/current_language.h"
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
+#include "foundation/player_settings.h"
 #include "graphics/angle_tables.h"
 #include "graphics/font.h"
 #include "graphics/graph.h"
@@ -20,12 +21,11 @@
 #include "shell/logo_screen.h"
 #include "game/player_names.h"
 #include "game/program_state.h"
-#include "game/settings.h"
 #include "game/screen_names.h"
 #include "shell/runwin.h"
 #include "shell/splash_screen.h"
-#include "shell/window_settings.h"
 #include "sound/bank_sound.h"
+#include "sound/sound.h"
 #include "sound/sound_engine.h"
 
 #include <algorithm>
@@ -64,13 +64,6 @@ std::string missingEssential()
     return {};
 }
 
-// Whether a master volume has been set from the settings in this run;
-// until then (the effects are silent while the screens load) the setting
-// itself is what the shell writes back.
-bool volumeSet[2] = {};
-
-float volumeToKeep(int which) { return volumeSet[which & 1] ? GetSoundVolume(which) : volumeSetting(which); }
-
 std::intptr_t routeMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
 {
     return Screens ? Screens->handleMessage(message, wparam, lparam) : 0;
@@ -100,17 +93,10 @@ std::vector<const char*> programScreenNames()
     return names;
 }
 
-float volumeSetting(int which) { return savedVolume("game.ini", which); }
-
-void restoreEffectsVolume()
-{
-    SetSoundVolume(volumeSetting(0), 0);
-    volumeSet[0] = true;
-}
+void restoreEffectsVolume() { SetSoundVolume(playerSettings().effectsVolume, SND_MODE_EFFECTS); }
 
 void gameStartUp(platform::Window* window)
 {
-    volumeSet[0] = volumeSet[1] = false;
     if (const std::string missing = missingEssential(); !missing.empty()) {
         // No screens: the first frame ends the program.
         const std::string text = "The game cannot start: its file\n" + platform::resolvePath(missing) +
@@ -122,7 +108,8 @@ void gameStartUp(platform::Window* window)
     fillAngleTables();
     clearTypedWord();
     frameClock.takeFrequency();
-    graphInit(SCREEN_WIDTH, SCREEN_HEIGHT, 16, FullScreen, window);
+    const PlayerSettings& settings = playerSettings();
+    graphInit(SCREEN_WIDTH, SCREEN_HEIGHT, 16, settings.FullScreen, window);
     graphPresent();
     SoundInit(window);
     LoadSoundBank("DATA\\SOUND\\sound.ini");
@@ -131,17 +118,15 @@ void gameStartUp(platform::Window* window)
     setEarlierNameCodePage(useLanguage(languageSetting(platform::preferredLocaleNames())).codePage);
     readCurrentPlayer();
     loadUiFonts();
-    SetSoundVolume(0.0f, 0);
-    SetSoundVolume(volumeSetting(1), 1);
-    volumeSet[1] = true;
+    SetSoundVolume(0.0f, SND_MODE_EFFECTS);
+    SetSoundVolume(settings.musicVolume, SND_MODE_MUSIC);
     readHighScores();
-    readGameSettings();
     frameClock.restart();
     screenManager = std::make_unique<ScreenManager>();
     Screens = screenManager.get();
     Screens->screenFactory = createProgramScreen;
     Screens->cursorInWindow = cursorInShellWindow;
-    Screens->customCursor = !NOTCustom;
+    Screens->customCursor = !settings.NOTCustom;
     Screens->load("", "");
     effectSystem = std::make_unique<EffectSystem>();
     makeEffectsCurrent(effectSystem.get());
@@ -225,15 +210,6 @@ void gameShutDown()
         openShellTarget("play.url");
 }
 
-namespace {
-
-bool customCursorShown() { return Screens ? Screens->customCursor : NOTCustom == 0; }
-
-}  // namespace
-
-ShellHooks gameHooks()
-{
-    return { gameStartUp, gameFrame, gameRestingWait, gameShutDown, routeMessage, volumeToKeep, customCursorShown };
-}
+ShellHooks gameHooks() { return { gameStartUp, gameFrame, gameRestingWait, gameShutDown, routeMessage }; }
 
 void installGameHooks() { setShellHooks(gameHooks()); }

@@ -8,7 +8,8 @@
 
 class Screen;
 
-// Brings the subsystems up in order and opens the screen "splash".
+// Brings the subsystems up in order, with the player's settings as the
+// shell read them at entry, and opens the screen "splash".
 void gameStartUp(platform::Window* window);
 // Clears the back buffer, updates the screens in 20 ms steps, draws and
 // presents them; 1 ends the program. A frame without a step due and
@@ -27,9 +28,6 @@ int gameRestingWait();
 // Tears everything down in order and hands the two exit files to the shell.
 void gameShutDown();
 
-// A master volume of "game.ini" (0 effects "sound", 1 "music"), kept
-// within 0..1; not a number is 0.7.
-float volumeSetting(int which);
 // Ends the silence of the effects while the screens load: the effects
 // volume becomes the player's setting.
 void restoreEffectsVolume();
@@ -41,7 +39,7 @@ Screen* createProgramScreen(const char* screenName);
 std::vector<const char*> programScreenNames();
 
 // The hooks that run the game in the shell: the three above, the resting
-// wait, the screens' messages and the settings written back at exit.
+// wait and the screens' messages.
 ShellHooks gameHooks();
 // Makes the shell run the game's hooks.
 void installGameHooks();

@@ -1,15 +1,6 @@
 #include "shell/window_settings.h"
 
-#include "foundation/ini.h"
-
 #include <algorithm>
-#include <cmath>
-
-WindowPlacement savedWindowPlacement(const char* iniFile)
-{
-    return { iniGetInt(iniFile, "main", "x"), iniGetInt(iniFile, "main", "y"), iniGetInt(iniFile, "main", "xs"),
-             iniGetInt(iniFile, "main", "ys") };
-}
 
 int comfortableScale(int desktopWidth, int desktopHeight)
 {
@@ -53,18 +44,4 @@ WindowPlacement fitWindowPlacement(const WindowPlacement& saved, int desktopWidt
         placed.y = centred(desktopHeight, placed.height);
     }
     return placed;
-}
-
-float volumeInRange(float volume)
-{
-    if (std::isnan(volume))
-        return kDefaultVolume;
-    return std::clamp(volume, 0.0f, 1.0f);
-}
-
-float savedVolume(const char* iniFile, int which)
-{
-    if (!iniFileIsText(iniFile))
-        return kDefaultVolume;
-    return volumeInRange(iniGetFloat(iniFile, "main", which == 0 ? "sound" : "music"));
 }

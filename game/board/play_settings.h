@@ -3,7 +3,7 @@
 // board owns so that it keeps no global of its own: the relaxed clock,
 // read as a quest level begins, and whether the tips show, which the
 // player's record keeps ("tips off") and a game's load and save carry.
-// The game gives its settings (game/settings.h); the tools and tests give
+// The game gives GameSettings (game/settings.h); the tools and tests give
 // HeldPlaySettings.
 
 class PlaySettings {

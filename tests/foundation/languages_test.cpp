@@ -4,6 +4,7 @@
 #include "foundation/current_language.h"
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
+#include "foundation/player_settings.h"
 #include "platform/locale_names.h"
 #include "platform/paths.h"
 #include "support/build_folders.h"
@@ -154,13 +155,18 @@ TEST_F(LanguageTexts, MissingOrDamagedTextsGiveEnglishWithOneLineInTheLog)
 TEST_F(LanguageTexts, TheChoiceIsKeptInGameIniOverTheLocale)
 {
     folder.write("game.ini", "[main]\r\nxs=800\r\n");
+    readPlayerSettings();
     EXPECT_EQ(keptLanguage(), nullptr);
     EXPECT_EQ(languageSetting({"pl_PL.UTF-8"}).code, "pl");
-    ASSERT_TRUE(saveLanguageSetting(*findLanguage("ru")));
+    ASSERT_TRUE(keepLanguage(*findLanguage("ru")));
     EXPECT_EQ(languageSetting({"pl_PL.UTF-8"}).code, "ru");
     EXPECT_NE(folder.read("game.ini").find("Language=ru"), std::string::npos);
     EXPECT_NE(folder.read("game.ini").find("xs=800"), std::string::npos);
+    iniRelease();  // the next run reads the file afresh
+    readPlayerSettings();
+    EXPECT_EQ(languageSetting({"pl_PL.UTF-8"}).code, "ru");
     ASSERT_EQ(iniSetString("game.ini", "main", "Language", "xx"), 0);
+    readPlayerSettings();
     EXPECT_EQ(languageSetting({"pl_PL.UTF-8"}).code, "pl");
 }
 

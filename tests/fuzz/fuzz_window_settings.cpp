@@ -1,8 +1,8 @@
-// Reads the window's placement and the volumes from an arbitrary
-// "game.ini" and brings them into range for a few desktops; a result off
-// the desktop or outside 0..1 is a fault.
+// Reads the player's settings from an arbitrary "game.ini" and brings the
+// window's placement into range for a few desktops; a result off the
+// desktop, or a volume outside 0..1, is a fault.
 #include "fuzz_fresh_state.h"
-#include "foundation/ini.h"
+#include "foundation/player_settings.h"
 #include "fuzz_scratch_file.h"
 #include "shell/window_settings.h"
 
@@ -30,14 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!writeScratchFile("game.ini", data, size))
         return 0;
     iniRelease();
-    const WindowPlacement saved = savedWindowPlacement("game.ini");
+    readPlayerSettings();
+    const PlayerSettings& settings = playerSettings();
+    const WindowPlacement saved { settings.dwPosX, settings.dwPosY, settings.dwScrX, settings.dwScrY };
     checkPlacement(saved, 1920, 1080);
     checkPlacement(saved, 640, 480);
     checkPlacement(saved, 7680, 4320);
-    for (const char* key : { "sound", "music" }) {
-        const float volume = volumeInRange(iniGetFloat("game.ini", "main", key));
+    for (const float volume : { settings.effectsVolume, settings.musicVolume })
         if (!(volume >= 0.0f && volume <= 1.0f))
             __builtin_trap();
-    }
     return 0;
 }

@@ -3,6 +3,7 @@
 // setting in "game.ini"; and the mark a relaxed quest's high score wears.
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
+#include "foundation/player_settings.h"
 #include "game/board/play_state.h"
 #include "game/player_files.h"
 #include "game/program_state.h"
@@ -162,11 +163,7 @@ TEST_F(RelaxedQuest, AnEndlessGamesEntryIsNeverMarked)
 class RelaxedClockSetting : public ::testing::Test {
 protected:
     void SetUp() override { iniRelease(); }
-    void TearDown() override
-    {
-        iniRelease();
-        gameSettings().relaxed = false;
-    }
+    void TearDown() override { iniRelease(); }
     TempFolder folder;
 };
 
@@ -176,9 +173,9 @@ TEST_F(RelaxedClockSetting, IsKeptInGameIniAcrossRuns)
     for (const bool on : { true, false }) {
         setRelaxedClock(on);
         iniRelease();  // the next run reads the file afresh
-        gameSettings().relaxed = !on;
-        readGameSettings();
-        EXPECT_EQ(gameSettings().relaxed, on);
+        playerSettings().relaxedClock = !on;
+        readPlayerSettings();
+        EXPECT_EQ(gameSettings().relaxedClock(), on);
     }
     EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "music"), 0.5f) << "the other settings stay";
 }
@@ -204,9 +201,9 @@ TEST_F(RelaxedClockSetting, IsOffWhenAbsentOrDamaged)
         if (c.file)
             folder.write("game.ini", c.file);
         iniRelease();
-        gameSettings().relaxed = !c.on;
-        readGameSettings();
-        EXPECT_EQ(gameSettings().relaxed, c.on) << (c.file ? c.file : "no file");
+        playerSettings().relaxedClock = !c.on;
+        readPlayerSettings();
+        EXPECT_EQ(gameSettings().relaxedClock(), c.on) << (c.file ? c.file : "no file");
     }
 }
 
@@ -216,11 +213,11 @@ TEST_F(RelaxedClockSetting, AFileThatIsNoTextReadsOffAndIsLeftAlone)
     const std::string utf16("\xff\xfe[\0m\0a\0i\0n\0]\0", 14);
     folder.write("game.ini", utf16);
     iniRelease();
-    gameSettings().relaxed = true;
-    readGameSettings();
-    EXPECT_FALSE(gameSettings().relaxed);
+    playerSettings().relaxedClock = true;
+    readPlayerSettings();
+    EXPECT_FALSE(gameSettings().relaxedClock());
     setRelaxedClock(true);
-    EXPECT_TRUE(gameSettings().relaxed) << "on for this run";
+    EXPECT_TRUE(gameSettings().relaxedClock()) << "on for this run";
     EXPECT_EQ(folder.read("game.ini"), utf16);
 }
 
@@ -235,7 +232,7 @@ TEST_F(RelaxedClockSetting, ASettingThatCannotBeWrittenIsLoggedAndHoldsForTheRun
         ops.failAt(FaultyFileOps::Step::createTemp, 1);
         setRelaxedClock(true);
     }
-    EXPECT_TRUE(gameSettings().relaxed);
+    EXPECT_TRUE(gameSettings().relaxedClock());
     EXPECT_EQ(folder.read("game.ini"), "[main]\r\nmusic=0.5\r\n");
     gerrClose();
     const std::string log = folder.read("gerr.log");

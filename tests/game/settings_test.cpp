@@ -1,7 +1,9 @@
-// The game's settings: the keys game.ini keeps come back as written, a
-// damaged value falls back to the default, and the tips setting goes to
-// the player's record and back with a game's save and continue.
+// The game's settings: the relaxed clock comes back as written beside the
+// other settings, a damaged value falls back to the default, and the tips
+// setting goes to the player's record and back with a game's save and
+// continue.
 #include "foundation/ini.h"
+#include "foundation/player_settings.h"
 #include "game/board/play_state.h"
 #include "game/player_files.h"
 #include "game/program_state.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace {
@@ -19,11 +22,7 @@ namespace {
 class GameSettingsFile : public ::testing::Test {
 protected:
     void SetUp() override { iniRelease(); }
-    void TearDown() override
-    {
-        iniRelease();
-        gameSettings() = Settings {};
-    }
+    void TearDown() override { iniRelease(); }
     TempFolder folder;
 };
 
@@ -32,13 +31,12 @@ TEST_F(GameSettingsFile, EveryKeyComesBackAsWrittenBesideTheOtherSettings)
     for (const bool relaxed : { true, false }) {
         folder.write("game.ini", "[main]\r\nmusic=0.5\r\nLanguage=de\r\n");
         iniRelease();
-        gameSettings().relaxed = relaxed;
-        ASSERT_TRUE(writeGameSettings());
+        playerSettings().relaxedClock = relaxed;
+        ASSERT_EQ(writePlayerSettings(std::array { SettingKey::RelaxedClock }), SettingsWrite::written);
         iniRelease();  // the next run reads the file afresh
-        gameSettings() = Settings {};
-        gameSettings().relaxed = !relaxed;
-        readGameSettings();
-        EXPECT_EQ(gameSettings().relaxed, relaxed);
+        playerSettings().relaxedClock = !relaxed;
+        readPlayerSettings();
+        EXPECT_EQ(gameSettings().relaxedClock(), relaxed);
         EXPECT_EQ(iniGetInt("game.ini", "main", "RelaxedClock"), relaxed ? 1 : 0);
         EXPECT_FLOAT_EQ(iniGetFloat("game.ini", "main", "music"), 0.5f);
         EXPECT_STREQ(iniGetString("game.ini", "main", "Language"), "de");
@@ -47,14 +45,14 @@ TEST_F(GameSettingsFile, EveryKeyComesBackAsWrittenBesideTheOtherSettings)
 
 TEST_F(GameSettingsFile, ADamagedValueReadsAsTheDefault)
 {
-    const Settings defaults;
+    const PlayerSettings defaults;
     for (const char* file : { "[main]\r\nRelaxedClock=on\r\n", "[main]\r\nRelaxedClock=01\r\n",
                               "[main]\r\nRelaxedClock=1.0\r\n" }) {
         folder.write("game.ini", file);
         iniRelease();
-        gameSettings().relaxed = !defaults.relaxed;
-        readGameSettings();
-        EXPECT_EQ(gameSettings().relaxed, defaults.relaxed) << file;
+        playerSettings().relaxedClock = !defaults.relaxedClock;
+        readPlayerSettings();
+        EXPECT_EQ(gameSettings().relaxedClock(), defaults.relaxedClock) << file;
     }
 }
 

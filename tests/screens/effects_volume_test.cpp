@@ -2,6 +2,7 @@
 // moves it: the sound engine plays the effects at the volume it shows,
 // and the game keeps that volume in game.ini when it ends.
 #include "foundation/ini.h"
+#include "foundation/player_settings.h"
 #include "game/board/play_modes.h"
 #include "game/program_state.h"
 #include "menu/progress_widget.h"
@@ -36,7 +37,7 @@ namespace {
 using namespace platform;
 
 // The screens with sound on the offline output, the effects at full
-// volume and the music at half.
+// volume and the music at half, as the settings have them.
 class EffectsVolume : public LiveScreensWithPlayer {
 protected:
     void SetUp() override
@@ -45,6 +46,8 @@ protected:
         SoundInit(nullptr, AudioOutput::Offline, SoundService::Manual);
         ASSERT_TRUE(SoundIsOn());
         LoadSoundBank(SOUND_BANK);
+        playerSettings().effectsVolume = 1.0f;
+        playerSettings().musicVolume = 0.5f;
         SetSoundVolume(1.0f, SND_MODE_EFFECTS);
         SetSoundVolume(0.5f, SND_MODE_MUSIC);
     }

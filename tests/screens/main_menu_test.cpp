@@ -1,9 +1,9 @@
 // The main menu and the sliding panels over the run folder's data.
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
+#include "foundation/player_settings.h"
 #include "game/game_screen.h"
 #include "game/program_state.h"
-#include "game/settings.h"
 #include "graphics/graph.h"
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"
@@ -205,6 +205,7 @@ TEST_F(MainMenuTest, TheCursorBoxSwitchesTheGamesOwnCursor)
     box->checked = 0;
     panel.onCommand(box);
     EXPECT_FALSE(Screens->customCursor);
+    EXPECT_TRUE(playerSettings().NOTCustom) << "the setting written back at exit";
 }
 
 // The box shows the setting and keeps it in game.ini at once; it counts
@@ -214,18 +215,17 @@ TEST_F(MainMenuTest, TheRelaxedClockBoxShowsAndKeepsTheSetting)
     folder.write("game.ini", "[main]\r\nmusic=0.5\r\n");
     iniRelease();
     for (const bool on : { false, true }) {
-        gameSettings().relaxed = on;
+        playerSettings().relaxedClock = on;
         PanelScreen& panel = openPanel("options");
         auto* box = dynamic_cast<CheckboxWidget*>(panel.findChild("relaxed"));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->checked, on ? 1 : 0);
         box->checked = on ? 0 : 1;
         panel.onCommand(box);
-        EXPECT_EQ(gameSettings().relaxed, !on);
+        EXPECT_EQ(playerSettings().relaxedClock, !on);
         iniRelease();
         EXPECT_EQ(iniGetInt("game.ini", "main", "RelaxedClock"), on ? 0 : 1);
     }
-    gameSettings().relaxed = false;
 }
 
 // The name area, and the button beside the name that says so.

@@ -1,6 +1,6 @@
 // The options panel's controls driven by the binding table: each control
 // shows its setting as the panel is activated and sets it when changed.
-#include "game/settings.h"
+#include "foundation/player_settings.h"
 #include "graphics/graph.h"
 #include "menu/checkbox_widget.h"
 #include "menu/progress_widget.h"
@@ -17,11 +17,6 @@ namespace {
 
 class SettingControls : public LiveScreensWithPlayer {
 protected:
-    void TearDown() override
-    {
-        gameSettings() = Settings {};
-        LiveScreensWithPlayer::TearDown();
-    }
     PanelScreen& options()
     {
         Screens->openScreen("mainmenu", true);
@@ -93,7 +88,7 @@ TEST_F(SettingControls, EachControlShowsItsSettingAndSetsIt)
         EXPECT_FLOAT_EQ(value(), row->value()) << c.control << " shows the setting as it stands";
     }
     EXPECT_EQ(GetSoundVolume(1), 0.0f);
-    EXPECT_FALSE(gameSettings().relaxed);
+    EXPECT_FALSE(playerSettings().relaxedClock);
 }
 
 }  // namespace

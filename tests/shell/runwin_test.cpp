@@ -1,10 +1,10 @@
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
+#include "foundation/player_settings.h"
 #include "graphics/graph.h"
 #include "platform/event_injection.h"
 #include "platform/single_instance.h"
 #include "shell/runwin.h"
-#include "shell/window_settings.h"
 #include "support/faulty_file_ops.h"
 #include "support/temp_folder.h"
 
@@ -47,7 +47,9 @@ protected:
         folder.write("game.ini", "[main]\nname=" + name + "\nx=-1\ny=0\nxs=800\nys=600\nColor32=1\nmusic=0.5\n");
         iniRelease();
         ShellHooks hooks;
-        hooks.startUp = [](platform::Window* window) { graphInit(dwScrX, dwScrY, 16, FullScreen, window); };
+        hooks.startUp = [](platform::Window* window) {
+            graphInit(playerSettings().dwScrX, playerSettings().dwScrY, 16, playerSettings().FullScreen, window);
+        };
         hooks.frame = countingFrame;
         hooks.shutDown = graphClose;
         setShellHooks(hooks);
@@ -117,13 +119,13 @@ TEST_F(Shell, ASettingsFileThatIsNoTextIsUsedAsShippedAndLeftAlone)
     onFrame = [](int n) { return n >= 2 ? 1 : 0; };
     EXPECT_EQ(runGame(), 0);
     EXPECT_EQ(framesRun, 2);
-    EXPECT_EQ(dwScrX % 800, 0) << "a first start's size";
+    EXPECT_EQ(playerSettings().dwScrX % 800, 0) << "a first start's size";
     EXPECT_EQ(folder.read("game.ini"), utf16);
     gerrClose();
     const std::string log = folder.read("gerr.log");
     EXPECT_NE(log.find("cannot be read as text"), std::string::npos);
     EXPECT_EQ(log.find("cannot be read as text"), log.rfind("cannot be read as text")) << "one line";
-    EXPECT_FLOAT_EQ(savedVolume("game.ini", 0), kDefaultVolume);
+    EXPECT_FLOAT_EQ(playerSettings().effectsVolume, kDefaultVolume);
 }
 
 TEST_F(Shell, TheWindowSizeThePlayerGaveIsKeptAcrossFullScreenAndWrittenBack)

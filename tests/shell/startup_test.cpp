@@ -1,6 +1,7 @@
 #include "effects/effect_system.h"
 #include "foundation/gerr.h"
 #include "foundation/ini.h"
+#include "foundation/player_settings.h"
 #include "graphics/angle_tables.h"
 #include "graphics/graph.h"
 #include "menu/menu_fixture.h"
@@ -10,10 +11,11 @@
 #include "shell/frame_clock.h"
 #include "game/program_state.h"
 #include "game/board/play_modes.h"
-#include "game/settings.h"
 #include "shell/splash_screen.h"
 #include "shell/runwin.h"
 #include "shell/startup.h"
+#include "sound/sound.h"
+#include "sound/sound_engine.h"
 #include "support/temp_folder.h"
 
 #include "platform/message_box.h"
@@ -292,7 +294,6 @@ protected:
         if (Screens)
             gameShutDown();
         graphInit(800, 600, 16, 0, nullptr);
-        gameSettings().relaxed = false;
         SimulatedClock::TearDown();
     }
 };
@@ -302,6 +303,7 @@ TEST_F(StartUpTest, ReadsTheSharedStateOpensTheSplashAndWritesTheScoresBack)
     folder.write("game.ini", "[main]\nmusic=0.5\nsound=0.25\nRelaxedClock=1\n[highscores]\nname0=Ann\nscore0=500\n"
                              "name1=Bo\nscore1=300\n");
     folder.write("profiles.ini", "[main]\ncurrent=1\n[users]\n0=Cy\n1=Dee\n");
+    readPlayerSettings();  // as the shell reads them at entry
     gameStartUp(nullptr);
     ASSERT_NE(Screens, nullptr);
     EXPECT_STREQ(Screens->currentScreen()->name, "splash");
@@ -313,7 +315,9 @@ TEST_F(StartUpTest, ReadsTheSharedStateOpensTheSplashAndWritesTheScoresBack)
     EXPECT_STREQ(CurrentPlayerName, "Dee");
     EXPECT_STREQ(highScoreTable(playMode(MODE_QUEST))[0].name, "Ann");
     EXPECT_EQ(highScoreTable(playMode(MODE_QUEST))[1].score, 300);
-    EXPECT_TRUE(gameSettings().relaxed);
+    EXPECT_TRUE(playerSettings().relaxedClock);
+    EXPECT_FLOAT_EQ(GetSoundVolume(SND_MODE_MUSIC), 0.5f);
+    EXPECT_EQ(GetSoundVolume(SND_MODE_EFFECTS), 0.0f) << "silent while the screens load";
     ASSERT_NE(Effects, nullptr);
     ASSERT_NE(spawnSparkle, nullptr) << "the menus sparkle through the effects";
 
@@ -398,8 +402,9 @@ TEST_F(StartUpTest, VolumeSettingsStayWithinTheirRange)
                                        std::tuple { "sound=5\nmusic=0.25\n", 1.0f, 0.25f } }) {
         folder.write("game.ini", std::string("[main]\n") + text);
         iniGetString("other.ini", "", "");
-        EXPECT_FLOAT_EQ(volumeSetting(0), sound) << text;
-        EXPECT_FLOAT_EQ(volumeSetting(1), music) << text;
+        readPlayerSettings();
+        EXPECT_FLOAT_EQ(playerSettings().effectsVolume, sound) << text;
+        EXPECT_FLOAT_EQ(playerSettings().musicVolume, music) << text;
     }
 }
 

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include <cstdint>
 
 namespace {
 
@@ -54,15 +53,6 @@ TEST(WindowSettings, ADesktopSmallerThanThePictureGetsThePictureAtItsCorner)
     EXPECT_EQ(got.height, 600);
     EXPECT_EQ(got.x, 0);
     EXPECT_EQ(got.y, 0);
-}
-
-TEST(WindowSettings, VolumesStayWithinZeroAndOne)
-{
-    EXPECT_FLOAT_EQ(volumeInRange(0.25f), 0.25f);
-    EXPECT_FLOAT_EQ(volumeInRange(-3.0f), 0.0f);
-    EXPECT_FLOAT_EQ(volumeInRange(7.0f), 1.0f);
-    EXPECT_FLOAT_EQ(volumeInRange(std::numeric_limits<float>::infinity()), 1.0f);
-    EXPECT_FLOAT_EQ(volumeInRange(std::nanf("")), 0.7f);
 }
 
 }  // namespace

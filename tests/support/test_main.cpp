@@ -3,6 +3,11 @@
 // person runs the binary from a desktop's terminal: the settings are made
 // here, before any test, and the desktop's display and session bus are
 // put out of reach so that no test opens a real window or talks to them.
+// Every test begins with the player's settings as shipped and the tips on,
+// whatever the test before it read or changed.
+#include "foundation/player_settings.h"
+#include "game/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -21,11 +26,20 @@ void useHeadlessSurroundings()
     std::setlocale(LC_ALL, "C");
 }
 
+class ShippedSettings : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        playerSettings() = PlayerSettings {};
+        gameSettings() = GameSettings {};
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     useHeadlessSurroundings();
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new ShippedSettings);
     return RUN_ALL_TESTS();
 }

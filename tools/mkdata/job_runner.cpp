@@ -1,6 +1,7 @@
 #include "tools/mkdata/job_runner.h"
 
 #include "platform/paths.h"
+#include "platform/working_folder.h"
 
 #include <cstdio>
 #include <fstream>
@@ -28,7 +29,7 @@ bool isPlayersFile(const std::string& name)
     for (char& c : n)
         if (c == '/')
             c = '\\';
-    return n == "game.ini" || n == "profiles.ini" || n.rfind("data\\profiles\\", 0) == 0 || n == "data\\profiles";
+    return n == platform::kSettingsFile || n == "profiles.ini" || n.rfind("data\\profiles\\", 0) == 0 || n == "data\\profiles";
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "effects/effect_system.h"
 #include "effects/spawn_by_name.h"
 #include "foundation/current_language.h"
-#include "foundation/ini.h"
+#include "foundation/player_settings.h"
 #include "game/game_screen.h"
 #include "game/board/level_map.h"
 #include "game/screen_names.h"
@@ -15,7 +15,6 @@
 #include "platform/code_page_text.h"
 #include "platform/messages.h"
 #include "shell/frame_clock.h"
-#include "shell/runwin.h"
 #include "shell/startup.h"
 #include "sound/music_player.h"
 #include "tools/uiscript/text_contrast.h"
@@ -60,7 +59,7 @@ UiSession::UiSession(std::ostream& out, std::ostream& err) : out_(out), err_(err
 {
     frameClock.readCounter = simulatedCounter;
     frameClock.counterFrequency = millisecondRate;
-    NOTCustom = iniGetInt("game.ini", "main", "NOTCustom");
+    readPlayerSettings();  // as the shell reads them at entry
     gameStartUp(nullptr);
     if (Screens)
         Screens->cursorInWindow = mouseInSimulatedWindow;
