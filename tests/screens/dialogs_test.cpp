@@ -13,6 +13,7 @@
 #include "sound/sound.h"
 #include "sound/sound_engine.h"
 #include "sound/sound_group.h"
+#include "sound/sound_names.h"
 #include "sound/sound_registry.h"
 
 namespace {

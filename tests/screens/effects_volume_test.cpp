@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "screens/panel_screen.h"
 #include "shell/frame_clock.h"
+#include "sound/sound_names.h"
 #include "shell/runwin.h"
 #include "shell/startup.h"
 #include "sound/sound.h"
