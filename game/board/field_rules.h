@@ -8,6 +8,7 @@
 
 #include "effects/field_effects.h"
 #include "effects/tip.h"
+#include "game/board/colour_tallies.h"
 
 class FieldRules {
 public:
@@ -19,10 +20,11 @@ public:
         return none;
     }
 
-    // The scorer (coded cell entries, one step of the queue) and its
+    // The scorer (coded cell entries, one step of the queue: the move's
+    // scoring steps before it and the gifts it cleared by colour) and its
     // cascade counter.
     virtual void queueScore(int) {}
-    virtual void scoreStep() {}
+    virtual void scoreStep(int, const ColourTallies&) {}
     virtual void raiseChain() {}
     virtual void lowerChain() {}
     virtual void resetChain() {}

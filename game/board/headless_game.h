@@ -36,7 +36,7 @@ public:
     // the field while the level is neither won nor failed.
     void frame(int ms);
     // The last frame found the board at rest with nothing left to resolve.
-    bool resting() const { return field.rested && !field.busy; }
+    bool resting() const { return field.lastFrame().rested && !field.currentMove().busy; }
     // The mouse on a cell's centre: a click of the button (1 left, 2
     // right), or a left-button drag by (dx, dy) pixels.
     void clickCell(int index, int button = 1);

@@ -22,7 +22,6 @@ LevelEnd PlayState::concludeLevel()
 {
     const bool levelWon = won;
     won = failed = false;
-    field.done = false;
     stopMusicOnce();
     // A mode without a goal plays rounds: whatever ended one, it is over.
     if (field.mode().goal == LevelGoal::None)
@@ -99,5 +98,5 @@ int PlayState::timeBonus() const
 {
     if (!field.playsAgainstClock())
         return 0;
-    return std::max(field.timeLeft, 0) / 1000 * TIME_BONUS_PER_SECOND + TIME_BONUS_BASE;
+    return std::max(field.clock().timeLeft, 0) / 1000 * TIME_BONUS_PER_SECOND + TIME_BONUS_BASE;
 }

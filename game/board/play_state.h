@@ -145,7 +145,7 @@ public:
     // FieldRules.
     FieldEffects& effects() override { return effects_; }
     void queueScore(int code) override { scorer.queueScore(code); }
-    void scoreStep() override { scorer.scoreStep(); }
+    void scoreStep(int step, const ColourTallies& tallies) override { scorer.scoreStep(step, tallies); }
     void raiseChain() override { ++scorer.chain; }
     void lowerChain() override { --scorer.chain; }
     void resetChain() override { scorer.chain = 0; }

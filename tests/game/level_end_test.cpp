@@ -64,7 +64,7 @@ TEST_F(LevelEndTest, AWonQuestLevelAddsItsBonusAdvancesAndSavesWithoutItsBoard)
 {
     ASSERT_TRUE(game().startQuest(2));
     game().scorer.score = 1000;
-    game().field.timeLeft = 12900;
+    game().field.setTimeLeft(12900);
     game().saveGame();
     ASSERT_TRUE(rig.folder.exists("data/profiles/Deequest.map"));
     EXPECT_EQ(win(), LevelEnd::Complete);
@@ -86,7 +86,7 @@ TEST_F(LevelEndTest, WinningTheLastQuestLevelEntersTheResultIntoTheHighScores)
 {
     ASSERT_TRUE(game().startQuest(QUEST_LEVELS));
     game().scorer.score = 123456;
-    game().field.timeLeft = 0;
+    game().field.setTimeLeft(0);
     EXPECT_EQ(win(), LevelEnd::Complete);
     EXPECT_TRUE(game().questCompleted());
     EXPECT_STREQ(questScores()[0].name, "Dee");

@@ -110,7 +110,7 @@ TEST(Hint, TimerRestartsWhileTheBoardIsBusy)
     rig.swap(4, 5);  // swapped back: the board is busy for a while
     rig.frames(200);
     EXPECT_EQ(rig.count("sound help"), 1) << "only the first move's tip";
-    EXPECT_LT(rig.field().hintTimer, 8000);
+    EXPECT_LT(rig.field().levelPlay().hintTimer, 8000);
 }
 
 TEST(NoMoves, PuzzleOpensItsDialogOnce)
@@ -120,14 +120,14 @@ TEST(NoMoves, PuzzleOpensItsDialogOnce)
     rig.frames(3);
     EXPECT_EQ(rig.count("dialog nomovespuzzle"), 1);
     rig.click(0);
-    EXPECT_EQ(rig.field().selectedCell, -1);
+    EXPECT_EQ(rig.field().selection().selectedCell, -1);
 }
 
 TEST(NoMoves, QuestFailsWhenTimeRunsOutAtRest)
 {
     FieldRig rig;
     rig.load({"110020010010", "030040050020"});
-    rig.field().timeLeft = 100;
+    rig.field().setTimeLeft(100);
     rig.frames(6);
     EXPECT_TRUE(rig.game.failed);
     EXPECT_TRUE(rig.has("failed"));
