@@ -75,7 +75,7 @@ void playOneMode(const std::string& mapPath, int mode, Figures& figures)
     game.startLevel(mapPath, mode, 1, true);
     const Clock::time_point start = Clock::now();
     for (int played = 0, frames = 0; played < MOVES_PER_MODE && frames < 10'000'000; ++frames) {
-        if (game.won || game.failed || game.field.modalDialog) {
+        if (game.won || game.failed) {
             const bool next = game.won && game.hasGoalBar();
             game.startLevel(mapPath, mode, game.level + (next ? 1 : 0), true);
             continue;

@@ -81,6 +81,4 @@ void drawOverlay(const GameField& field, Sprite& target)
     for (const Gift& gift : field.giftList())
         if (gift.animating)
             drawGift(field, target, gift);
-    if (field.modalDialog)
-        field.modalDialog->draw(target);
 }

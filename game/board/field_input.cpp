@@ -62,7 +62,7 @@ void GameField::strikeArmedWand(int index)
 
 void GameField::onButtonDown(int button, int x, int y)
 {
-    if (modalDialog || rules.levelWon())
+    if (rules.boardClosed())
         return;
     if (button == BUTTON_RIGHT) {
         clearSelection();

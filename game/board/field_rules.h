@@ -49,7 +49,11 @@ public:
 
     virtual void reportWon() {}
     virtual void reportFailed() {}
-    virtual bool levelWon() const { return false; }
+    // A board without refill has gifts left but no move.
+    virtual void reportNoMoves() {}
+    // The level has ended in a way that takes the board from the player:
+    // won, or left without a move.
+    virtual bool boardClosed() const { return false; }
     // The level's counters: a move of the player that changed the board
     // (a swap that matched, a wand strike, a teleport, a rainbow), the
     // match rounds one move brought, the gifts of one matched group.

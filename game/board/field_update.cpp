@@ -3,7 +3,6 @@
 
 #include "foundation/gerr.h"
 #include "game/board/game_field.h"
-#include "game/screen_names.h"
 
 #include <utility>
 
@@ -13,8 +12,6 @@ void GameField::update(int ms)
     const FrameFlags last = std::exchange(frame_, {});
     if (last.landed)
         playSound(GameSound::Fall);
-    if (modalDialog)
-        modalDialog->advance(ms);
     const int hoverCell = cellAt(mouseX_, mouseY_);
     play_.elapsed += ms;
     if (last.layersCleared != 0)
@@ -131,8 +128,8 @@ void GameField::rest(int ms)
     if (const int move = findMove()) {
         runHint(move, ms);
     } else if (!mode().refills) {
-        if (!gifts_.empty() && !modalDialog) {
-            modalDialog = view.openDialog(screen_name::kNoMovesPuzzle);
+        if (!gifts_.empty()) {
+            rules.reportNoMoves();
             return;
         }
     } else if (!playModeShows(mode(), "magic")) {

@@ -96,7 +96,6 @@ void GameField::applyMap(const LevelMap& map)
     move_ = {};
     frame_ = {};
     selection_ = {};
-    modalDialog = nullptr;
     originX = map.originX;
     originY = map.originY;
     width = map.width;

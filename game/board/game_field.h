@@ -261,8 +261,6 @@ public:
     void requestRedraw() { redraw_ = true; }
     void redrawDone() { redraw_ = false; }
 
-    FieldDialog* modalDialog = nullptr;
-
     FieldPictures pictures;
     FieldMedia& media;
     FieldRules& rules;

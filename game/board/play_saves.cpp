@@ -77,7 +77,7 @@ void PlayState::storeProgress(SavedRecord& record)
 
 PlayState::Resumed PlayState::loadGame(const SavedRecord& record)
 {
-    won = failed = false;
+    clearLevelEnd();
     settings_.setShowTips(!record.tipsOff);
     const bool keepsBoards = restoreProgress(record);
     const std::optional<LevelMap> board = keepsBoards ? records_.loadBoard(field.modeNumber()) : std::nullopt;

@@ -191,7 +191,7 @@ void PlayState::playMap(const LevelMap& map, int mode, int levelNumber, bool sta
         return;
     }
     beginScoring();
-    won = failed = false;
+    clearLevelEnd();
     field.applyPendingLocks();
 }
 
@@ -222,7 +222,7 @@ void PlayState::beginLevel()
 {
     readTipsSetting();
     beginScoring();
-    won = failed = false;
+    clearLevelEnd();
     const PlayMode& mode = field.mode();
     if (!mode.refills) {
         // Played exactly as stored.
@@ -294,7 +294,13 @@ void PlayState::stepField(int ms)
     }
 }
 
-void PlayState::undo() { field.undo(); }
+// A board left without a move takes no undo: its level's end is under way,
+// as the end's screen takes the player's input.
+void PlayState::undo()
+{
+    if (!noMoves_)
+        field.undo();
+}
 
 void PlayState::clearTipsOnModeEntry()
 {
@@ -381,6 +387,14 @@ void PlayState::reportWon()
     won = true;
     if (first)
         view_.levelEnded(true);
+}
+
+void PlayState::clearLevelEnd() { won = failed = noMoves_ = false; }
+
+void PlayState::reportNoMoves()
+{
+    noMoves_ = true;
+    reportFailed();
 }
 
 void PlayState::reportFailed()

@@ -25,7 +25,7 @@ Position PuzzleBoard::settle()
         game_.frame(FRAME_MS);
         if (game_.won)
             return {Outcome::Won, game_.field.toLevelMap()};
-        if (game_.field.modalDialog)
+        if (game_.endedWithoutMove())
             break;
         if (game_.resting())
             return {Outcome::Playing, game_.field.toLevelMap()};

@@ -28,7 +28,6 @@ void GameField::dropSnapshot()
         return;
     if (!play_.undoHistory.empty())
         play_.undoHistory.pop_back();
-    modalDialog = nullptr;
 }
 
 void GameField::undo()
@@ -37,7 +36,6 @@ void GameField::undo()
         return;
     const UndoSnapshot snapshot = play_.undoHistory.back();
     play_.undoHistory.pop_back();
-    modalDialog = nullptr;
     for (int i = 0; i < count; ++i) {
         Cell& c = cell(i);
         const int colour = snapshot.colours[static_cast<std::size_t>(i)];

@@ -227,25 +227,6 @@ TEST_F(BoardDrawingTest, SelectionMarkerCoversTheSelectedCellUntilDeselected)
     EXPECT_EQ(pixel(target, cell.x, cell.y), BLANK);
 }
 
-TEST_F(BoardDrawingTest, OverlayDrawsTheOpenModalDialogLast)
-{
-    struct PaintingDialog final : FieldDialog {
-        explicit PaintingDialog(Sprite* picture) : picture(picture) {}
-        void advance(int) override {}
-        void draw(Sprite& target) override { target.Draw(0, 0, picture, OP_ALPHA, 0); }
-        Sprite* picture;
-    } dialog {strip(10, {SELECT})};
-    giftAt(5, 5, 0).animating = true;
-    field.modalDialog = &dialog;
-    drawOverlay(field, *target);
-    EXPECT_EQ(pixel(target, 5, 5), SELECT);
-
-    fill(target, BLANK);
-    field.modalDialog = nullptr;
-    drawOverlay(field, *target);
-    EXPECT_EQ(pixel(target, 5, 5), giftColour(0));
-}
-
 // Every picture missing, as a null sprite or as one without a size: the
 // board, the overlay and the border draw nothing.
 TEST_F(BoardDrawingTest, MissingPicturesDrawNothing)

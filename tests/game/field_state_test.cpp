@@ -85,7 +85,7 @@ TEST(FieldState, AMoveCountsOnlyItsOwnClearings)
 TEST(FieldState, AFrameTellsItsLandingOnce)
 {
     FieldRig rig;
-    rig.load({ "010", "0.0", "0.0" }, MODE_PUZZLE);
+    rig.load({ "010020010010", "0.00.00.00.0", "030040050020" }, MODE_PUZZLE);
     rig.field().gravityAnimated();
     for (int n = 0; n < 200 && !rig.field().lastFrame().landed; ++n)
         rig.frames(1);

@@ -137,6 +137,26 @@ TEST_F(LevelEndTest, AGameOverNamesItsScreenAndAPuzzleItsOwn)
     EXPECT_EQ(game().lastBonus(), 0);
 }
 
+// A puzzle whose board has gifts but no move ends as such: its screen
+// says so, and the end saves nothing and costs no life.
+TEST_F(LevelEndTest, APuzzleWithoutAMoveEndsAsSuchAndSavesNothingNorCostsALife)
+{
+    ASSERT_TRUE(writeLevelMap(levelMapName(MODE_PUZZLE, 1), boardFromText({ "010020", "030040" })));
+    ASSERT_TRUE(game().startPuzzle(1));
+    game().saveGame();
+    const std::string saved = rig.folder.read("data/profiles/Dee.sav");
+    const int lives = game().lives;
+    rig.frames(3);
+    ASSERT_TRUE(game().failed);
+    const LevelEnd end = game().concludeLevel();
+    EXPECT_EQ(end, LevelEnd::NoMoves);
+    EXPECT_STREQ(levelEndScreen(end), "nomovespuzzle");
+    EXPECT_EQ(game().lives, lives);
+    EXPECT_EQ(game().level, 1);
+    EXPECT_EQ(rig.folder.read("data/profiles/Dee.sav"), saved);
+    EXPECT_FALSE(game().failed || game().endedWithoutMove());
+}
+
 // One player's quest never reaches another's record or map.
 TEST_F(LevelEndTest, TheHighestQuestLevelIsTheCurrentPlayersAlone)
 {

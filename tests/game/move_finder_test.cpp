@@ -113,14 +113,18 @@ TEST(Hint, TimerRestartsWhileTheBoardIsBusy)
     EXPECT_LT(rig.field().levelPlay().hintTimer, 8000);
 }
 
-TEST(NoMoves, PuzzleOpensItsDialogOnce)
+// The board ends its level once and takes no more clicks; the level's end
+// is the "no moves" one.
+TEST(NoMoves, PuzzleEndsItsLevelOnceAndTakesNoClick)
 {
     FieldRig rig;
     rig.load({"010020", "030040"}, MODE_PUZZLE);
     rig.frames(3);
-    EXPECT_EQ(rig.count("dialog nomovespuzzle"), 1);
+    EXPECT_EQ(rig.count("failed"), 1);
+    EXPECT_TRUE(rig.game.endedWithoutMove());
     rig.click(0);
     EXPECT_EQ(rig.field().selection().selectedCell, -1);
+    EXPECT_EQ(rig.game.concludeLevel(), LevelEnd::NoMoves);
 }
 
 TEST(NoMoves, QuestFailsWhenTimeRunsOutAtRest)

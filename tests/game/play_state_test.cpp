@@ -160,8 +160,9 @@ TEST_F(PlayStateTest, TheWandIsArmedOnlyWithWandsAndDisarmsWhenSpent)
 
 TEST_F(PlayStateTest, TheUndoHistoryKeepsTheFirstFiftyAndWaitsForARestingBoard)
 {
+    // Cell 7's colour marks each snapshot; the move of cells 2 and 3 stays.
     rig.load({ "010010020010", "030040050020" }, MODE_PUZZLE);
-    Gift* gift = play().field.cell(0).gift;
+    Gift* gift = play().field.cell(7).gift;
     ASSERT_NE(gift, nullptr);
     gift->colour = 1;
     play().field.pushSnapshot();
@@ -169,7 +170,7 @@ TEST_F(PlayStateTest, TheUndoHistoryKeepsTheFirstFiftyAndWaitsForARestingBoard)
     rig.swap(4, 5);  // no line: the gifts swap and go back
     ASSERT_TRUE(play().field.currentMove().busy);
     play().undo();
-    EXPECT_EQ(play().field.cell(0).gift->colour, 7) << "nothing while gifts move";
+    EXPECT_EQ(play().field.cell(7).gift->colour, 7) << "nothing while gifts move";
     rig.settle();
     for (int swap = 2; swap <= MAX_UNDO + 1; ++swap) {
         gift->colour = swap % 6;
@@ -178,7 +179,7 @@ TEST_F(PlayStateTest, TheUndoHistoryKeepsTheFirstFiftyAndWaitsForARestingBoard)
     EXPECT_EQ(play().field.levelPlay().undoHistory.size(), static_cast<std::size_t>(MAX_UNDO));
     gift->colour = 7;
     play().undo();
-    EXPECT_EQ(play().field.cell(0).gift->colour, MAX_UNDO % 6) << "the board before the 50th swap";
+    EXPECT_EQ(play().field.cell(7).gift->colour, MAX_UNDO % 6) << "the board before the 50th swap";
 }
 
 TEST_F(PlayStateTest, TimeBonusAndPlayingTime)

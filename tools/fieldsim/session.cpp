@@ -52,7 +52,7 @@ int SimSession::step(int ms)
     return broken_.empty() ? SIM_OK : SIM_BROKEN;
 }
 
-bool SimSession::levelOver() const { return game_.won || game_.failed || game_.field.modalDialog; }
+bool SimSession::levelOver() const { return game_.won || game_.failed; }
 
 int SimSession::settle()
 {
