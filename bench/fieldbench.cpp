@@ -67,19 +67,21 @@ void playOneMode(const std::string& mapPath, int mode, Figures& figures)
     NoFieldMedia media;
     NoFieldEffects effects;
     HeadlessGame game(media, effects);
-    game.field.giftVelocity = 0.5f;
-    game.field.fallVelocity = 0.1f;
+    FieldTuning tuning = game.field.tuning();
+    tuning.giftVelocity = 0.5f;
+    tuning.fallVelocity = 0.1f;
+    game.field.setTuning(tuning);
     gameRandom.seed(1);
     game.startLevel(mapPath, mode, 1, true);
     const Clock::time_point start = Clock::now();
     for (int played = 0, frames = 0; played < MOVES_PER_MODE && frames < 10'000'000; ++frames) {
-        if (game.won || game.failed || game.field.modalDialog) {
+        if (game.won || game.failed) {
             const bool next = game.won && game.hasGoalBar();
             game.startLevel(mapPath, mode, game.level + (next ? 1 : 0), true);
             continue;
         }
         if (!game.resting()) {
-            const bool resolving = game.field.busy;
+            const bool resolving = game.field.currentMove().busy;
             const Clock::time_point before = Clock::now();
             game.frame(FRAME_MS);
             if (resolving && game.field.giftList().size() == MAX_CELLS)

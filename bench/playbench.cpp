@@ -120,7 +120,7 @@ public:
             press(platform::KEY_ESCAPE);
         } else if (game_.tutorialOpen()) {
             press(platform::KEY_SPACE);
-        } else if (field.rested && !field.busy && !play.won) {
+        } else if (field.lastFrame().rested && !field.currentMove().busy && !play.won) {
             if (const int move = field.findMove()) {
                 clickCell(field, pairFirst(move));
                 clickCell(field, pairSecond(move));
@@ -164,7 +164,7 @@ PlayFigures playFrames(Player& player, const GameField& field)
         if (!before || !player.playing())
             continue;
         figures.frameMs.push_back(ms);
-        figures.busyFrames += field.busy ? 1 : 0;
+        figures.busyFrames += field.currentMove().busy ? 1 : 0;
     }
     return figures;
 }

@@ -133,7 +133,7 @@ double levelCompleteFrameMs(ScreenManager& screens)
         screens.handleMessage(platform::MSG_LBUTTONUP, 0, platform::packMousePosition(20, 580));
     }
     runUntil(screens, screen_name::kGame);
-    game->play().field.timeLeft = 40000;
+    game->play().field.setTimeLeft(40000);
     game->play().fillGoal();
     game->play().reportWon();
     runUntil(screens, screen_name::kLevelComplete);

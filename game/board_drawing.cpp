@@ -41,7 +41,7 @@ void drawGift(const GameField& field, Sprite& target, const Gift& gift)
     const int overlayX = centreX - OVERLAY_OFFSET;
     const int overlayY = centreY - OVERLAY_OFFSET;
     if (gift.kind == KIND_TELEPORT)
-        target.Draw(overlayX, overlayY, pictures.teleport, OP_ADD, field.elapsed);
+        target.Draw(overlayX, overlayY, pictures.teleport, OP_ADD, field.levelPlay().elapsed);
     target.Draw(overlayX, overlayY, lockPicture(pictures, gift.lock), OP_ALPHA, 0);
 }
 
@@ -75,11 +75,10 @@ void drawHintMarks(const GameField& field, Sprite& target)
 
 void drawOverlay(const GameField& field, Sprite& target)
 {
-    if (field.markerVisible)
-        target.Draw(field.markerX, field.markerY, field.pictures.select, OP_MASK, field.elapsed);
+    const Selection& selection = field.selection();
+    if (selection.markerVisible)
+        target.Draw(selection.markerX, selection.markerY, field.pictures.select, OP_MASK, field.levelPlay().elapsed);
     for (const Gift& gift : field.giftList())
         if (gift.animating)
             drawGift(field, target, gift);
-    if (field.modalDialog)
-        field.modalDialog->draw(target);
 }

@@ -16,8 +16,7 @@ void drawBoard(const GameField& field, Sprite& target, bool allGifts);
 // The present cells alone, without a gift: the board a paused game shows.
 void drawCells(const GameField& field, Sprite& target);
 
-// The selection marker, every animating gift in list order, and the
-// field's modal dialog when one is open.
+// The selection marker and every animating gift in list order.
 void drawOverlay(const GameField& field, Sprite& target);
 // Both gifts of the hint in the glow of their hint strip, still: the marks
 // of a paused board whose hint cannot play (a tip about them is open).

@@ -79,7 +79,6 @@ void GameScreen::onActivate()
         Effects->creditGemsInFlight();
         Effects->Clear();
     }
-    play_.field.hoverCell = -1;
     play_.failed = false;
     if (magic_) {
         magic_->enabled = play_.wands > 0 ? 1 : 0;
@@ -138,7 +137,7 @@ int GameScreen::update(int ms)
     }
     if (!play_.won && !play_.failed && fadeTimer_ > 0) {
         play_.stepField(ms);
-        if (play_.field.redraw)
+        if (play_.field.redrawWanted())
             rebuildBoardImage(false);
         if (Effects)
             Effects->UpdateAll(ms);
@@ -155,8 +154,9 @@ void GameScreen::refreshTimeBar()
     if (!timeBar_)
         return;
     if (play_.field.playsAgainstClock()) {
-        if (fadeTimer_ > 0 && play_.field.timeLimit > 0)
-            timeBar_->setValue(static_cast<float>(play_.field.timeLeft) / static_cast<float>(play_.field.timeLimit));
+        const LevelClock& clock = play_.field.clock();
+        if (fadeTimer_ > 0 && clock.timeLimit > 0)
+            timeBar_->setValue(static_cast<float>(clock.timeLeft) / static_cast<float>(clock.timeLimit));
     } else if (play_.hasGoalBar()) {
         play_.moveGoalBar();
         if (play_.scorer.goal > 0)
@@ -186,7 +186,7 @@ void GameScreen::draw(int, int, Sprite* target)
 {
     if (!target)
         return;
-    if (redrawPending_ || play_.field.redraw)
+    if (redrawPending_ || play_.field.redrawWanted())
         rebuildBoardImage(redrawPending_);
     if (fadeTimer_ < 0 || phase_ == Phase::Leaving) {
         drawFading(target);
@@ -239,7 +239,7 @@ void GameScreen::rebuildBoardImage(bool all)
         drawCells(play_.field, *boardImage_);
     else
         drawBoard(play_.field, *boardImage_, all);
-    play_.field.redraw = false;
+    play_.field.redrawDone();
 }
 
 void GameScreen::pause()
@@ -249,7 +249,7 @@ void GameScreen::pause()
     openDialog(screen_name::kResumeMenu);
     if (giftsHidden_) {
         giftsHidden_ = false;
-        play_.field.redraw = true;
+        play_.field.requestRedraw();
     }
 }
 
@@ -306,7 +306,7 @@ void GameScreen::setWandCursor(bool armed)
 {
     play_.setWandArmed(armed);
     // The wand control's look is part of the board image.
-    play_.field.redraw = true;
+    play_.field.requestRedraw();
     if (Screens)
         Screens->cursorShape = play_.armed ? 1 : 0;
 }

@@ -86,19 +86,12 @@ public:
     void rebuildBoardImage(bool all);
 
 private:
-    // A dialog screen held by the field while it is open.
-    struct ScreenDialog final : FieldDialog {
-        void advance(int) override {}
-        void draw(Sprite&) override {}
-    };
-
     // PlayView.
     void rebuildLevelBackground() override;
     void showModeWidgets(const PlayMode& mode) override;
     int tipBottom(Tip tip, int y) const;
     void showNumbers() override;
     bool openTutorial(Tip tip, int x, int y) override;
-    FieldDialog* openDialog(const char* name) override;
     void openScreen(const char* name) override;
     void playSound(GameSound sound) override;
     void stopMusic() override;
@@ -123,6 +116,8 @@ private:
     void pause();
     void levelStarted();
     void finishLevel();
+    // A screen over the game, which it shows beneath.
+    void openDialog(const char* name);
     void refreshTimeBar();
     void drawFading(Sprite* target);
     void setWandCursor(bool armed);
@@ -136,7 +131,6 @@ private:
     GemCollectorDrawing collector_;
     TutorialBubble tutorial_;
     BoardCursor cursor_;
-    ScreenDialog dialog_;
     bool tutorialOpen_ = false;
 
     Sprite* boardImage_ = nullptr;

@@ -33,7 +33,7 @@ constexpr std::array<DebugWord, 9> kDebugWords = { {
     { "rings", [](PlayState& p) { jumpAndWin(p, 5); } },
     { "solstice", [](PlayState& p) { jumpAndWin(p, 21); } },
     { "grinch", [](PlayState& p) {
-          p.field.timeLeft = 0;
+          p.field.setTimeLeft(0);
           p.reportFailed();
       } },
     { "tinsel", [](PlayState& p) { p.scorer.addScore(24990); } },
@@ -41,7 +41,7 @@ constexpr std::array<DebugWord, 9> kDebugWords = { {
           p.lives = 0;
           p.reportFailed();
       } },
-    { "hurry", [](PlayState& p) { p.field.timeLeft = 17000; } },
+    { "hurry", [](PlayState& p) { p.field.setTimeLeft(17000); } },
 } };
 
 }  // namespace

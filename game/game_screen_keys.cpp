@@ -41,7 +41,7 @@ void GameScreen::arrowOnBoard(int dx, int dy)
     if (keyboardHighlight())
         clearHighlight();
     const GameField& field = play_.field;
-    const int selected = field.selectedCell;
+    const int selected = field.selection().selectedCell;
     // With the wand armed the arrows only aim it.
     if (selected < 0 || play_.armed) {
         cursor_.move(field, dx, dy);
@@ -51,7 +51,7 @@ void GameScreen::arrowOnBoard(int dx, int dy)
     if (target >= 0)
         clickCell(target);
     // Where the selection went on, the cursor follows it.
-    cursor_.place(field.selectedCell == selected ? selected : target);
+    cursor_.place(field.selection().selectedCell == selected ? selected : target);
 }
 
 void GameScreen::clickCell(int index)
@@ -77,11 +77,11 @@ void GameScreen::drawBoardCursor(Sprite& target) const
     if (!isActive())
         return;
     const GameField& field = play_.field;
-    if (field.selectedCell >= 0) {
-        const Cell& selected = field.cell(field.selectedCell);
+    if (field.selection().selectedCell >= 0) {
+        const Cell& selected = field.cell(field.selection().selectedCell);
         drawFocusFrame(target, selected.x, selected.y, CELL_SIZE, CELL_SIZE, FOCUS_FRAME_SELECTED);
     }
-    if (cursor_.shown() && cursor_.cell() != field.selectedCell) {
+    if (cursor_.shown() && cursor_.cell() != field.selection().selectedCell) {
         const Cell& cell = field.cell(cursor_.cell());
         drawFocusFrame(target, cell.x, cell.y, CELL_SIZE, CELL_SIZE, FOCUS_FRAME_COLOUR);
     }

@@ -180,9 +180,10 @@ int GameScreen::tipBottom(Tip tip, int y) const
     return std::max(field.cell(pairFirst(move)).y, field.cell(pairSecond(move)).y) + CELL_SIZE;
 }
 
-FieldDialog* GameScreen::openDialog(const char* dialogName)
+void GameScreen::openDialog(const char* dialogName)
 {
-    return Screens && Screens->openDialog(dialogName) ? &dialog_ : nullptr;
+    if (Screens)
+        Screens->openDialog(dialogName);
 }
 
 void GameScreen::openScreen(const char* screenName)

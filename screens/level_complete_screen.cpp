@@ -132,7 +132,7 @@ void LevelCompleteScreen::drainTimeBar() const
 {
     ProgressWidget* bar = gameTimeBar();
     const GameScreen* board = game();
-    const int limitSeconds = board ? board->play().field.timeLimit / 1000 : 0;
+    const int limitSeconds = board ? board->play().field.clock().timeLimit / 1000 : 0;
     if (bar && limitSeconds > 0 && count_.counter() > 0)
         bar->setValue(static_cast<float>(bonus_ - count_.counter()) /
                       static_cast<float>(limitSeconds * TIME_BONUS_PER_SECOND));

@@ -6,7 +6,7 @@
 
 void GameField::applyRainbow(int target, int rainbow)
 {
-    rainbowSelected = false;
+    selection_.rainbowSelected = false;
     if (target == rainbow || !areNeighbours(target, rainbow))
         return;
     Gift* colourSource = cell(target).gift;
@@ -19,20 +19,20 @@ void GameField::applyRainbow(int target, int rainbow)
     gift->timer = 0;
     gift->state = GIFT_GROWING;
     cell(rainbow).busy = true;
-    busy = true;
+    move_.busy = true;
     playSound(GameSound::Rainbow);
     rules.countMove();
 }
 
 void GameField::teleport(int from, int target)
 {
-    teleportSelected = false;
+    selection_.teleportSelected = false;
     Gift* gift = cell(from).gift;
     Gift* other = cell(target).gift;
     if (from == target || !gift || !other || other->lock > 0)
         return;
     gift->kind = KIND_ORDINARY;
-    moveMade = true;
+    move_.moveMade = true;
     gift->state = GIFT_TELEPORTING;
     gift->target = static_cast<float>(target);
     other->state = GIFT_TELEPORTING;
@@ -41,7 +41,7 @@ void GameField::teleport(int from, int target)
     cell(target).gift = gift;
     cell(from).busy = cell(target).busy = true;
     playSound(GameSound::Teleport);
-    busy = true;
+    move_.busy = true;
     rules.countMove();
 }
 
@@ -54,7 +54,7 @@ void GameField::strikeWithWand(int index)
     c.busy = c.removed = true;
     playSound(GameSound::Magic);
     if (c.background != BACKGROUND_PLAIN)
-        redraw = true;
+        redraw_ = true;
     if (c.background == BACKGROUND_SCORE)
         collectScoreCell(index, false);
     else if (c.background == BACKGROUND_WAND)
@@ -66,7 +66,7 @@ void GameField::strikeWithWand(int index)
 void GameField::collectScoreCell(int index, bool byLine)
 {
     Cell& c = cell(index);
-    layers -= BACKGROUND_SCORE;
+    play_.layers -= BACKGROUND_SCORE;
     c.background = BACKGROUND_PLAIN;
     const int x = centreX(index), y = centreY(index);
     effects().SpawnFlyingCell(x, y, 2, c.x - originX, c.y - originY);
@@ -79,7 +79,7 @@ void GameField::collectScoreCell(int index, bool byLine)
 void GameField::collectWandCell(int index, bool byLine)
 {
     Cell& c = cell(index);
-    layers -= BACKGROUND_WAND;
+    play_.layers -= BACKGROUND_WAND;
     c.background = BACKGROUND_PLAIN;
     const int x = centreX(index), y = centreY(index);
     effects().SpawnFlyingCell(x, y, 3, c.x - originX, c.y - originY);
@@ -93,7 +93,7 @@ void GameField::removeLayer(int index)
 {
     Cell& c = cell(index);
     --c.background;
-    --layers;
+    --play_.layers;
     effects().SpawnFlyingCell(centreX(index), centreY(index), c.background, c.x - originX, c.y - originY);
-    ++layersClearedThisFrame;
+    ++frame_.layersCleared;
 }

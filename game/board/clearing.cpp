@@ -30,10 +30,10 @@ void GameField::clearCell(int index, bool immediate)
     if (gift->state == GIFT_IDLE) {
         if (gift->lock > 0) {
             --gift->lock;
-            redraw = true;
+            redraw_ = true;
             c.removed = c.busy = true;
-            ++removedSinceScoring;
-            ++removedThisMove;
+            ++move_.removedSinceScoring;
+            ++move_.removedThisMove;
             rules.raiseChain();
             playSound(GameSound::Block);
             effects().SpawnChunks(x, y, gift->lock);
@@ -42,16 +42,16 @@ void GameField::clearCell(int index, bool immediate)
         }
         int code = SCORE_PLAIN;
         if (gift->colour == COLOUR_BAD) {
-            if (scoringSteps != 0) {
+            if (move_.scoringSteps != 0) {
                 playSound(GameSound::BadRemove);
                 code = SCORE_BAD_CASCADE;
             } else {
                 // The player lined up bad gifts: the cells gain a layer.
                 if (c.background < BACKGROUND_LAYER2) {
                     ++c.background;
-                    ++layers;
+                    ++play_.layers;
                     code = SCORE_NONE;
-                    redraw = true;
+                    redraw_ = true;
                 }
                 playSound(GameSound::Bad);
             }
@@ -66,9 +66,9 @@ void GameField::clearCell(int index, bool immediate)
             code = SCORE_LAYER;
         }
         if (code == SCORE_SPECIAL_CELL || code == SCORE_LAYER)
-            redraw = true;
-        ++removedSinceScoring;
-        ++removedThisMove;
+            redraw_ = true;
+        ++move_.removedSinceScoring;
+        ++move_.removedThisMove;
         if (mode().scores && code != SCORE_NONE)
             rules.queueScore(index + 1000 * (code == SCORE_BAD_CASCADE ? 3 : code));
     }
@@ -77,7 +77,7 @@ void GameField::clearCell(int index, bool immediate)
         tallyColour(gift->colour, index);
     gift->state = GIFT_DYING;
     gift->animating = true;
-    redraw = true;
+    redraw_ = true;
     effects().SpawnGiftBurst(x, y, gift->colour);
     c.removed = c.busy = true;
 }
@@ -85,12 +85,12 @@ void GameField::clearCell(int index, bool immediate)
 void GameField::tallyColour(int colour, int index)
 {
     const auto slot = static_cast<std::size_t>(colour);
-    const int tally = ++colourTally[slot];
-    const int meanX = colourMean[slot] % 1000;
-    const int meanY = colourMean[slot] / 1000;
+    const int tally = ++tallies_.colourTally[slot];
+    const int meanX = tallies_.colourMean[slot] % 1000;
+    const int meanY = tallies_.colourMean[slot] / 1000;
     const int x = meanX + (centreX(index) - meanX) / tally;
     const int y = meanY + (centreY(index) - meanY) / tally;
-    colourMean[slot] = x + 1000 * y;
+    tallies_.colourMean[slot] = x + 1000 * y;
 }
 
 bool GameField::updateCell(int index, int ms)
@@ -101,7 +101,7 @@ bool GameField::updateCell(int index, int ms)
     if (!c.present || !c.busy)
         return false;
     if (c.removed)
-        moveMade = true;
+        move_.moveMade = true;
     Gift* gift = c.gift;
     if (gift && gift->dead) {
         c.gift = nullptr;

@@ -14,16 +14,16 @@ constexpr int DRAG_THRESHOLD = 20;
 void GameField::selectCell(int index)
 {
     Cell& c = cell(index);
-    markerX = c.x;
-    markerY = c.y;
+    selection_.markerX = c.x;
+    selection_.markerY = c.y;
     media.playSound(GameSound::SelectGift, 420, 100, c.x + CELL_SIZE / 2, 100);
     if (c.gift) {
         c.gift->helpState = 0;
         c.gift->selected = true;
     }
-    markerVisible = true;
+    selection_.markerVisible = true;
     c.selected = true;
-    selectedCell = index;
+    selection_.selectedCell = index;
 }
 
 void GameField::deselectCell(int index)
@@ -32,22 +32,22 @@ void GameField::deselectCell(int index)
     if (c.gift)
         c.gift->selected = false;
     c.selected = false;
-    markerVisible = false;
+    selection_.markerVisible = false;
 }
 
 void GameField::clearSelection()
 {
-    if (selectedCell >= 0)
-        deselectCell(selectedCell);
-    selectedCell = -1;
-    teleportSelected = rainbowSelected = false;
+    if (selection_.selectedCell >= 0)
+        deselectCell(selection_.selectedCell);
+    selection_.selectedCell = -1;
+    selection_.teleportSelected = selection_.rainbowSelected = false;
 }
 
 void GameField::setSpecialFlags(int index)
 {
     const Gift* gift = cell(index).gift;
-    teleportSelected = gift && gift->kind == KIND_TELEPORT;
-    rainbowSelected = gift && gift->kind == KIND_RAINBOW;
+    selection_.teleportSelected = gift && gift->kind == KIND_TELEPORT;
+    selection_.rainbowSelected = gift && gift->kind == KIND_RAINBOW;
 }
 
 void GameField::strikeArmedWand(int index)
@@ -55,14 +55,14 @@ void GameField::strikeArmedWand(int index)
     strikeWithWand(index);
     rules.countMove();
     rules.lowerChain();
-    busy = true;
-    moveMade = true;
+    move_.busy = true;
+    move_.moveMade = true;
     rules.spendWand();
 }
 
 void GameField::onButtonDown(int button, int x, int y)
 {
-    if (modalDialog || rules.levelWon())
+    if (rules.boardClosed())
         return;
     if (button == BUTTON_RIGHT) {
         clearSelection();
@@ -70,15 +70,14 @@ void GameField::onButtonDown(int button, int x, int y)
     }
     if (button != BUTTON_LEFT)
         return;
-    pressX = x;
-    pressY = y;
-    hoverCell = cellAt(x, y);
-    if (busy)
+    selection_.pressX = x;
+    selection_.pressY = y;
+    if (move_.busy)
         return;
-    buttonHeld = true;
+    selection_.buttonHeld = true;
 
-    const int c = hoverCell;
-    const int s = selectedCell;
+    const int c = cellAt(x, y);
+    const int s = selection_.selectedCell;
     if (c < 0 || !isSelectable(c) || c == s) {
         // A second click on the selection deselects it; clicks on holes,
         // empty cells and locked gifts leave it.
@@ -95,10 +94,10 @@ void GameField::onButtonDown(int button, int x, int y)
         setSpecialFlags(c);
         return;
     }
-    if (rainbowSelected) {
+    if (selection_.rainbowSelected) {
         deselectCell(s);
         applyRainbow(c, s);
-    } else if (teleportSelected) {
+    } else if (selection_.teleportSelected) {
         deselectCell(s);
         teleport(s, c);
     } else if (!areNeighbours(c, s)) {
@@ -110,27 +109,28 @@ void GameField::onButtonDown(int button, int x, int y)
         swapCells(c, s);
         deselectCell(s);
     }
-    selectedCell = -1;
+    selection_.selectedCell = -1;
 }
 
-void GameField::onButtonUp(int) { buttonHeld = false; }
+void GameField::onButtonUp(int) { selection_.buttonHeld = false; }
 
 void GameField::onMouseMove(int x, int y)
 {
-    mouseX = x;
-    mouseY = y;
-    if (!view.acceptsInput() || elapsed < 0 || busy)
+    mouseX_ = x;
+    mouseY_ = y;
+    if (!view.acceptsInput() || play_.elapsed < 0 || move_.busy)
         return;
-    if (selectedCell < 0 || !buttonHeld || teleportSelected || rainbowSelected)
+    const Selection& s = selection_;
+    if (s.selectedCell < 0 || !s.buttonHeld || s.teleportSelected || s.rainbowSelected)
         return;
     dragTo(x, y);
 }
 
 void GameField::dragTo(int x, int y)
 {
-    const int s = selectedCell;
-    const int dx = x - pressX;
-    const int dy = y - pressY;
+    const int s = selection_.selectedCell;
+    const int dx = x - selection_.pressX;
+    const int dy = y - selection_.pressY;
     int target = -1;
     if (dx > DRAG_THRESHOLD) {
         if (column(s) < width - 1)
@@ -149,5 +149,5 @@ void GameField::dragTo(int x, int y)
         return;
     swapCells(s, target);
     deselectCell(s);
-    selectedCell = -1;
+    selection_.selectedCell = -1;
 }

@@ -39,7 +39,8 @@ std::string FieldInvariants::check(const GameField& field, int ms)
     if (placed.size() != field.giftList().size())
         return "the gift list holds " + std::to_string(field.giftList().size()) + " gifts but the cells " +
                std::to_string(placed.size());
-    if (layers != field.layers)
-        return "the layer counter is " + std::to_string(field.layers) + " but the cells hold " + std::to_string(layers);
+    if (layers != field.levelPlay().layers)
+        return "the layer counter is " + std::to_string(field.levelPlay().layers) + " but the cells hold " +
+               std::to_string(layers);
     return "";
 }

@@ -8,6 +8,7 @@
 
 #include "effects/field_effects.h"
 #include "effects/tip.h"
+#include "game/board/colour_tallies.h"
 
 class FieldRules {
 public:
@@ -19,10 +20,11 @@ public:
         return none;
     }
 
-    // The scorer (coded cell entries, one step of the queue) and its
+    // The scorer (coded cell entries, one step of the queue: the move's
+    // scoring steps before it and the gifts it cleared by colour) and its
     // cascade counter.
     virtual void queueScore(int) {}
-    virtual void scoreStep() {}
+    virtual void scoreStep(int, const ColourTallies&) {}
     virtual void raiseChain() {}
     virtual void lowerChain() {}
     virtual void resetChain() {}
@@ -47,7 +49,11 @@ public:
 
     virtual void reportWon() {}
     virtual void reportFailed() {}
-    virtual bool levelWon() const { return false; }
+    // A board without refill has gifts left but no move.
+    virtual void reportNoMoves() {}
+    // The level has ended in a way that takes the board from the player:
+    // won, or left without a move.
+    virtual bool boardClosed() const { return false; }
     // The level's counters: a move of the player that changed the board
     // (a swap that matched, a wand strike, a teleport, a rainbow), the
     // match rounds one move brought, the gifts of one matched group.

@@ -3,47 +3,44 @@
 
 #include "foundation/gerr.h"
 #include "game/board/game_field.h"
-#include "game/screen_names.h"
+
+#include <utility>
 
 void GameField::update(int ms)
 {
-    rested = false;
-    if (landed) {
+    // What the last frame left is taken, and this frame starts with none.
+    const FrameFlags last = std::exchange(frame_, {});
+    if (last.landed)
         playSound(GameSound::Fall);
-        landed = false;
-    }
-    if (modalDialog)
-        modalDialog->advance(ms);
-    hoverCell = cellAt(mouseX, mouseY);
-    elapsed += ms;
-    if (layersClearedThisFrame != 0) {
+    const int hoverCell = cellAt(mouseX_, mouseY_);
+    play_.elapsed += ms;
+    if (last.layersCleared != 0)
         effects().playFlycell();
-        layersClearedThisFrame = 0;
-    }
     advanceTime(ms);
     for (Gift& gift : gifts_)
-        gift.update(ms);
+        if (gift.update(ms))
+            frame_.landed = true;
     keepHint(ms);
 
-    if (!busy) {
+    if (!move_.busy) {
         if (findMatches()) {
-            busy = true;
+            move_.busy = true;
             // The player's swap matched: it stays, and it was a move.
-            if (pendingSwapBack >= 0)
+            if (move_.pendingSwapBack >= 0)
                 rules.countMove();
-            pendingSwapBack = -1;
+            move_.pendingSwapBack = -1;
         } else {
             if (hoverCell >= 0 && cell(hoverCell).gift)
                 cell(hoverCell).gift->hover = true;
-            if (pendingSwapBack >= 0)
+            if (move_.pendingSwapBack >= 0)
                 swapBack();
         }
     }
     checkGoal();
 
-    if (busy)
+    if (move_.busy)
         resolveBusyBoard(ms);
-    else if (moveMade)
+    else if (move_.moveMade)
         refillAfterMove();
     else
         rest(ms);
@@ -53,22 +50,22 @@ void GameField::advanceTime(int ms)
 {
     if (!playsAgainstClock())
         return;
-    if (timeLeft > 0)
-        timeLeft -= ms;
-    if (timeLeft <= 0 || timeLeft % 1000 >= 20)
+    if (clock_.timeLeft > 0)
+        clock_.timeLeft -= ms;
+    if (clock_.timeLeft <= 0 || clock_.timeLeft % 1000 >= 20)
         return;
-    if (timeLeft < 15000) {
+    if (clock_.timeLeft < 15000) {
         playSound(GameSound::Warning);
         effects().SpawnTimeBarFlash();
     }
-    if (timeLeft < 16000)
+    if (clock_.timeLeft < 16000)
         rules.showTip(Tip::TimeRunningLow, 274, 550);
 }
 
 bool GameField::goalMet() const
 {
     switch (mode().goal) {
-    case LevelGoal::ClearLayers: return layers == 0;
+    case LevelGoal::ClearLayers: return play_.layers == 0;
     case LevelGoal::ClearGifts: return gifts_.empty();
     case LevelGoal::FillBar: return rules.goalReached();
     default: return false;
@@ -77,37 +74,38 @@ bool GameField::goalMet() const
 
 void GameField::checkGoal()
 {
-    if (done || !goalMet())
+    if (play_.done || !goalMet())
         return;
     playSound(GameSound::Done);
-    done = true;
+    play_.done = true;
 }
 
 void GameField::resolveBusyBoard(int ms)
 {
-    hintTimer = 0;
+    play_.hintTimer = 0;
     bool anyBusy = false;
     for (int i = 0; i < count; ++i)
         anyBusy = updateCell(i, ms) || anyBusy;
-    busy = anyBusy;
+    move_.busy = anyBusy;
     for (int i = 0; i < count; ++i)
         cell(i).removed = false;
-    if (moveMade && removedSinceScoring != 0) {
-        rules.scoreStep();
-        removedSinceScoring = 0;
-        ++scoringSteps;
+    if (move_.moveMade && move_.removedSinceScoring != 0) {
+        rules.scoreStep(move_.scoringSteps, tallies_);
+        tallies_ = {};
+        move_.removedSinceScoring = 0;
+        ++move_.scoringSteps;
     }
 }
 
 void GameField::refillAfterMove()
 {
     gravityAnimated();
-    busy = true;
-    moveMade = false;
+    move_.busy = true;
+    move_.moveMade = false;
     if (!mode().refills)
         return;
     rules.raiseChain();
-    if (++refillsThisMove > MAX_CASCADE_REFILLS) {
+    if (++move_.refillsThisMove > MAX_CASCADE_REFILLS) {
         GERR_REPORT("the board forms a line after every refill and never comes to rest; the level ends as one without a move");
         endWithoutMove();
         return;
@@ -117,23 +115,21 @@ void GameField::refillAfterMove()
 
 void GameField::rest(int ms)
 {
-    rested = true;
-    if (scoringSteps > 0)
-        rules.countCascade(scoringSteps);
+    frame_.rested = true;
+    if (move_.scoringSteps > 0)
+        rules.countCascade(move_.scoringSteps);
     rules.resetChain();
-    removedThisMove = 0;
-    scoringSteps = 0;
-    refillsThisMove = 0;
-    removedSinceScoring = 0;
-    if (playsAgainstClock() && timeLeft <= 0) {
+    // The move, if one was made, has come to its end: the next starts here.
+    move_ = {};
+    if (playsAgainstClock() && clock_.timeLeft <= 0) {
         rules.reportFailed();
         return;
     }
     if (const int move = findMove()) {
         runHint(move, ms);
     } else if (!mode().refills) {
-        if (!gifts_.empty() && !modalDialog) {
-            modalDialog = view.openDialog(screen_name::kNoMovesPuzzle);
+        if (!gifts_.empty()) {
+            rules.reportNoMoves();
             return;
         }
     } else if (!playModeShows(mode(), "magic")) {

@@ -54,23 +54,23 @@ void GameField::loadTuning()
     struct Tuning {
         const char* key;
         float shipped;
-        float GameField::*value;
+        float FieldTuning::*value;
     };
-    const Tuning tunings[] = { { "gift_velocity", SHIPPED_GIFT_VELOCITY, &GameField::giftVelocity },
-                               { "fall_velocity", SHIPPED_FALL_VELOCITY, &GameField::fallVelocity },
-                               { "dying_velocity", SHIPPED_DYING_VELOCITY, &GameField::dyingVelocity } };
+    const Tuning tunings[] = { { "gift_velocity", SHIPPED_GIFT_VELOCITY, &FieldTuning::giftVelocity },
+                               { "fall_velocity", SHIPPED_FALL_VELOCITY, &FieldTuning::fallVelocity },
+                               { "dying_velocity", SHIPPED_DYING_VELOCITY, &FieldTuning::dyingVelocity } };
     std::string fellBack;
     for (const Tuning& tuning : tunings) {
         const float read = iniGetFloat(common, "properties", tuning.key);
         // A whole cell per millisecond is far beyond any sensible speed, and
         // a cell in more than five seconds is a board nobody can play.
         const bool usable = std::isfinite(read) && read >= kSlowestSpeed && read <= static_cast<float>(CELL_SIZE);
-        this->*tuning.value = usable ? read : tuning.shipped;
+        tuning_.*tuning.value = usable ? read : tuning.shipped;
         if (!usable)
             fellBack += std::string(fellBack.empty() ? "" : ", ") + tuning.key;
     }
-    tuningFellBack = !fellBack.empty();
-    if (tuningFellBack) {
+    tuning_.fellBack = !fellBack.empty();
+    if (tuning_.fellBack) {
         const std::string line = "data\\common.ini: " + fellBack + " missing or not a speed; the shipped values are used";
         GERR_REPORT(line.c_str());
     }
@@ -87,44 +87,41 @@ bool GameField::loadMap(std::string_view path)
     return true;
 }
 
-// A new board starts at rest with nothing selected: no state of the last
-// level's moves carries over.
-void GameField::resetPlayState()
-{
-    for (Cell& c : cells)
-        c.selected = c.removed = false;
-    selectedCell = -1;
-    teleportSelected = rainbowSelected = false;
-    busy = moveMade = buttonHeld = landed = false;
-    removedSinceScoring = removedThisMove = scoringSteps = refillsThisMove = layersClearedThisFrame = 0;
-    hintTimer = 0;
-    hint_ = hintLeftMs_ = 0;
-}
-
+// A new map begins a level: its settings replace the last map's, and no
+// state of the last level's play, moves, frames or selection carries over.
+// Only the clock stays when the map gives no time.
 void GameField::applyMap(const LevelMap& map)
 {
     removeAllGifts();
-    resetPlayState();
-    layers = 0;
+    for (Cell& c : cells)
+        c.selected = c.removed = false;
+    level_ = {};
+    play_ = {};
+    tallies_ = {};
+    move_ = {};
+    frame_ = {};
+    selection_ = {};
     originX = map.originX;
     originY = map.originY;
     width = map.width;
     height = map.height;
     count = width * height;
     for (int i = 0; i < GIFT_SETTINGS; ++i)
-        GIFTS[static_cast<std::size_t>(i)] = map.gifts[static_cast<std::size_t>(i)];
-    badGiftsAllowed = GIFTS[COLOUR_BAD] != 0;
-    noOrdinaryColour_ = true;
+        level_.GIFTS[static_cast<std::size_t>(i)] = map.gifts[static_cast<std::size_t>(i)];
+    level_.badGiftsAllowed = level_.GIFTS[COLOUR_BAD] != 0;
+    level_.noOrdinaryColour = true;
     for (int c = 0; c < ORDINARY_COLOURS; ++c)
-        noOrdinaryColour_ = noOrdinaryColour_ && GIFTS[static_cast<std::size_t>(c)] == 0;
-    if (noOrdinaryColour_) {
+        level_.noOrdinaryColour = level_.noOrdinaryColour && level_.GIFTS[static_cast<std::size_t>(c)] == 0;
+    if (level_.noOrdinaryColour) {
         // New gifts would be drawn forever; every ordinary colour stands in.
         GERR_REPORT("level map enables no ordinary gift colour: all eight are used");
     }
     for (int i = 0; i < BONUS_SETTINGS; ++i)
-        BONUSES[static_cast<std::size_t>(i)] = map.bonuses[static_cast<std::size_t>(i)];
-    if (map.timeSeconds != 0)
-        mapTimeLimit = timeLimit = timeLeft = map.timeSeconds * 1000;
+        level_.BONUSES[static_cast<std::size_t>(i)] = map.bonuses[static_cast<std::size_t>(i)];
+    if (map.timeSeconds != 0) {
+        const int limit = map.timeSeconds * 1000;
+        clock_ = {limit, limit, limit};
+    }
 
     for (int i = 0; i < count; ++i) {
         const MapCell& record = map.cells[static_cast<std::size_t>(i)];
@@ -136,7 +133,7 @@ void GameField::applyMap(const LevelMap& map)
         if (!record.present)
             continue;  // a hole keeps its former background and position
         c.background = record.background;
-        layers += record.background;
+        play_.layers += record.background;
         c.pendingLock = record.extra;
         c.x = originX + (i % width) * CELL_SIZE;
         c.y = originY + (i / width) * CELL_SIZE;
@@ -158,14 +155,8 @@ void GameField::applyMap(const LevelMap& map)
         }
     }
 
-    pendingSwapBack = -1;
     view.redrawAll();
-    undoHistory.clear();
-    modalDialog = nullptr;
-    colourTally.fill(0);
-    colourMean.fill(0);
     view.rebuildLevelBackground();
-    markerVisible = false;
 }
 
 void GameField::setMode(int number)
@@ -183,10 +174,11 @@ LevelMap GameField::toLevelMap() const
     map.height = height;
     map.mode = modeNumber_;
     for (int i = 0; i < GIFT_SETTINGS; ++i)
-        map.gifts[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(GIFTS[static_cast<std::size_t>(i)]);
+        map.gifts[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(level_.GIFTS[static_cast<std::size_t>(i)]);
     for (int i = 0; i < BONUS_SETTINGS; ++i)
-        map.bonuses[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(BONUSES[static_cast<std::size_t>(i)]);
-    map.timeSeconds = timeLimit / 1000;
+        map.bonuses[static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(level_.BONUSES[static_cast<std::size_t>(i)]);
+    map.timeSeconds = clock_.timeLimit / 1000;
     map.cells.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const Cell& c = cell(i);

@@ -4,6 +4,7 @@
 // list that owns every gift.
 
 #include "game/board/cell.h"
+#include "game/board/colour_tallies.h"
 #include "game/board/field_media.h"
 #include "game/board/field_rules.h"
 #include "game/board/gift.h"
@@ -62,6 +63,73 @@ constexpr int MAX_CASCADE_REFILLS = 40;
 struct UndoSnapshot {
     std::array<unsigned char, MAX_CELLS> colours {};
     std::array<unsigned char, MAX_CELLS> locks {};
+};
+
+// The level's settings as its map gives them; every map replaces them (a
+// generated level then chooses its own gifts).
+struct LevelSettings {
+    std::array<int, GIFT_SETTINGS> GIFTS {};
+    std::array<int, BONUS_SETTINGS> BONUSES {};
+    bool badGiftsAllowed = false;
+    bool noOrdinaryColour = false;  // the map enables none: all are used
+};
+
+// The level's clock. A map with a time sets it anew, and the level's start
+// may relax it; a map without one keeps the clock of the map before.
+struct LevelClock {
+    int timeLimit = 60000;
+    int timeLeft = 60000;
+    int mapTimeLimit = 60000;  // as the last map with a time gave it, before the relaxed clock
+};
+
+// A level's play, begun anew with every map.
+struct LevelPlay {
+    int layers = 0;  // background layers left on present cells
+    int elapsed = 0;  // ms of play in this level
+    bool done = false;  // the goal was met
+    int hintTimer = 0;  // ms the board has rested without a hint
+    int hint = 0;  // the move the hint shows
+    int hintLeftMs = 0;
+    std::vector<UndoSnapshot> undoHistory;
+};
+
+// One move: from the player's swap, strike or special gift until the board
+// rests again, when the next begins.
+struct MoveState {
+    bool busy = false;  // gifts move or die
+    bool moveMade = false;  // gifts were cleared: the board falls and refills next
+    int pendingSwapBack = -1;  // the swapped cell, until the swap matched or went back
+    int removedSinceScoring = 0;
+    int removedThisMove = 0;
+    int scoringSteps = 0;
+    int refillsThisMove = 0;
+};
+
+// What one frame's step found or left for the next.
+struct FrameFlags {
+    bool rested = false;  // the step found the board at rest
+    bool landed = false;  // a falling gift came to rest
+    int layersCleared = 0;
+};
+
+// The player's selection and press on the board; a new level has none.
+struct Selection {
+    int selectedCell = -1;
+    bool teleportSelected = false, rainbowSelected = false;
+    bool buttonHeld = false;
+    int pressX = 0, pressY = 0;
+    int markerX = 0, markerY = 0;
+    bool markerVisible = false;
+};
+
+// The board's tuning from "data\common.ini", read with the field; a value
+// missing there, or not a speed (not a number, zero, negative, absurdly
+// fast), is the shipped one, and fellBack tells that one was.
+struct FieldTuning {
+    float giftVelocity = 0.0f;
+    float fallVelocity = 0.0f;
+    float dyingVelocity = 0.0f;
+    bool fellBack = false;
 };
 
 class GameField {
@@ -129,7 +197,7 @@ public:
     // until a move starts or HINT_SHOWN_MS have passed.
     void showHint(int move);
     // The move the hint shows now, 0 for none.
-    int hintShown() const { return hint_; }
+    int hintShown() const { return play_.hint; }
     void collectScoreCell(int index, bool byLine);
     void collectWandCell(int index, bool byLine);
     void removeLayer(int index);
@@ -167,48 +235,31 @@ public:
     int originX = 250, originY = 70;
     std::array<Cell, MAX_CELLS> cells;
 
-    // Level settings from the map.
-    std::array<int, GIFT_SETTINGS> GIFTS {};
-    std::array<int, BONUS_SETTINGS> BONUSES {};
-    bool badGiftsAllowed = false;
-    int timeLimit = 60000, timeLeft = 60000;
-    int mapTimeLimit = 60000;  // as the last map with a time gave it, before the relaxed clock
-    int layers = 0;  // background layers left on present cells
+    // The board's state, grouped by how long each part lives.
+    const LevelSettings& levelSettings() const { return level_; }
+    const LevelClock& clock() const { return clock_; }
+    const LevelPlay& levelPlay() const { return play_; }
+    const ColourTallies& stepTallies() const { return tallies_; }
+    const MoveState& currentMove() const { return move_; }
+    const FrameFlags& lastFrame() const { return frame_; }
+    const Selection& selection() const { return selection_; }
+    const FieldTuning& tuning() const { return tuning_; }
 
-    // Tuning from "data\common.ini"; a value missing there, or not a
-    // speed (not a number, zero, negative, absurdly fast), is the shipped
-    // one, and tuningFellBack tells that one was.
-    float giftVelocity = 0.0f;
-    float fallVelocity = 0.0f;
-    float dyingVelocity = 0.0f;
-    bool tuningFellBack = false;
-
-    // Play and drawing state.
-    int selectedCell = -1, hoverCell = -1;
-    int pendingSwapBack = -1;
-    bool busy = false;
-    bool moveMade = false;
-    int pressX = 0, pressY = 0;
-    bool buttonHeld = false;
-    bool teleportSelected = false, rainbowSelected = false;
-    int mouseX = -1, mouseY = -1;
-    int removedSinceScoring = 0;
-    int removedThisMove = 0;
-    int scoringSteps = 0;
-    int refillsThisMove = 0;
-    int layersClearedThisFrame = 0;
-    bool done = false;
-    bool rested = false;  // the last update found the board at rest
-    bool landed = false;  // a falling gift came to rest since the last frame
-    int hintTimer = 0;
-    int elapsed = 0;  // ms of play in this level
-    bool redraw = false;
-    int markerX = 0, markerY = 0;
-    bool markerVisible = false;
-    FieldDialog* modalDialog = nullptr;
-    std::vector<UndoSnapshot> undoHistory;
-    std::array<int, ORDINARY_COLOURS> colourTally {};
-    std::array<int, ORDINARY_COLOURS> colourMean {};  // x + 1000 * y
+    // A generated level's gift settings over the map's.
+    void setGiftSetting(int index, int value) { level_.GIFTS[static_cast<std::size_t>(index)] = value; }
+    void setBonusSetting(int index, int value) { level_.BONUSES[static_cast<std::size_t>(index)] = value; }
+    // The clock of a level begun: its limit, all of it left.
+    void startClock(int limitMs) { clock_.timeLimit = clock_.timeLeft = limitMs; }
+    // The time left, as a saved game restores it or a hint charges it.
+    void setTimeLeft(int ms) { clock_.timeLeft = ms; }
+    // The level's time played, as a saved game restores it.
+    void setElapsed(int ms) { play_.elapsed = ms; }
+    // Speeds other than the tuning file's (the simulator's, the benchmark's).
+    void setTuning(const FieldTuning& tuning) { tuning_ = tuning; }
+    // The cached board image is out of date until the screen draws it anew.
+    bool redrawWanted() const { return redraw_; }
+    void requestRedraw() { redraw_ = true; }
+    void redrawDone() { redraw_ = false; }
 
     FieldPictures pictures;
     FieldMedia& media;
@@ -216,7 +267,6 @@ public:
     PlayView& view;
 
 private:
-    void resetPlayState();
     void selectCell(int index);
     void deselectCell(int index);
     void clearSelection();
@@ -257,11 +307,21 @@ private:
     int drawChoice(int outcomes);
     bool drawChance(int perThousand);
 
-    int hint_ = 0;  // the move the hint shows
-    int hintLeftMs_ = 0;
     const PlayMode* mode_ = &playMode(MODE_QUEST);
     int modeNumber_ = MODE_QUEST;
     std::list<Gift> gifts_;
     std::array<int, MAX_CELLS> matchedColour_ {};  // -1 for cells the search did not match
-    bool noOrdinaryColour_ = false;  // the map enables none: all are used
+
+    LevelSettings level_;
+    LevelClock clock_;
+    LevelPlay play_;
+    ColourTallies tallies_;
+    MoveState move_;
+    FrameFlags frame_;
+    Selection selection_;
+    FieldTuning tuning_;
+    // Where the mouse was last seen over the screen; it stays from level to
+    // level, as the mouse does.
+    int mouseX_ = -1, mouseY_ = -1;
+    bool redraw_ = false;
 };

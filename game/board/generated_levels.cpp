@@ -36,11 +36,11 @@ void setGeneratedLevel(GameField& field, int level)
     const int colours = kind == LevelColours::Cube ? cubeColours(level) : std::min((level - 1) / 5 + 5, 8);
     const auto& order = COLOUR_ORDER[static_cast<std::size_t>((level - 1) % 5)];
     for (int c = 0; c < ORDINARY_COLOURS; ++c)
-        field.GIFTS[static_cast<std::size_t>(c)] = 0;
+        field.setGiftSetting(c, 0);
     for (int n = 0; n < colours; ++n)
-        field.GIFTS[static_cast<std::size_t>(order[static_cast<std::size_t>(n)])] = 1;
+        field.setGiftSetting(order[static_cast<std::size_t>(n)], 1);
     if (kind == LevelColours::Cube) {
-        field.BONUSES[0] = level < 13 ? 0 : 30;
-        field.BONUSES[1] = level < 6 ? 0 : 50;
+        field.setBonusSetting(0, level < 13 ? 0 : 30);
+        field.setBonusSetting(1, level < 6 ? 0 : 50);
     }
 }

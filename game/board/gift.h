@@ -46,7 +46,8 @@ public:
     bool animating = false;
 
     // Advances the gift by its state; called every frame for every gift.
-    void update(int ms);
+    // True when the gift landed from a fall.
+    bool update(int ms);
 
     GameField* owner = nullptr;
     std::list<Gift>::iterator self;  // its place in the owner's gift list

@@ -84,23 +84,21 @@ void playHint(Gift& gift, int ms)
 
 }  // namespace
 
-void Gift::update(int ms)
+bool Gift::update(int ms)
 {
     if (dead)
-        return;
+        return false;
     GameField& field = *owner;
     if (state != GIFT_IDLE && !animating) {
         animating = true;
-        field.redraw = true;
+        field.requestRedraw();
     }
     switch (state) {
     case GIFT_SWAPPING:
         travel(*this, ms);
         break;
     case GIFT_FALLING:
-        if (fall(*this, ms))
-            field.landed = true;
-        break;
+        return fall(*this, ms);
     case GIFT_DYING:
         die(*this, ms);
         break;
@@ -126,6 +124,7 @@ void Gift::update(int ms)
         idle(ms);
         break;
     }
+    return false;
 }
 
 void Gift::grow(int ms)
@@ -173,7 +172,7 @@ void Gift::idle(int ms)
 
 void Gift::hoverBounce(bool hovered, GameField& field)
 {
-    if (field.busy)
+    if (field.currentMove().busy)
         bounce /= 1.01f;
     if (hovered) {
         if (bounce == 0.0f) {
@@ -187,14 +186,14 @@ void Gift::hoverBounce(bool hovered, GameField& field)
             bounce += 0.5f;
     } else if (bounce == 0.0f) {
         if (animating)
-            field.redraw = true;
+            field.requestRedraw();
         animating = false;
     } else {
         bounce /= 1.09f;
         if (bounce < 2.0f) {
             bounce = 0.0f;
             animating = false;
-            field.redraw = true;
+            field.requestRedraw();
         }
     }
     if (bounce > 3.0f)

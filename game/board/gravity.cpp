@@ -37,7 +37,7 @@ void GameField::gravityAnimated()
             if (falling) {
                 cell(source).gift = nullptr;
                 if (falling->vy == 0.0f)
-                    falling->vy = static_cast<float>((target - source) / width) * fallVelocity;
+                    falling->vy = static_cast<float>((target - source) / width) * tuning_.fallVelocity;
                 falling->target = static_cast<float>(centreY(target));
                 falling->state = GIFT_FALLING;
             } else if (!mode().refills) {

@@ -73,12 +73,6 @@ bool HeadlessGame::openTutorial(Tip tip, int, int)
     return true;
 }
 
-FieldDialog* HeadlessGame::openDialog(const char* name)
-{
-    report(std::string("dialog ") + name);
-    return &dialog_;
-}
-
 void HeadlessGame::openScreen(const char* name) { report(std::string("screen ") + name); }
 
 void HeadlessGame::levelEnded(bool won) { report(won ? "won" : "failed"); }

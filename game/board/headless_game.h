@@ -2,7 +2,7 @@
 // The play state without a window, for the field simulator, the tuning
 // and solving tools, the benchmark and the tests: it starts levels from
 // maps, runs frames as the game screen does, clicks and drags cells, and
-// reports tips, dialogs and level ends as lines of text.
+// reports tips, screens and level ends as lines of text.
 
 #include "game/board/play_state.h"
 
@@ -17,9 +17,10 @@ struct HeadlessOwnSettings {
 
 class HeadlessGame final : private PlayView, private HeadlessOwnSettings, public PlayState {
 public:
-    // sink (may be empty) receives "tip N", "dialog NAME", "screen NAME",
-    // "won", "failed", "saving failed FILE". Without records the game saves
-    // nothing; without settings it has its own (HeldPlaySettings).
+    // sink (may be empty) receives "tip N", "screen NAME", "won", "failed"
+    // (also for a board left without a move), "saving failed FILE".
+    // Without records the game saves nothing; without settings it has its
+    // own (HeldPlaySettings).
     HeadlessGame(FieldMedia& media, FieldEffects& effects, std::function<void(const std::string&)> sink = {});
     HeadlessGame(FieldMedia& media, FieldEffects& effects, PlayRecords& records,
                  std::function<void(const std::string&)> sink = {});
@@ -36,27 +37,19 @@ public:
     // the field while the level is neither won nor failed.
     void frame(int ms);
     // The last frame found the board at rest with nothing left to resolve.
-    bool resting() const { return field.rested && !field.busy; }
+    bool resting() const { return field.lastFrame().rested && !field.currentMove().busy; }
     // The mouse on a cell's centre: a click of the button (1 left, 2
     // right), or a left-button drag by (dx, dy) pixels.
     void clickCell(int index, int button = 1);
     void dragCell(int index, int dx, int dy);
 
 private:
-    // A dialog that stays open until the driver starts another level.
-    struct StillDialog final : FieldDialog {
-        void advance(int) override {}
-        void draw(Sprite&) override {}
-    };
-
     // PlayView.
     bool openTutorial(Tip tip, int x, int y) override;
-    FieldDialog* openDialog(const char* name) override;
     void openScreen(const char* name) override;
     void levelEnded(bool won) override;
     void savingFailed(const std::string& file) override { report("saving failed " + file); }
     void report(const std::string& line) const;
 
     std::function<void(const std::string&)> sink_;
-    StillDialog dialog_;
 };

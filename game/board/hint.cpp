@@ -13,27 +13,27 @@ void GameField::runHint(int move, int ms)
 {
     const int first = pairFirst(move);
     const int second = pairSecond(move);
-    if (!hint_ && rules.tipDue(Tip::FirstMove)) {
+    if (!play_.hint && rules.tipDue(Tip::FirstMove)) {
         showHint(move);
         rules.showTip(Tip::FirstMove, (centreX(first) + centreX(second)) / 2, std::min(cell(first).y, cell(second).y));
         return;
     }
     // The rest before the next hint counts from the end of the last.
-    if (hint_)
+    if (play_.hint)
         return;
-    hintTimer += ms;
-    if (hintTimer <= HINT_DELAY_MS || first == selectedCell || second == selectedCell)
+    play_.hintTimer += ms;
+    if (play_.hintTimer <= HINT_DELAY_MS || first == selection_.selectedCell || second == selection_.selectedCell)
         return;
     showHint(move);
 }
 
 void GameField::showHint(int move)
 {
-    hint_ = move;
-    hintLeftMs_ = HINT_SHOWN_MS;
+    play_.hint = move;
+    play_.hintLeftMs = HINT_SHOWN_MS;
     playHintOn(move);
     playSound(GameSound::Help);
-    hintTimer = 0;
+    play_.hintTimer = 0;
 }
 
 // Starts the animation again on each gift of the move whose play has
@@ -43,7 +43,7 @@ void GameField::playHintOn(int move)
     const int first = pairFirst(move);
     for (int index : {first, pairSecond(move)}) {
         Gift* gift = cell(index).gift;
-        if (gift && gift->helpState == 0 && index != selectedCell) {
+        if (gift && gift->helpState == 0 && index != selection_.selectedCell) {
             gift->helpState = 1;
             gift->helpOffset = index == first ? 1 : 0;
         }
@@ -52,12 +52,12 @@ void GameField::playHintOn(int move)
 
 void GameField::keepHint(int ms)
 {
-    if (!hint_)
+    if (!play_.hint)
         return;
-    hintLeftMs_ -= ms;
-    if (busy || hintLeftMs_ <= 0) {
-        hint_ = 0;
+    play_.hintLeftMs -= ms;
+    if (move_.busy || play_.hintLeftMs <= 0) {
+        play_.hint = 0;
         return;
     }
-    playHintOn(hint_);
+    playHintOn(play_.hint);
 }

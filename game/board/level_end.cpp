@@ -14,16 +14,18 @@ const char* levelEndScreen(LevelEnd end)
     case LevelEnd::PuzzleSolved: return screen_name::kPuzzleSolved;
     case LevelEnd::TimeUp: return screen_name::kTimeUp;
     case LevelEnd::RoundOver: return screen_name::kRoundOver;
+    case LevelEnd::NoMoves: return screen_name::kNoMovesPuzzle;
     default: return screen_name::kGameOver;
     }
 }
 
 LevelEnd PlayState::concludeLevel()
 {
-    const bool levelWon = won;
-    won = failed = false;
-    field.done = false;
+    const bool levelWon = won, noMoves = noMoves_;
+    clearLevelEnd();
     stopMusicOnce();
+    if (noMoves)
+        return LevelEnd::NoMoves;
     // A mode without a goal plays rounds: whatever ended one, it is over.
     if (field.mode().goal == LevelGoal::None)
         return concludeRound();
@@ -99,5 +101,5 @@ int PlayState::timeBonus() const
 {
     if (!field.playsAgainstClock())
         return 0;
-    return std::max(field.timeLeft, 0) / 1000 * TIME_BONUS_PER_SECOND + TIME_BONUS_BASE;
+    return std::max(field.clock().timeLeft, 0) / 1000 * TIME_BONUS_PER_SECOND + TIME_BONUS_BASE;
 }

@@ -10,14 +10,14 @@ bool GameField::drawChance(int perThousand) { return gameRandom.nextUnsigned() *
 
 bool GameField::colourEnabled(int colour) const
 {
-    if (colour < ORDINARY_COLOURS && noOrdinaryColour_)
+    if (colour < ORDINARY_COLOURS && level_.noOrdinaryColour)
         return true;
-    return GIFTS[static_cast<std::size_t>(colour)] != 0;
+    return level_.GIFTS[static_cast<std::size_t>(colour)] != 0;
 }
 
 Gift& GameField::makeGift(bool initial)
 {
-    const int range = (badGiftsAllowed && !initial) ? 9 : 8;
+    const int range = (level_.badGiftsAllowed && !initial) ? 9 : 8;
     int colour = drawChoice(range);
     bool accepted = colour == COLOUR_BAD && drawChoice(5) == 0;
     while (!accepted) {
@@ -32,12 +32,12 @@ Gift& GameField::makeGift(bool initial)
     if (initial)
         return gift;
     // The chances are drawn for bad gifts too, which never become special.
-    if (BONUSES[1] != 0 && drawChance(BONUSES[1]) && colour != COLOUR_BAD) {
+    if (level_.BONUSES[1] != 0 && drawChance(level_.BONUSES[1]) && colour != COLOUR_BAD) {
         gift.kind = KIND_RAINBOW;
         gift.colour = COLOUR_RAINBOW;
         return gift;
     }
-    if (BONUSES[0] != 0 && drawChance(BONUSES[0]) && colour != COLOUR_BAD)
+    if (level_.BONUSES[0] != 0 && drawChance(level_.BONUSES[0]) && colour != COLOUR_BAD)
         gift.kind = KIND_TELEPORT;
     return gift;
 }

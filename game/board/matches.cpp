@@ -8,7 +8,7 @@ bool GameField::findMatches()
     matchedColour_.fill(-1);
     const bool found = mode().matchesSquares ? scanSquares(false) : scanLines(false);
     if (found) {
-        moveMade = true;
+        move_.moveMade = true;
         countGroups();
     }
     return found;

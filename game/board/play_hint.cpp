@@ -18,7 +18,7 @@ constexpr long kHintBoards = 1000;
 
 int PlayState::askForHint()
 {
-    if (won || failed || field.busy || !field.rested)
+    if (won || failed || field.currentMove().busy || !field.lastFrame().rested)
         return 0;
     const bool solved = !field.mode().refills;
     const int move = solved ? puzzleStep() : field.findMove();
@@ -28,7 +28,8 @@ int PlayState::askForHint()
         return 0;
     }
     if (const int cost = field.mode().hintCostMs) {
-        field.timeLeft = std::max(field.timeLeft - cost, std::min(field.timeLeft, HINT_CLOCK_KEPT_MS));
+        const int left = field.clock().timeLeft;
+        field.setTimeLeft(std::max(left - cost, std::min(left, HINT_CLOCK_KEPT_MS)));
         effects_.SpawnTimeBarFlash();
     }
     field.showHint(move);

@@ -23,7 +23,7 @@ constexpr int MODE_CUBE = 4;
 constexpr int MODE_BLITZ = 5;
 
 // What a level's end came to, and so the screen that shows it.
-enum class LevelEnd { Complete, PuzzleSolved, TimeUp, GameOver, RoundOver };
+enum class LevelEnd { Complete, PuzzleSolved, TimeUp, GameOver, RoundOver, NoMoves };
 
 // How the main menu enters a mode.
 enum class ModeEntry {

@@ -43,7 +43,7 @@ bool PlayState::save(bool withBoard)
 
 void PlayState::storeProgress(SavedRecord& record)
 {
-    const int elapsedSeconds = field.elapsed / 1000;
+    const int elapsedSeconds = field.levelPlay().elapsed / 1000;
     const int progress = static_cast<int>(scorer.progress);
     const PlayMode& mode = field.mode();
     switch (mode.progress) {
@@ -64,18 +64,20 @@ void PlayState::storeProgress(SavedRecord& record)
     case ModeProgress::Best:
         // A round keeps only its best, which its end has stored.
         break;
-    case ModeProgress::Quest:
+    case ModeProgress::Quest: {
         highestQuestLevel = std::max(highestQuestLevel, record.quest.highestLevel);
-        record.quest = { level, scorer.score, wands, field.timeLeft / 1000, scorer.gems, scorer.levelScore, lives,
+        const int secondsLeft = field.clock().timeLeft / 1000;
+        record.quest = { level, scorer.score, wands, secondsLeft, scorer.gems, scorer.levelScore, lives,
                          scorer.collectorFilled, highestQuestLevel, scorer.levelGemPoints };
         record.questRelaxed = relaxedQuest;
         break;
+    }
     }
 }
 
 PlayState::Resumed PlayState::loadGame(const SavedRecord& record)
 {
-    won = failed = false;
+    clearLevelEnd();
     settings_.setShowTips(!record.tipsOff);
     const bool keepsBoards = restoreProgress(record);
     const std::optional<LevelMap> board = keepsBoards ? records_.loadBoard(field.modeNumber()) : std::nullopt;
@@ -120,7 +122,7 @@ bool PlayState::restoreProgress(const SavedRecord& record)
         wands = mode.keepsWands ? p.wands : 0;
         beginScoring();
         prepareGeneratedLevel();
-        field.elapsed = p.elapsedSeconds * 1000;
+        field.setElapsed(p.elapsedSeconds * 1000);
         scorer.gems = p.gems;
         scorer.levelScore = p.levelScore;
         scorer.progress = static_cast<float>(p.progress);
@@ -140,17 +142,17 @@ void PlayState::restoreLevelPoints(int gemPoints)
     scorer.levelCollectorBonus = scorer.collectorFilled == scorer.collectorSlots ? COLLECTOR_BONUS : 0;
 }
 
-// The saved board continues exactly as it was: it is not prepared again.
+// The saved board continues exactly as it was: it is not prepared again,
+// and the level's play time goes on from what the game had before it.
 void PlayState::restoreBoard(const LevelMap& board)
 {
-    const int elapsed = field.elapsed;
+    const int elapsed = field.levelPlay().elapsed;
     field.applyMap(board);
-    field.elapsed = elapsed;
-    field.done = false;
+    field.setElapsed(elapsed);
     if (field.mode().progress == ModeProgress::Quest) {
         field.applyPendingLocks();
         if (savedTimeLeft_ != 0)
-            field.timeLeft = savedTimeLeft_ * 1000;
+            field.setTimeLeft(savedTimeLeft_ * 1000);
     }
     scorer.bonusLivesGiven = scorer.score / BONUS_LIFE_POINTS;
     scorer.messageTimer = MESSAGE_HIDDEN_MS;

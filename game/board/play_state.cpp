@@ -178,7 +178,6 @@ bool PlayState::loadLevel()
     }
     scorer.levelScore = 0;
     scorer.gems = 0;
-    field.elapsed = 0;
     return true;
 }
 
@@ -187,14 +186,12 @@ void PlayState::playMap(const LevelMap& map, int mode, int levelNumber, bool sta
     field.setMode(mode);
     level = levelNumber;
     field.applyMap(map);
-    field.elapsed = 0;
     if (start) {
         beginLevel();
         return;
     }
     beginScoring();
-    won = failed = false;
-    field.done = false;
+    clearLevelEnd();
     field.applyPendingLocks();
 }
 
@@ -225,8 +222,7 @@ void PlayState::beginLevel()
 {
     readTipsSetting();
     beginScoring();
-    won = failed = false;
-    field.done = false;
+    clearLevelEnd();
     const PlayMode& mode = field.mode();
     if (!mode.refills) {
         // Played exactly as stored.
@@ -245,8 +241,7 @@ void PlayState::startClock()
     if (field.mode().clock == ModeClock::None)
         return;
     const bool relaxed = field.mode().clock == ModeClock::Level && settings_.relaxedClock();
-    field.timeLimit = questTimeLimit(field.mapTimeLimit, relaxed);
-    field.timeLeft = field.timeLimit;
+    field.startClock(questTimeLimit(field.clock().mapTimeLimit, relaxed));
     relaxedQuest = relaxedQuest || relaxed;
 }
 
@@ -286,20 +281,26 @@ void PlayState::stepField(int ms)
     field.update(ms);
     saved = false;
     // The music stops as the goal is met, before the board has settled.
-    if (field.done)
+    if (field.levelPlay().done)
         stopMusicOnce();
-    if (field.busy)
+    if (field.currentMove().busy)
         hintedMove = 0;
     // A balloon opens once the board rests and what the move set flying
     // (layers, gems, points) has landed.
-    if (!pendingTips_.empty() && field.rested && effects_.settled() && !tipOpened_ && !won) {
+    if (!pendingTips_.empty() && field.lastFrame().rested && effects_.settled() && !tipOpened_ && !won) {
         const PendingTip tip = pendingTips_.front();
         pendingTips_.erase(pendingTips_.begin());
         openTip(tip.tip, tip.x, tip.y);
     }
 }
 
-void PlayState::undo() { field.undo(); }
+// A board left without a move takes no undo: its level's end is under way,
+// as the end's screen takes the player's input.
+void PlayState::undo()
+{
+    if (!noMoves_)
+        field.undo();
+}
 
 void PlayState::clearTipsOnModeEntry()
 {
@@ -319,7 +320,8 @@ void PlayState::clearTipsForNewGame()
 
 int PlayState::playingSeconds() const
 {
-    return field.playsAgainstClock() ? (field.timeLimit - field.timeLeft) / 1000 : field.elapsed / 1000;
+    const LevelClock& clock = field.clock();
+    return field.playsAgainstClock() ? (clock.timeLimit - clock.timeLeft) / 1000 : field.levelPlay().elapsed / 1000;
 }
 
 void PlayState::spendWand()
@@ -366,7 +368,11 @@ bool PlayState::showTip(Tip tip, int x, int y)
     return openTip(tip, x, y);
 }
 
-bool PlayState::boardMoving() const { return field.busy || field.moveMade || field.pendingSwapBack >= 0; }
+bool PlayState::boardMoving() const
+{
+    const MoveState& move = field.currentMove();
+    return move.busy || move.moveMade || move.pendingSwapBack >= 0;
+}
 
 bool PlayState::openTip(Tip tip, int x, int y)
 {
@@ -381,6 +387,14 @@ void PlayState::reportWon()
     won = true;
     if (first)
         view_.levelEnded(true);
+}
+
+void PlayState::clearLevelEnd() { won = failed = noMoves_ = false; }
+
+void PlayState::reportNoMoves()
+{
+    noMoves_ = true;
+    reportFailed();
 }
 
 void PlayState::reportFailed()

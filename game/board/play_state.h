@@ -78,8 +78,12 @@ public:
     // already); a won level adds its time bonus to the score and raises
     // the level (and the quest's highest level); a lost one costs a life. Either is saved without its board, so that going on
     // begins the next level, or the same one, from its own map. The end of
-    // the quest and a game over enter the score into the high scores.
+    // the quest and a game over enter the score into the high scores. A
+    // puzzle left without a move is played again or left: it saves
+    // nothing and costs no life.
     LevelEnd concludeLevel();
+    // The level ended as a board without a move; counted as failed.
+    bool endedWithoutMove() const { return noMoves_; }
     // The time bonus the last won level added to the score.
     int lastBonus() const { return lastBonus_; }
     // The quest's last level was won.
@@ -145,7 +149,7 @@ public:
     // FieldRules.
     FieldEffects& effects() override { return effects_; }
     void queueScore(int code) override { scorer.queueScore(code); }
-    void scoreStep() override { scorer.scoreStep(); }
+    void scoreStep(int step, const ColourTallies& tallies) override { scorer.scoreStep(step, tallies); }
     void raiseChain() override { ++scorer.chain; }
     void lowerChain() override { --scorer.chain; }
     void resetChain() override { scorer.chain = 0; }
@@ -158,7 +162,8 @@ public:
     bool tipDue(Tip tip) const override;
     void reportWon() override;
     void reportFailed() override;
-    bool levelWon() const override { return won; }
+    void reportNoMoves() override;
+    bool boardClosed() const override { return won || noMoves_; }
     void countMove() override { ++stats.moves; }
     void countCascade(int rounds) override;
     void countGroup(int gifts) override;
@@ -209,6 +214,9 @@ private:
     void restoreLevelPoints(int gemPoints);
     LevelEnd concludeWin();
     LevelEnd concludeLoss();
+    // Neither won nor failed: the level plays.
+    void clearLevelEnd();
+    bool noMoves_ = false;
     int savedTimeLeft_ = 0;  // seconds, of the quest game loaded
     int previousBest_ = 0;
     bool quietTips_ = false;  // a later round: no tip at all

@@ -10,19 +10,7 @@
 #include <string>
 #include <string_view>
 
-class Sprite;
 struct PlayMode;
-
-// A dialog the field holds while it is open (the puzzle mode's
-// "nomovespuzzle"); owned by the screen manager.
-class FieldDialog {
-public:
-    virtual ~FieldDialog() = default;
-    virtual void advance(int ms) = 0;
-    // Draws the dialog over the board; the field's overlay calls it every
-    // frame while the dialog is open.
-    virtual void draw(Sprite& target) = 0;
-};
 
 class PlayView {
 public:
@@ -37,8 +25,6 @@ public:
     virtual void showNumbers() {}
     // The tutorial popup for a tip, pointing at (x, y); true when it opened.
     virtual bool openTutorial(Tip, int, int) { return true; }
-    // A screen opened as a dialog over the game; null when none.
-    virtual FieldDialog* openDialog(const char*) { return nullptr; }
     // The game is left for a screen of its own ("mainmenu", "winpuzzle").
     virtual void openScreen(const char*) {}
     // A sound of the bank ("bonuslife", "combo1" to "combo4"...).

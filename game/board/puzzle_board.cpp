@@ -13,7 +13,7 @@ void ignore(const std::string&) {}
 
 PuzzleBoard::PuzzleBoard() : media_(ignore), effects_(ignore), game_(media_, effects_) {}
 
-bool PuzzleBoard::tuned() const { return !game_.field.tuningFellBack; }
+bool PuzzleBoard::tuned() const { return !game_.field.tuning().fellBack; }
 
 // A puzzle level starts with its map's locks applied and nothing else, so
 // a board needs no more than that (and no player's record is read).
@@ -25,7 +25,7 @@ Position PuzzleBoard::settle()
         game_.frame(FRAME_MS);
         if (game_.won)
             return {Outcome::Won, game_.field.toLevelMap()};
-        if (game_.field.modalDialog)
+        if (game_.endedWithoutMove())
             break;
         if (game_.resting())
             return {Outcome::Playing, game_.field.toLevelMap()};

@@ -39,7 +39,7 @@ void Scorer::queueScore(int code)
         queue_[static_cast<std::size_t>(queueLength_++)] = code;
 }
 
-void Scorer::scoreStep()
+void Scorer::scoreStep(int step, const ColourTallies& tallies)
 {
     const int n = queueLength_;
     // A step that queued nothing (the player's own bad line) would drive
@@ -52,14 +52,11 @@ void Scorer::scoreStep()
         scoreEntry(queue_[static_cast<std::size_t>(i)], factor);
     queueLength_ = 0;
     chain = std::max(factor - 1, 0);
-    awardGems();
-    field_.colourTally.fill(0);
-    field_.colourMean.fill(0);
-    const int steps = std::min(field_.scoringSteps, 3);
-    field_.playSound(STEP_SOUNDS[steps]);
+    awardGems(tallies);
+    field_.playSound(STEP_SOUNDS[std::min(step, 3)]);
     if (!field_.mode().scores)
         return;
-    switch (field_.scoringSteps) {
+    switch (step) {
     case 2: showMessage(MESSAGE_COMBO); break;
     case 4: showMessage(MESSAGE_SUPERCOMBO); break;
     case 6: showMessage(MESSAGE_ULTRACOMBO); break;
@@ -82,14 +79,14 @@ void Scorer::scoreEntry(int entry, int factor)
     field_.view.showNumbers();
 }
 
-void Scorer::awardGems()
+void Scorer::awardGems(const ColourTallies& tallies)
 {
     const int threshold = field_.mode().gemGroup;
     for (int c = 0; c < ORDINARY_COLOURS; ++c) {
-        const int tally = field_.colourTally[static_cast<std::size_t>(c)];
+        const int tally = tallies.colourTally[static_cast<std::size_t>(c)];
         if (tally < threshold)
             continue;
-        const int mean = field_.colourMean[static_cast<std::size_t>(c)];
+        const int mean = tallies.colourMean[static_cast<std::size_t>(c)];
         effects_.SpawnGem(mean % 1000, mean / 1000, tally == threshold ? 1 : 2);
         field_.rules.showTip(Tip::FirstGem, mean % 1000, mean / 1000);
         ++gems;

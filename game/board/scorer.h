@@ -3,6 +3,7 @@
 // move into points, grows the goal bar, awards gems and bonus lives, fills
 // the gem collector and picks the combo message.
 
+#include "game/board/colour_tallies.h"
 #include "game/board/level_map.h"
 
 #include <array>
@@ -30,8 +31,9 @@ public:
     // One coded entry: cell + 1000 * k (k 0 plain, 1 layer, 2 score or
     // wand cell, 3 bad gift cleared by a fall).
     void queueScore(int code);
-    // Converts the queue into points.
-    void scoreStep();
+    // Converts the queue into points and the step's colour tallies into
+    // gems; step counts the move's scoring steps before this one.
+    void scoreStep(int step, const ColourTallies& tallies);
     void addScore(int points);
     // The points of a gem that reached the collector.
     void addGemPoints(int points);
@@ -65,7 +67,7 @@ public:
 private:
     void scoreEntry(int entry, int factor);
     void checkBonusLife();
-    void awardGems();
+    void awardGems(const ColourTallies& tallies);
     // Puts a gem in the collector; true when it filled the last slot.
     bool collectGem();
 

@@ -27,12 +27,12 @@ void GameField::swapCells(int a, int b)
 {
     if (b >= count || a < 0 || a >= count || b < 0)
         return;
-    busy = true;
+    move_.busy = true;
     cell(a).swapPartner = b;
     cell(b).swapPartner = a;
     deselectCell(a);
     deselectCell(b);
-    pendingSwapBack = a;
+    move_.pendingSwapBack = a;
     pushSnapshot();
     swapMotion(a, b);
 }
@@ -49,30 +49,30 @@ void GameField::swapMotion(int a, int b)
     second.gift = &p;
     first.busy = second.busy = true;
     if (p.x < q.x) {
-        startTravel(p, DIRECTION_RIGHT, q.x, giftVelocity);
-        startTravel(q, DIRECTION_LEFT, p.x, giftVelocity);
+        startTravel(p, DIRECTION_RIGHT, q.x, tuning_.giftVelocity);
+        startTravel(q, DIRECTION_LEFT, p.x, tuning_.giftVelocity);
     } else if (p.y < q.y) {
-        startTravel(p, DIRECTION_DOWN, q.y, giftVelocity);
-        startTravel(q, DIRECTION_UP, p.y, giftVelocity);
+        startTravel(p, DIRECTION_DOWN, q.y, tuning_.giftVelocity);
+        startTravel(q, DIRECTION_UP, p.y, tuning_.giftVelocity);
     } else if (p.x > q.x) {
-        startTravel(p, DIRECTION_LEFT, q.x, giftVelocity);
-        startTravel(q, DIRECTION_RIGHT, p.x, giftVelocity);
+        startTravel(p, DIRECTION_LEFT, q.x, tuning_.giftVelocity);
+        startTravel(q, DIRECTION_RIGHT, p.x, tuning_.giftVelocity);
     } else {
-        startTravel(p, DIRECTION_UP, q.y, giftVelocity);
-        startTravel(q, DIRECTION_DOWN, p.y, giftVelocity);
+        startTravel(p, DIRECTION_UP, q.y, tuning_.giftVelocity);
+        startTravel(q, DIRECTION_DOWN, p.y, tuning_.giftVelocity);
     }
     playSound(GameSound::Swap);
 }
 
 void GameField::swapBack()
 {
-    const int p = pendingSwapBack;
+    const int p = move_.pendingSwapBack;
     rules.showTip(Tip::SwapBack, centreX(p), centreY(p));
     const int partner = cell(p).swapPartner;
     if (partner >= 0)
         swapMotion(p, partner);
     playSound(GameSound::SwapBack);
-    busy = true;
-    pendingSwapBack = -1;
+    move_.busy = true;
+    move_.pendingSwapBack = -1;
     dropSnapshot();
 }

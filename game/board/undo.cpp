@@ -12,9 +12,9 @@ constexpr unsigned char NO_GIFT = 0xff;
 
 void GameField::pushSnapshot()
 {
-    if (mode().refills || undoHistory.size() >= MAX_UNDO)
+    if (mode().refills || play_.undoHistory.size() >= MAX_UNDO)
         return;
-    UndoSnapshot& snapshot = undoHistory.emplace_back();
+    UndoSnapshot& snapshot = play_.undoHistory.emplace_back();
     for (int i = 0; i < count; ++i) {
         const Gift* gift = cell(i).gift;
         snapshot.colours[static_cast<std::size_t>(i)] = gift ? static_cast<unsigned char>(gift->colour) : NO_GIFT;
@@ -26,18 +26,16 @@ void GameField::dropSnapshot()
 {
     if (mode().refills)
         return;
-    if (!undoHistory.empty())
-        undoHistory.pop_back();
-    modalDialog = nullptr;
+    if (!play_.undoHistory.empty())
+        play_.undoHistory.pop_back();
 }
 
 void GameField::undo()
 {
-    if (mode().refills || busy || undoHistory.empty())
+    if (mode().refills || move_.busy || play_.undoHistory.empty())
         return;
-    const UndoSnapshot snapshot = undoHistory.back();
-    undoHistory.pop_back();
-    modalDialog = nullptr;
+    const UndoSnapshot snapshot = play_.undoHistory.back();
+    play_.undoHistory.pop_back();
     for (int i = 0; i < count; ++i) {
         Cell& c = cell(i);
         const int colour = snapshot.colours[static_cast<std::size_t>(i)];
@@ -57,5 +55,5 @@ void GameField::undo()
         if (colour == COLOUR_RAINBOW)
             gift.kind = KIND_RAINBOW;
     }
-    redraw = true;
+    redraw_ = true;
 }

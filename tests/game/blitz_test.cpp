@@ -39,7 +39,7 @@ protected:
     {
         EXPECT_TRUE(game().startMode(playMode(MODE_BLITZ)));
         game().scorer.score = score;
-        game().field.timeLeft = 0;
+        game().field.setTimeLeft(0);
         game().reportFailed();
         return game().concludeLevel();
     }
@@ -52,22 +52,22 @@ TEST_F(BlitzTest, ARoundPlaysNinetySecondsWhateverTheRelaxedClockAndItsHintIsFre
     for (bool relaxed : { false, true }) {
         rig.settings.relaxed = relaxed;
         ASSERT_TRUE(game().startMode(playMode(MODE_BLITZ)));
-        EXPECT_EQ(game().field.timeLimit, 90000) << relaxed;
-        EXPECT_EQ(game().field.timeLeft, 90000) << relaxed;
+        EXPECT_EQ(game().field.clock().timeLimit, 90000) << relaxed;
+        EXPECT_EQ(game().field.clock().timeLeft, 90000) << relaxed;
         EXPECT_FALSE(game().relaxedQuest);
         EXPECT_EQ(game().scorer.score, 0);
         EXPECT_EQ(game().lives, 0);
     }
     rig.settle();
     ASSERT_NE(game().askForHint(), 0);
-    EXPECT_EQ(game().field.timeLeft, 90000 - game().field.elapsed) << "the hint costs nothing";
+    EXPECT_EQ(game().field.clock().timeLeft, 90000 - game().field.levelPlay().elapsed) << "the hint costs nothing";
 }
 
 TEST_F(BlitzTest, TheRoundEndsWhenTheClockRunsOutOnARestingBoard)
 {
     ASSERT_TRUE(game().startMode(playMode(MODE_BLITZ)));
     rig.settle();
-    game().field.timeLeft = 40;
+    game().field.setTimeLeft(40);
     rig.frames(5);
     EXPECT_TRUE(game().failed);
     EXPECT_EQ(game().concludeLevel(), LevelEnd::RoundOver);
@@ -105,10 +105,10 @@ TEST_F(BlitzTest, PlayingAgainIsANewRoundAndLeavingKeepsNothingOfTheRound)
     game().saveGame();  // as leaving for the main menu does
     EXPECT_EQ(PlayerFiles("Dee").readRecord().blitzBest, 0) << "a round left is lost";
     EXPECT_EQ(highScoreTable(playMode(MODE_BLITZ))[0].score, 0);
-    game().field.timeLeft = 1000;
+    game().field.setTimeLeft(1000);
     ASSERT_TRUE(game().restartLevel());
     EXPECT_EQ(game().scorer.score, 0);
-    EXPECT_EQ(game().field.timeLeft, 90000);
+    EXPECT_EQ(game().field.clock().timeLeft, 90000);
 }
 
 TEST_F(BlitzTest, ItsTipsComeOnThePlayersFirstRoundOnly)

@@ -159,16 +159,20 @@ TEST_F(BoardDrawingTest, PhaseAndElapsedTimePickTheFrames)
     Gift& teleport = giftAt(400, 300, 0);
     teleport.kind = KIND_TELEPORT;
     teleport.phase = 2;  // back to the first frame
-    field.elapsed = 3;
+    field.setElapsed(3);
     drawBoard(field, *target, false);
     EXPECT_EQ(pixel(target, 300, 300), second);
     EXPECT_EQ(pixel(target, 400, 300), first + rgb565(0, 0, 2));
 
-    field.markerX = 100;
-    field.markerY = 100;
-    field.markerVisible = true;
+    const int selected = 14 + 1;
+    applyBoard({"..............", ".o............", "..............", "..............", "..............",
+                "..............", "..............", "..............", "..............", ".............."});
+    field.setElapsed(3);
+    field.placeGift(selected, field.addGift());
+    field.onButtonDown(1, field.centreX(selected), field.centreY(selected));
+    ASSERT_TRUE(field.selection().markerVisible);
     drawOverlay(field, *target);
-    EXPECT_EQ(pixel(target, 100, 100), second);
+    EXPECT_EQ(pixel(target, field.cell(selected).x, field.cell(selected).y), second);
 }
 
 TEST_F(BoardDrawingTest, AnimatingGiftsLeaveTheBoardImageForTheOverlay)
@@ -209,7 +213,7 @@ TEST_F(BoardDrawingTest, SelectionMarkerCoversTheSelectedCellUntilDeselected)
     const Cell& cell = field.cell(selected);
     field.onButtonDown(1, field.centreX(selected), field.centreY(selected));
     field.onButtonUp(1);
-    ASSERT_EQ(field.selectedCell, selected);
+    ASSERT_EQ(field.selection().selectedCell, selected);
     drawOverlay(field, *target);
     EXPECT_EQ(pixel(target, cell.x, cell.y), SELECT);
     EXPECT_EQ(pixel(target, cell.x + 47, cell.y + 47), SELECT);
@@ -217,29 +221,10 @@ TEST_F(BoardDrawingTest, SelectionMarkerCoversTheSelectedCellUntilDeselected)
 
     field.onButtonDown(1, field.centreX(selected), field.centreY(selected));
     field.onButtonUp(1);
-    ASSERT_EQ(field.selectedCell, -1);
+    ASSERT_EQ(field.selection().selectedCell, -1);
     fill(target, BLANK);
     drawOverlay(field, *target);
     EXPECT_EQ(pixel(target, cell.x, cell.y), BLANK);
-}
-
-TEST_F(BoardDrawingTest, OverlayDrawsTheOpenModalDialogLast)
-{
-    struct PaintingDialog final : FieldDialog {
-        explicit PaintingDialog(Sprite* picture) : picture(picture) {}
-        void advance(int) override {}
-        void draw(Sprite& target) override { target.Draw(0, 0, picture, OP_ALPHA, 0); }
-        Sprite* picture;
-    } dialog {strip(10, {SELECT})};
-    giftAt(5, 5, 0).animating = true;
-    field.modalDialog = &dialog;
-    drawOverlay(field, *target);
-    EXPECT_EQ(pixel(target, 5, 5), SELECT);
-
-    fill(target, BLANK);
-    field.modalDialog = nullptr;
-    drawOverlay(field, *target);
-    EXPECT_EQ(pixel(target, 5, 5), giftColour(0));
 }
 
 // Every picture missing, as a null sprite or as one without a size: the
@@ -255,8 +240,9 @@ TEST_F(BoardDrawingTest, MissingPicturesDrawNothing)
     Gift& hinted = giftAt(250, 100, 6);
     hinted.helpState = 2;
     hinted.animating = true;
-    field.markerVisible = true;
-    field.markerX = field.markerY = 300;
+    field.placeGift(0, field.addGift());
+    field.onButtonDown(1, field.centreX(0), field.centreY(0));
+    ASSERT_TRUE(field.selection().markerVisible);
 
     Sprite* empty = graphRegister(std::make_unique<Sprite>());
     for (Sprite* missing : {static_cast<Sprite*>(nullptr), empty}) {

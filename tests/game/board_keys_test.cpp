@@ -45,7 +45,8 @@ protected:
     }
     std::string settledBoard(GameScreen& screen)
     {
-        EXPECT_TRUE(waitUntil([&] { return screen.play().field.rested && !screen.play().field.busy; }));
+        const GameField& field = screen.play().field;
+        EXPECT_TRUE(waitUntil([&] { return field.lastFrame().rested && !field.currentMove().busy; }));
         return describeGrid(screen.play().field.toLevelMap());
     }
 };
@@ -86,7 +87,7 @@ TEST_F(BoardKeysTest, ArrowEnterArrowSwapsAsTheMouseDoes)
             key(KEY_UP);
             walkTo(screen, a);
             key(KEY_RETURN);
-            EXPECT_EQ(field.selectedCell, a);
+            EXPECT_EQ(field.selection().selectedCell, a);
             key(arrowFrom(field, a, b));
             EXPECT_EQ(screen.boardCursor().cell(), b) << "the cursor follows the gift";
         } else {
@@ -94,7 +95,7 @@ TEST_F(BoardKeysTest, ArrowEnterArrowSwapsAsTheMouseDoes)
             click(field.centreX(b), field.centreY(b));
         }
         EXPECT_EQ(field.cell(a).swapPartner, b);
-        EXPECT_TRUE(field.busy);
+        EXPECT_TRUE(field.currentMove().busy);
         after[byKeys] = settledBoard(screen);
         EXPECT_EQ(screen.play().stats.moves, 1);
     }
@@ -111,9 +112,9 @@ TEST_F(BoardKeysTest, TheMouseAndTheKeysMix)
     key(KEY_DOWN);
     walkTo(screen, b);
     key(KEY_SPACE);
-    EXPECT_EQ(field.selectedCell, b);
+    EXPECT_EQ(field.selection().selectedCell, b);
     key(KEY_SPACE);
-    EXPECT_EQ(field.selectedCell, -1);
+    EXPECT_EQ(field.selection().selectedCell, -1);
     // A click selects and takes the shown cursor along; the arrow swaps it.
     click(field.centreX(a), field.centreY(a));
     EXPECT_EQ(screen.boardCursor().cell(), a);
@@ -132,11 +133,11 @@ TEST_F(BoardKeysTest, AMouseSelectionIsFramedAsPlainlyAsTheKeyboards)
     const int cell = pairFirst(field.findMove());
     const int edgeX = field.cell(cell).x + 2, edgeY = field.cell(cell).y + CELL_SIZE / 2;
     click(field.centreX(cell), field.centreY(cell));
-    ASSERT_EQ(field.selectedCell, cell);
+    ASSERT_EQ(field.selection().selectedCell, cell);
     frames(20);
     EXPECT_EQ(pixel(BackBuffer, edgeX, edgeY), colorToScreen(FOCUS_FRAME_SELECTED));
     click(field.centreX(cell), field.centreY(cell));
-    ASSERT_EQ(field.selectedCell, -1);
+    ASSERT_EQ(field.selection().selectedCell, -1);
     frames(20);
     EXPECT_NE(pixel(BackBuffer, edgeX, edgeY), colorToScreen(FOCUS_FRAME_SELECTED));
 }

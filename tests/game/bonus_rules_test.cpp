@@ -26,7 +26,7 @@ TEST(Wand, StrikesOnEveryBackground)
         EXPECT_TRUE(rig.has("sound magic"));
         EXPECT_FALSE(rig.game.armed);
         rig.settle();
-        EXPECT_EQ(rig.field().layers, w.layersAfter);
+        EXPECT_EQ(rig.field().levelPlay().layers, w.layersAfter);
         if (w.sound) {
             EXPECT_TRUE(rig.has(w.sound));
         }
@@ -64,9 +64,9 @@ TEST(Rainbow, DiagonalTargetDoesNothingButDropTheSelection)
     FieldRig rig;
     rig.load({"0r0010020", "020030010"}, MODE_PUZZLE);
     rig.swap(0, 4);
-    EXPECT_EQ(rig.field().selectedCell, -1);
-    EXPECT_FALSE(rig.field().rainbowSelected);
-    EXPECT_FALSE(rig.field().busy);
+    EXPECT_EQ(rig.field().selection().selectedCell, -1);
+    EXPECT_FALSE(rig.field().selection().rainbowSelected);
+    EXPECT_FALSE(rig.field().currentMove().busy);
     EXPECT_EQ(rig.field().cell(0).gift->colour, COLOUR_RAINBOW);
 }
 
@@ -88,7 +88,7 @@ TEST(Teleport, LockedTargetRefuses)
     rig.load({"02t010031"}, MODE_PUZZLE);
     rig.click(0);
     rig.field().teleport(0, 2);
-    EXPECT_FALSE(rig.field().busy);
+    EXPECT_FALSE(rig.field().currentMove().busy);
     EXPECT_EQ(rig.field().cell(0).gift->kind, KIND_TELEPORT);
 }
 

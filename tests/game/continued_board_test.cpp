@@ -97,7 +97,7 @@ TEST_F(ContinuedBoard, AContinuedQuestShowsTheBoardItWasLeftWith)
     GameField& field = screen.play().field;
     const std::vector<CellLook> atStart = lookOf(field);
     for (int move = 0; move < 3; ++move) {
-        ASSERT_TRUE(waitUntil([&] { return field.rested; }));
+        ASSERT_TRUE(waitUntil([&] { return field.lastFrame().rested; }));
         const int pair = field.findMove();
         ASSERT_NE(pair, 0);
         click(field.centreX(pairFirst(pair)), field.centreY(pairFirst(pair)));
@@ -105,7 +105,7 @@ TEST_F(ContinuedBoard, AContinuedQuestShowsTheBoardItWasLeftWith)
         frames(100);
         waitPastTips("game");
     }
-    ASSERT_TRUE(waitUntil([&] { return field.rested; }));
+    ASSERT_TRUE(waitUntil([&] { return field.lastFrame().rested; }));
     const std::vector<CellLook> left = lookOf(field);
     ASSERT_NE(left, atStart) << "the moves changed the board";
     const int score = screen.play().scorer.score;

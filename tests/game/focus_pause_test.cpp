@@ -192,7 +192,7 @@ protected:
     Seen look(const std::function<int()>& progress)
     {
         const PlayState& play = board().play();
-        Seen seen { std::string(current()), play.field.timeLeft, play.scorer.score, {}, progress() };
+        Seen seen { std::string(current()), play.field.clock().timeLeft, play.scorer.score, {}, progress() };
         for (const Cell& cell : play.field.cells) {
             const Gift* g = cell.gift;
             seen.board.emplace_back(cell.present, cell.background, g ? g->colour : -1, g ? g->kind : -1,
@@ -240,7 +240,7 @@ TEST_F(WindowFocus, AnInactiveWindowRunsNoFrameAndTheFirstFrameBackTakesAtMost10
 {
     const auto questClockRun = [this] {
         const GameField& field = board().play().field;
-        return field.timeLimit - field.timeLeft;
+        return field.clock().timeLimit - field.clock().timeLeft;
     };
     struct Case {
         const char* situation;
@@ -253,7 +253,7 @@ TEST_F(WindowFocus, AnInactiveWindowRunsNoFrameAndTheFirstFrameBackTakesAtMost10
         { "a board in play",
           [this] {
               const GameField& field = playingQuest(2).play().field;
-              ASSERT_TRUE(waitUntil([&] { return field.rested; }));
+              ASSERT_TRUE(waitUntil([&] { return field.lastFrame().rested; }));
               frames(200);
           },
           "game", questClockRun, UPDATE_STEP },
@@ -317,9 +317,9 @@ TEST_F(WindowFocus, AnInactiveWindowRunsNoFrameAndTheFirstFrameBackTakesAtMost10
             closeIntroduction();
         ASSERT_EQ(current(), "game");
         frames(100);
-        const int left = board().play().field.timeLeft;
+        const int left = board().play().field.clock().timeLeft;
         frames(200);
-        EXPECT_EQ(board().play().field.timeLeft, left - 200) << "the quest's clock runs in play";
+        EXPECT_EQ(board().play().field.clock().timeLeft, left - 200) << "the quest's clock runs in play";
         board().leaveToMenu();
         ASSERT_TRUE(waitFor("mainmenu", 2000));
     }

@@ -75,9 +75,8 @@ TEST_F(GameFieldTest, StartsWithTheDefaultBoard)
     EXPECT_EQ(field.count, 140);
     EXPECT_EQ(field.originX, 250);
     EXPECT_EQ(field.originY, 70);
-    EXPECT_EQ(field.timeLimit, 60000);
-    EXPECT_EQ(field.selectedCell, -1);
-    EXPECT_EQ(field.hoverCell, -1);
+    EXPECT_EQ(field.clock().timeLimit, 60000);
+    EXPECT_EQ(field.selection().selectedCell, -1);
     for (int i = 0; i < MAX_CELLS; ++i) {
         EXPECT_EQ(field.cell(i).index, i);
         EXPECT_TRUE(field.cell(i).present);
@@ -92,10 +91,10 @@ TEST_F(GameFieldTest, ReadsTuningFromTheCommonFile)
     folder.write("DATA/Common.ini", "[properties]\r\ngift_velocity=0.5\r\nfall_velocity=0.25\r\n");
     iniGetString("other.ini", "", "");  // the fixture's field cached the file as it was
     GameField tuned(media, rules, view);
-    EXPECT_FLOAT_EQ(tuned.giftVelocity, 0.5f);
-    EXPECT_FLOAT_EQ(tuned.fallVelocity, 0.25f);
-    EXPECT_FLOAT_EQ(tuned.dyingVelocity, SHIPPED_DYING_VELOCITY) << "missing: the shipped value";
-    EXPECT_TRUE(tuned.tuningFellBack);
+    EXPECT_FLOAT_EQ(tuned.tuning().giftVelocity, 0.5f);
+    EXPECT_FLOAT_EQ(tuned.tuning().fallVelocity, 0.25f);
+    EXPECT_FLOAT_EQ(tuned.tuning().dyingVelocity, SHIPPED_DYING_VELOCITY) << "missing: the shipped value";
+    EXPECT_TRUE(tuned.tuning().fellBack);
 }
 
 // Values a board could never settle with (a swap or fall that never ends,
@@ -111,9 +110,9 @@ TEST_F(GameFieldTest, TuningThatIsNoSpeedIsTheShippedOne)
         folder.write("DATA/Common.ini", text);
         iniGetString("other.ini", "", "");
         GameField tuned(media, rules, view);
-        EXPECT_FLOAT_EQ(tuned.giftVelocity, SHIPPED_GIFT_VELOCITY);
-        EXPECT_FLOAT_EQ(tuned.fallVelocity, SHIPPED_FALL_VELOCITY);
-        EXPECT_FLOAT_EQ(tuned.dyingVelocity, 0.2f);
+        EXPECT_FLOAT_EQ(tuned.tuning().giftVelocity, SHIPPED_GIFT_VELOCITY);
+        EXPECT_FLOAT_EQ(tuned.tuning().fallVelocity, SHIPPED_FALL_VELOCITY);
+        EXPECT_FLOAT_EQ(tuned.tuning().dyingVelocity, 0.2f);
         gerrClose();
         const std::string log = folder.read("gerr.log");
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << "two header lines and one report:\n" << log;
@@ -145,10 +144,10 @@ TEST_F(GameFieldTest, LoadsCellsGiftsAndSettings)
     map.cells[4] = {0, 4, 4, 4};  // a hole
     map.cells[5] = {7, 0, 0, 13};  // code 13 reads as no gift
     ASSERT_TRUE(load(map));
-    EXPECT_EQ(field.timeLimit, 90000);
-    EXPECT_EQ(field.timeLeft, 90000);
-    EXPECT_EQ(field.layers, 3 + 3 + 2);
-    EXPECT_EQ(field.BONUSES[4], 9);
+    EXPECT_EQ(field.clock().timeLimit, 90000);
+    EXPECT_EQ(field.clock().timeLeft, 90000);
+    EXPECT_EQ(field.levelPlay().layers, 3 + 3 + 2);
+    EXPECT_EQ(field.levelSettings().BONUSES[4], 9);
     EXPECT_EQ(field.giftList().size(), 4u);
 
     EXPECT_EQ(field.cell(0).gift->colour, 0);
@@ -190,19 +189,19 @@ TEST_F(GameFieldTest, AHoleKeepsItsFormerBackgroundAndConsumesFourBytes)
     ASSERT_TRUE(load(map));
     EXPECT_EQ(field.cell(20).background, 2);
     EXPECT_EQ(field.cell(21).gift->colour, 1);
-    EXPECT_EQ(field.layers, 1);
+    EXPECT_EQ(field.levelPlay().layers, 1);
 }
 
 TEST_F(GameFieldTest, ATimeOfZeroKeepsTheLimitOfTheMapBefore)
 {
     LevelMap map = plainMap();
     ASSERT_TRUE(load(map));
-    EXPECT_EQ(field.timeLimit, 60000);
+    EXPECT_EQ(field.clock().timeLimit, 60000);
     map.timeSeconds = 45;
     ASSERT_TRUE(load(map));
     map.timeSeconds = 0;
     ASSERT_TRUE(load(map));
-    EXPECT_EQ(field.timeLimit, 45000);
+    EXPECT_EQ(field.clock().timeLimit, 45000);
 }
 
 TEST_F(GameFieldTest, SavingAFreshlyLoadedMapWritesItBack)

@@ -31,9 +31,9 @@ TEST_F(GameScreenTest, ALevelFadesInThenOpensItsIntroductionAndPlays)
     EXPECT_TRUE(screen.isActive());
     EXPECT_EQ(current(), "readyintro");
     closeIntroduction();
-    const int time = screen.play().field.timeLeft;
+    const int time = screen.play().field.clock().timeLeft;
     frames(200);
-    EXPECT_EQ(screen.play().field.timeLeft, time - 200) << "the clock runs once the level plays";
+    EXPECT_EQ(screen.play().field.clock().timeLeft, time - 200) << "the clock runs once the level plays";
 }
 
 // Nothing on the board moves, yet the time bar shows the time left in
@@ -41,7 +41,7 @@ TEST_F(GameScreenTest, ALevelFadesInThenOpensItsIntroductionAndPlays)
 TEST_F(GameScreenTest, TheTimeBarRunsDownWhileTheBoardRests)
 {
     GameScreen& screen = playingQuest(2);
-    ASSERT_TRUE(waitUntil([&] { return screen.play().field.rested; }));
+    ASSERT_TRUE(waitUntil([&] { return screen.play().field.lastFrame().rested; }));
     const Widget& bar = *widget("timebar");
     auto barRow = [&] {
         std::vector<std::uint16_t> row;
@@ -51,7 +51,7 @@ TEST_F(GameScreenTest, TheTimeBarRunsDownWhileTheBoardRests)
     };
     const std::vector<std::uint16_t> before = barRow();
     frames(6000);
-    ASSERT_TRUE(screen.play().field.rested);
+    ASSERT_TRUE(screen.play().field.lastFrame().rested);
     EXPECT_NE(barRow(), before);
 }
 
@@ -83,7 +83,7 @@ TEST_F(GameScreenTest, EveryFrameDrawnWhereItChangedIsTheFrameDrawnWhole)
     compareFramesWithWhole();
     GameScreen& screen = playingQuest(2);
     const GameField& field = screen.play().field;
-    ASSERT_TRUE(waitUntil([&] { return field.rested; }));
+    ASSERT_TRUE(waitUntil([&] { return field.lastFrame().rested; }));
     frames(1000);
     for (int move = 0; move < 3; ++move) {
         const int pair = field.findMove();
@@ -91,7 +91,7 @@ TEST_F(GameScreenTest, EveryFrameDrawnWhereItChangedIsTheFrameDrawnWhole)
         click(field.centreX(pairFirst(pair)), field.centreY(pairFirst(pair)));
         click(field.centreX(pairSecond(pair)), field.centreY(pairSecond(pair)));
         frames(100);
-        ASSERT_TRUE(waitUntil([&] { return field.rested; }));
+        ASSERT_TRUE(waitUntil([&] { return field.lastFrame().rested; }));
     }
     Effects->SpawnGem(410, 300, 1);
     frames(1500);
@@ -126,9 +126,9 @@ TEST_F(GameScreenTest, EscapeDuringATipClosesItAndOpensNoMenu)
     GameScreen& screen = playingQuest(1);
     ASSERT_TRUE(screen.play().showTip(Tip::TimeRunningLow, 300, 300));
     frames(200);
-    const int time = screen.play().field.timeLeft;
+    const int time = screen.play().field.clock().timeLeft;
     frames(200);
-    EXPECT_EQ(screen.play().field.timeLeft, time) << "the game waits while a tip shows";
+    EXPECT_EQ(screen.play().field.clock().timeLeft, time) << "the game waits while a tip shows";
     key(27);
     frames(200);
     EXPECT_FALSE(screen.tutorialOpen());
@@ -275,7 +275,7 @@ TEST_F(GameScreenTest, PausingTheQuestHidesItsGiftsWhileThePuzzleKeepsThem)
         // At rest, the first tip's hint played out.
         const auto still = [&] {
             const auto& gifts = field.giftList();
-            return field.rested && !field.hintShown() &&
+            return field.lastFrame().rested && !field.hintShown() &&
                    std::none_of(gifts.begin(), gifts.end(), [](const Gift& g) { return g.helpState != 0; });
         };
         ASSERT_TRUE(waitUntil(still, 12000));
@@ -293,7 +293,7 @@ TEST_F(GameScreenTest, PausingTheQuestHidesItsGiftsWhileThePuzzleKeepsThem)
         for (int i = 0; i < field.count; ++i)
             if (Gift* gift = field.cell(i).gift)
                 gift->colour = (gift->colour + 1) % ORDINARY_COLOURS;
-        field.redraw = true;
+        field.requestRedraw();
         frames(20);
         ASSERT_NE(boardBesidePanel(field), playing);
         key(27);

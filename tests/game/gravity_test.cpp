@@ -75,9 +75,8 @@ TEST(Gravity, FallSpeedGrowsAndIsLimited)
     gift.update(40);
     EXPECT_FLOAT_EQ(gift.vy, 0.7f);
     gift.target = gift.y + 1.0f;
-    gift.update(20);
+    EXPECT_TRUE(gift.update(20)) << "landed";
     EXPECT_EQ(gift.state, GIFT_IDLE);
-    EXPECT_TRUE(rig.field().landed);
 }
 
 TEST(Gravity, InstantGravityMovesEveryGiftDown)
@@ -108,11 +107,11 @@ TEST(MakeGift, BonusChancesOfAThousand)
 {
     FieldRig rig;
     rig.load({"010"});
-    rig.field().BONUSES[1] = 1000;
+    rig.field().setBonusSetting(1, 1000);
     for (int n = 0; n < 20; ++n)
         EXPECT_EQ(rig.field().makeGift(false).kind, KIND_RAINBOW);
-    rig.field().BONUSES[1] = 0;
-    rig.field().BONUSES[0] = 1000;
+    rig.field().setBonusSetting(1, 0);
+    rig.field().setBonusSetting(0, 1000);
     for (int n = 0; n < 20; ++n)
         EXPECT_EQ(rig.field().makeGift(false).kind, KIND_TELEPORT);
     EXPECT_EQ(rig.field().makeGift(true).kind, KIND_ORDINARY);
@@ -166,7 +165,7 @@ TEST_P(CascadeThatNeverRests, EndsTheLevelAsABoardWithoutAMove)
     gameRandom.seed(GameRandom::kStartState);
     rig.settle();
     EXPECT_TRUE(rig.game.won);
-    EXPECT_LE(rig.field().refillsThisMove, MAX_CASCADE_REFILLS + 1);
+    EXPECT_LE(rig.field().currentMove().refillsThisMove, MAX_CASCADE_REFILLS + 1);
     if (board.mode != MODE_QUEST) {
         EXPECT_FLOAT_EQ(rig.scorer().progress, 1000000.0f);
     }

@@ -48,7 +48,7 @@ TEST_F(HintTest, ARestingBoardShowsItsMoveAtOnceAndOnlyTheQuestPaysForIt)
     for (const Case& c : { Case { MODE_QUEST, 30000, 25000 }, Case { MODE_QUEST, 3000, 1000 },
                            Case { MODE_QUEST, 600, 600 }, Case { MODE_ACTION, 30000, 30000 } }) {
         loadResting(kOneMove, c.mode);
-        rig.field().timeLeft = c.timeLeft;
+        rig.field().setTimeLeft(c.timeLeft);
         const int move = rig.game.askForHint();
         ASSERT_NE(move, 0) << c.mode;
         EXPECT_EQ(move, rig.field().findMove());
@@ -56,7 +56,7 @@ TEST_F(HintTest, ARestingBoardShowsItsMoveAtOnceAndOnlyTheQuestPaysForIt)
         EXPECT_EQ(rig.field().cell(pairFirst(move)).gift->helpState, 1);
         EXPECT_EQ(rig.field().cell(pairSecond(move)).gift->helpState, 1);
         EXPECT_TRUE(rig.has("sound help"));
-        EXPECT_EQ(rig.field().timeLeft, c.timeAfter) << c.mode << " " << c.timeLeft;
+        EXPECT_EQ(rig.field().clock().timeLeft, c.timeAfter) << c.mode << " " << c.timeLeft;
         rig.swap(pairFirst(move), pairSecond(move));
         rig.frames(2);
         EXPECT_EQ(rig.game.hintedMove, 0) << "gone once the board moves";
@@ -66,9 +66,10 @@ TEST_F(HintTest, ARestingBoardShowsItsMoveAtOnceAndOnlyTheQuestPaysForIt)
 TEST_F(HintTest, NoHintWhileTheBoardMovesOrTheLevelHasEnded)
 {
     loadResting(kOneMove, MODE_ACTION);
-    rig.field().busy = true;
+    rig.swap(4, 5);  // no line: the gifts swap and go back
+    ASSERT_TRUE(rig.field().currentMove().busy);
     EXPECT_EQ(rig.game.askForHint(), 0);
-    rig.field().busy = false;
+    rig.settle();
     rig.game.won = true;
     EXPECT_EQ(rig.game.askForHint(), 0);
     EXPECT_FALSE(rig.has("sound help"));

@@ -27,7 +27,7 @@ TEST(Input, DragsPickTheirTargetBeyondTwentyPixels)
         rig.load(BOARD, MODE_PUZZLE);
         rig.drag(d.cell, d.dx, d.dy);
         EXPECT_EQ(rig.has("sound swap"), d.swaps);
-        EXPECT_EQ(rig.field().busy, d.swaps);
+        EXPECT_EQ(rig.field().currentMove().busy, d.swaps);
     }
 }
 
@@ -44,14 +44,14 @@ TEST(Input, SecondClickDeselectsAndHolesKeepTheSelection)
     FieldRig rig;
     rig.load({"010020#  ", "030042010"}, MODE_PUZZLE);
     rig.click(0);
-    EXPECT_EQ(rig.field().selectedCell, 0);
-    EXPECT_TRUE(rig.field().markerVisible);
+    EXPECT_EQ(rig.field().selection().selectedCell, 0);
+    EXPECT_TRUE(rig.field().selection().markerVisible);
     rig.click(2);  // a hole
     rig.click(4);  // a locked gift
-    EXPECT_EQ(rig.field().selectedCell, 0);
+    EXPECT_EQ(rig.field().selection().selectedCell, 0);
     rig.click(0);
-    EXPECT_EQ(rig.field().selectedCell, -1);
-    EXPECT_FALSE(rig.field().markerVisible);
+    EXPECT_EQ(rig.field().selection().selectedCell, -1);
+    EXPECT_FALSE(rig.field().selection().markerVisible);
     EXPECT_FALSE(rig.field().cell(0).gift->selected);
 }
 
@@ -61,10 +61,10 @@ TEST(Input, ClickOnAFarGiftMovesTheSelection)
     rig.load(BOARD, MODE_PUZZLE);
     rig.click(0);
     rig.click(8);
-    EXPECT_EQ(rig.field().selectedCell, 8);
-    EXPECT_FALSE(rig.field().busy);
+    EXPECT_EQ(rig.field().selection().selectedCell, 8);
+    EXPECT_FALSE(rig.field().currentMove().busy);
     rig.click(0, 2);
-    EXPECT_EQ(rig.field().selectedCell, -1);
+    EXPECT_EQ(rig.field().selection().selectedCell, -1);
 }
 
 TEST(Input, DragOntoALockedNeighbourSwapsBackWithNothingMoved)
@@ -85,7 +85,7 @@ TEST(Input, ClicksWhileBusyAreIgnored)
     rig.load(BOARD, MODE_PUZZLE);
     rig.swap(0, 1);
     rig.click(6);
-    EXPECT_EQ(rig.field().selectedCell, -1);
+    EXPECT_EQ(rig.field().selection().selectedCell, -1);
 }
 
 }  // namespace

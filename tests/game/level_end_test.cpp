@@ -64,7 +64,7 @@ TEST_F(LevelEndTest, AWonQuestLevelAddsItsBonusAdvancesAndSavesWithoutItsBoard)
 {
     ASSERT_TRUE(game().startQuest(2));
     game().scorer.score = 1000;
-    game().field.timeLeft = 12900;
+    game().field.setTimeLeft(12900);
     game().saveGame();
     ASSERT_TRUE(rig.folder.exists("data/profiles/Deequest.map"));
     EXPECT_EQ(win(), LevelEnd::Complete);
@@ -86,7 +86,7 @@ TEST_F(LevelEndTest, WinningTheLastQuestLevelEntersTheResultIntoTheHighScores)
 {
     ASSERT_TRUE(game().startQuest(QUEST_LEVELS));
     game().scorer.score = 123456;
-    game().field.timeLeft = 0;
+    game().field.setTimeLeft(0);
     EXPECT_EQ(win(), LevelEnd::Complete);
     EXPECT_TRUE(game().questCompleted());
     EXPECT_STREQ(questScores()[0].name, "Dee");
@@ -135,6 +135,26 @@ TEST_F(LevelEndTest, AGameOverNamesItsScreenAndAPuzzleItsOwn)
     EXPECT_EQ(win(), LevelEnd::PuzzleSolved);
     EXPECT_EQ(recordOf("Dee").puzzleLevel, 2);
     EXPECT_EQ(game().lastBonus(), 0);
+}
+
+// A puzzle whose board has gifts but no move ends as such: its screen
+// says so, and the end saves nothing and costs no life.
+TEST_F(LevelEndTest, APuzzleWithoutAMoveEndsAsSuchAndSavesNothingNorCostsALife)
+{
+    ASSERT_TRUE(writeLevelMap(levelMapName(MODE_PUZZLE, 1), boardFromText({ "010020", "030040" })));
+    ASSERT_TRUE(game().startPuzzle(1));
+    game().saveGame();
+    const std::string saved = rig.folder.read("data/profiles/Dee.sav");
+    const int lives = game().lives;
+    rig.frames(3);
+    ASSERT_TRUE(game().failed);
+    const LevelEnd end = game().concludeLevel();
+    EXPECT_EQ(end, LevelEnd::NoMoves);
+    EXPECT_STREQ(levelEndScreen(end), "nomovespuzzle");
+    EXPECT_EQ(game().lives, lives);
+    EXPECT_EQ(game().level, 1);
+    EXPECT_EQ(rig.folder.read("data/profiles/Dee.sav"), saved);
+    EXPECT_FALSE(game().failed || game().endedWithoutMove());
 }
 
 // One player's quest never reaches another's record or map.

@@ -1,3 +1,4 @@
+#include "foundation/game_random.h"
 #include "support/field_rig.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ TEST(Matches, LineOfFiveOverAScoreCell)
     rig.swap(2, 7);
     runUntil(rig, "sound row");
     EXPECT_EQ(rig.scorer().score, 620);
-    EXPECT_EQ(rig.field().layers, 0);
+    EXPECT_EQ(rig.field().levelPlay().layers, 0);
     EXPECT_TRUE(rig.has("sound bonus_score"));
     EXPECT_TRUE(rig.has("effect SpawnFlyingCell 274 94 2 0 0"));
     EXPECT_TRUE(rig.has("effect SpawnGlow 274 94 0"));
@@ -85,7 +86,7 @@ TEST(Matches, BadLineOfThePlayersSwapAddsLayers)
     rig.swap(2, 7);
     runUntil(rig, "sound row");
     EXPECT_EQ(rig.count("sound bad"), 3);
-    EXPECT_EQ(rig.field().layers, 3);
+    EXPECT_EQ(rig.field().levelPlay().layers, 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(rig.field().cell(i).background, 1);
     EXPECT_EQ(rig.scorer().score, 0);
@@ -95,21 +96,23 @@ TEST(Matches, BadLineOfThePlayersSwapAddsLayers)
     rig.scorer().score = 0;
     for (int cell : {5, 6, 7})
         rig.scorer().queueScore(cell);
-    rig.scorer().scoreStep();
+    rig.scorer().scoreStep(0, {});
     EXPECT_EQ(rig.scorer().score, 30);
 }
 
+// Two lines clear beneath two bad gifts, which fall beside a third: the
+// bad line of that cascade scores and takes no layer.
 TEST(Matches, BadGiftInACascadeScores)
 {
     FieldRig rig;
-    rig.load({"0b00b00b0", "030040050"});
-    rig.field().scoringSteps = 1;
-    for (int i = 0; i < 3; ++i)
-        rig.field().clearCell(i, false);
+    gameRandom.seed(1);  // the refill's gifts
+    rig.load({"0b00b0030", "010020040", "010020030", "0100200b0"});
+    rig.settle();
     EXPECT_EQ(rig.count("sound badremove"), 3);
-    EXPECT_EQ(rig.field().layers, 0);
-    rig.scorer().scoreStep();
-    EXPECT_EQ(rig.scorer().score, 300);
+    EXPECT_EQ(rig.field().levelPlay().layers, 0);
+    for (const char* popup : {"effect SpawnScorePopup 274 238 100", "effect SpawnScorePopup 322 238 100",
+                              "effect SpawnScorePopup 370 238 100"})
+        EXPECT_EQ(rig.count(popup), 1) << popup;
 }
 
 TEST(Matches, EqualColoursSwapBack)
@@ -122,7 +125,7 @@ TEST(Matches, EqualColoursSwapBack)
     EXPECT_TRUE(rig.has("sound swapback"));
     EXPECT_TRUE(rig.has("tip 3"));
     EXPECT_EQ(rig.grid(), before);
-    EXPECT_TRUE(rig.field().undoHistory.empty());
+    EXPECT_TRUE(rig.field().levelPlay().undoHistory.empty());
 }
 
 TEST(Matches, CubeSquaresOverlapping)
@@ -133,7 +136,7 @@ TEST(Matches, CubeSquaresOverlapping)
     for (int i : {0, 1, 2, 3, 4, 5})
         EXPECT_EQ(rig.field().cell(i).gift->state, GIFT_DYING) << i;
     EXPECT_EQ(rig.field().cell(6).gift->state, GIFT_IDLE);
-    EXPECT_EQ(rig.field().colourTally[1], 8);  // two squares of four
+    EXPECT_EQ(rig.field().stepTallies().colourTally[1], 8);  // two squares of four
 }
 
 TEST(Matches, LineOfThreeIsNoSquareInTheCubeMode)

@@ -110,24 +110,28 @@ TEST(Hint, TimerRestartsWhileTheBoardIsBusy)
     rig.swap(4, 5);  // swapped back: the board is busy for a while
     rig.frames(200);
     EXPECT_EQ(rig.count("sound help"), 1) << "only the first move's tip";
-    EXPECT_LT(rig.field().hintTimer, 8000);
+    EXPECT_LT(rig.field().levelPlay().hintTimer, 8000);
 }
 
-TEST(NoMoves, PuzzleOpensItsDialogOnce)
+// The board ends its level once and takes no more clicks; the level's end
+// is the "no moves" one.
+TEST(NoMoves, PuzzleEndsItsLevelOnceAndTakesNoClick)
 {
     FieldRig rig;
     rig.load({"010020", "030040"}, MODE_PUZZLE);
     rig.frames(3);
-    EXPECT_EQ(rig.count("dialog nomovespuzzle"), 1);
+    EXPECT_EQ(rig.count("failed"), 1);
+    EXPECT_TRUE(rig.game.endedWithoutMove());
     rig.click(0);
-    EXPECT_EQ(rig.field().selectedCell, -1);
+    EXPECT_EQ(rig.field().selection().selectedCell, -1);
+    EXPECT_EQ(rig.game.concludeLevel(), LevelEnd::NoMoves);
 }
 
 TEST(NoMoves, QuestFailsWhenTimeRunsOutAtRest)
 {
     FieldRig rig;
     rig.load({"110020010010", "030040050020"});
-    rig.field().timeLeft = 100;
+    rig.field().setTimeLeft(100);
     rig.frames(6);
     EXPECT_TRUE(rig.game.failed);
     EXPECT_TRUE(rig.has("failed"));

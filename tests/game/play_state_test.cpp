@@ -49,7 +49,7 @@ TEST_F(PlayStateTest, ANewQuestStartsWithFiveLivesAndWandsAndItsFirstTips)
     EXPECT_EQ(play().lives, START_LIVES);
     EXPECT_EQ(play().wands, START_WANDS);
     EXPECT_EQ(play().scorer.score, 0);
-    EXPECT_EQ(play().field.timeLeft, play().field.timeLimit);
+    EXPECT_EQ(play().field.clock().timeLeft, play().field.clock().timeLimit);
     EXPECT_FALSE(play().tipShown[0]);
     EXPECT_FALSE(play().tipShown[2]);
 
@@ -99,13 +99,13 @@ TEST_F(PlayStateTest, GeneratedLevelsEnableTheirColoursAndBonuses)
         play().playMap(board, c.mode, c.level, true);
         std::vector<int> enabled;
         for (int colour = 0; colour < 8; ++colour)
-            if (play().field.GIFTS[static_cast<std::size_t>(colour)])
+            if (play().field.levelSettings().GIFTS[static_cast<std::size_t>(colour)])
                 enabled.push_back(colour);
         EXPECT_EQ(enabled, c.colours) << c.mode << " " << c.level;
         EXPECT_EQ(play().scorer.goal, 60 * c.level + 840);
         if (c.teleport >= 0) {
-            EXPECT_EQ(play().field.BONUSES[0], c.teleport);
-            EXPECT_EQ(play().field.BONUSES[1], c.rainbow);
+            EXPECT_EQ(play().field.levelSettings().BONUSES[0], c.teleport);
+            EXPECT_EQ(play().field.levelSettings().BONUSES[1], c.rainbow);
         }
     }
 }
@@ -160,32 +160,37 @@ TEST_F(PlayStateTest, TheWandIsArmedOnlyWithWandsAndDisarmsWhenSpent)
 
 TEST_F(PlayStateTest, TheUndoHistoryKeepsTheFirstFiftyAndWaitsForARestingBoard)
 {
-    ASSERT_TRUE(play().startPuzzle(1));
-    Gift* gift = play().field.cell(0).gift;
+    // Cell 7's colour marks each snapshot; the move of cells 2 and 3 stays.
+    rig.load({ "010010020010", "030040050020" }, MODE_PUZZLE);
+    Gift* gift = play().field.cell(7).gift;
     ASSERT_NE(gift, nullptr);
-    for (int swap = 1; swap <= MAX_UNDO + 1; ++swap) {
+    gift->colour = 1;
+    play().field.pushSnapshot();
+    gift->colour = 7;
+    rig.swap(4, 5);  // no line: the gifts swap and go back
+    ASSERT_TRUE(play().field.currentMove().busy);
+    play().undo();
+    EXPECT_EQ(play().field.cell(7).gift->colour, 7) << "nothing while gifts move";
+    rig.settle();
+    for (int swap = 2; swap <= MAX_UNDO + 1; ++swap) {
         gift->colour = swap % 6;
         play().field.pushSnapshot();
     }
-    EXPECT_EQ(play().field.undoHistory.size(), static_cast<std::size_t>(MAX_UNDO));
+    EXPECT_EQ(play().field.levelPlay().undoHistory.size(), static_cast<std::size_t>(MAX_UNDO));
     gift->colour = 7;
-    play().field.busy = true;
     play().undo();
-    EXPECT_EQ(play().field.cell(0).gift->colour, 7) << "nothing while gifts move";
-    play().field.busy = false;
-    play().undo();
-    EXPECT_EQ(play().field.cell(0).gift->colour, MAX_UNDO % 6) << "the board before the 50th swap";
+    EXPECT_EQ(play().field.cell(7).gift->colour, MAX_UNDO % 6) << "the board before the 50th swap";
 }
 
 TEST_F(PlayStateTest, TimeBonusAndPlayingTime)
 {
     ASSERT_TRUE(play().startQuest(1));
-    play().field.timeLimit = 60000;
-    play().field.timeLeft = 12345;
+    play().field.startClock(60000);
+    play().field.setTimeLeft(12345);
     EXPECT_EQ(play().timeBonus(), 500 + 600) << "whole seconds only";
     EXPECT_EQ(play().playingSeconds(), 47);
     ASSERT_TRUE(play().startMode(playMode(MODE_ACTION)));
-    play().field.elapsed = 61999;
+    play().field.setElapsed(61999);
     EXPECT_EQ(play().timeBonus(), 0);
     EXPECT_EQ(play().playingSeconds(), 61);
 }

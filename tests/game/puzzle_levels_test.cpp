@@ -75,7 +75,7 @@ void expectSolutionWins(const fs::path& source)
         ASSERT_EQ(session.run(line, problem), SIM_OK) << line << ": " << problem;
     EXPECT_TRUE(session.game().won);
     EXPECT_TRUE(session.game().field.giftList().empty());
-    EXPECT_EQ(session.game().field.modalDialog, nullptr);
+    EXPECT_FALSE(session.game().endedWithoutMove());
 }
 
 TEST(PuzzleLevels, EveryStoredSolutionClearsItsPuzzle)

@@ -68,13 +68,13 @@ TEST_F(RelaxedQuest, ALevelBegunWhileRelaxedHasHalfAsLongAgainAndKeepsItWhenTheS
         rig.settings.relaxed = relaxed;
         ASSERT_TRUE(game().startQuest(1));
         const int limit = relaxed ? 90000 : 60000;
-        EXPECT_EQ(game().field.timeLimit, limit) << relaxed;
-        EXPECT_EQ(game().field.timeLeft, limit) << relaxed;
+        EXPECT_EQ(game().field.clock().timeLimit, limit) << relaxed;
+        EXPECT_EQ(game().field.clock().timeLeft, limit) << relaxed;
         rig.settings.relaxed = !relaxed;  // changed during the level
         rig.frames(10);
-        EXPECT_EQ(game().field.timeLimit, limit) << relaxed;
+        EXPECT_EQ(game().field.clock().timeLimit, limit) << relaxed;
         ASSERT_TRUE(game().restartLevel());
-        EXPECT_EQ(game().field.timeLimit, relaxed ? 60000 : 90000) << "the level begun again counts it";
+        EXPECT_EQ(game().field.clock().timeLimit, relaxed ? 60000 : 90000) << "the level begun again counts it";
     }
 }
 
@@ -85,15 +85,15 @@ TEST_F(RelaxedQuest, ASavedGameGoesOnWithItsOwnTimeLeft)
     for (const bool savedRelaxed : { false, true }) {
         rig.settings.relaxed = savedRelaxed;
         ASSERT_TRUE(game().startQuest(2));
-        game().field.timeLeft = 41700;
+        game().field.setTimeLeft(41700);
         game().saveGame();
 
         rig.settings.relaxed = !savedRelaxed;
         HeadlessGame again(rig.media, rig.effects, rig.records, rig.settings);
         ASSERT_TRUE(again.continueQuest(1));
         EXPECT_EQ(again.level, 2);
-        EXPECT_EQ(again.field.timeLeft, 41000) << savedRelaxed << ": whole seconds, as saved";
-        EXPECT_EQ(again.field.timeLimit, savedRelaxed ? 90000 : 60000) << savedRelaxed;
+        EXPECT_EQ(again.field.clock().timeLeft, 41000) << savedRelaxed << ": whole seconds, as saved";
+        EXPECT_EQ(again.field.clock().timeLimit, savedRelaxed ? 90000 : 60000) << savedRelaxed;
     }
 }
 

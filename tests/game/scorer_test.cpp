@@ -49,7 +49,7 @@ TEST_F(ScorerTest, WorkedExamples)
         rig.scorer().score = 0;
         rig.scorer().chain = e.chain;
         queue(e.plain, e.layered, e.special);
-        rig.scorer().scoreStep();
+        rig.scorer().scoreStep(0, {});
         EXPECT_EQ(rig.scorer().score, e.points);
         EXPECT_EQ(rig.scorer().chain, e.chainAfter);
         EXPECT_EQ(rig.scorer().queued(), 0);
@@ -61,7 +61,7 @@ TEST_F(ScorerTest, LayerAndBadCascadeEntries)
     rig.scorer().queueScore(1000 + 5);
     rig.scorer().queueScore(3000 + 6);
     rig.scorer().queueScore(7);
-    rig.scorer().scoreStep();
+    rig.scorer().scoreStep(0, {});
     // a = 1: 10 + 50 for the layer, 100 for the bad gift, 10 plain.
     EXPECT_EQ(rig.scorer().score, 170);
     EXPECT_TRUE(rig.has("effect SpawnScorePopup 514 94 60"));
@@ -74,7 +74,7 @@ TEST_F(ScorerTest, QueueHoldsEveryCellTwice)
     for (int n = 0; n < 2 * MAX_CELLS; ++n)
         rig.scorer().queueScore(n % MAX_CELLS);
     EXPECT_EQ(rig.scorer().queued(), 2 * MAX_CELLS);
-    rig.scorer().scoreStep();
+    rig.scorer().scoreStep(0, {});
     EXPECT_EQ(rig.scorer().score, 280 * 100);
 }
 
@@ -94,9 +94,8 @@ TEST_F(ScorerTest, StepSoundsAndComboMessages)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
         rig.events.clear();
-        rig.field().scoringSteps = c.steps;
         rig.scorer().messageType = -1;
-        rig.scorer().scoreStep();
+        rig.scorer().scoreStep(c.steps, {});
         ASSERT_FALSE(rig.events.empty());
         EXPECT_EQ(rig.starting("sound row"), std::vector<std::string> {c.sound});
         EXPECT_EQ(rig.scorer().messageType, c.message);
@@ -105,25 +104,26 @@ TEST_F(ScorerTest, StepSoundsAndComboMessages)
 
 TEST_F(ScorerTest, GemsByColourTally)
 {
-    rig.field().colourTally[2] = 4;
-    rig.field().colourMean[2] = 300 + 1000 * 120;
-    rig.field().colourTally[3] = 5;
-    rig.field().colourMean[3] = 400 + 1000 * 200;
-    rig.scorer().scoreStep();
+    ColourTallies tallies;
+    tallies.colourTally[2] = 4;
+    tallies.colourMean[2] = 300 + 1000 * 120;
+    tallies.colourTally[3] = 5;
+    tallies.colourMean[3] = 400 + 1000 * 200;
+    rig.scorer().scoreStep(0, tallies);
     EXPECT_TRUE(rig.has("effect SpawnGem 300 120 1"));
     EXPECT_TRUE(rig.has("effect SpawnGem 400 200 2"));
     EXPECT_EQ(rig.scorer().gems, 2);
     EXPECT_EQ(rig.scorer().collectorFilled, 1);
     EXPECT_TRUE(rig.has("effect SpawnSparkle 360 40"));
-    EXPECT_EQ(rig.field().colourTally[3], 0);
 }
 
 TEST_F(ScorerTest, FullCollectorGivesTheBonusOnce)
 {
     rig.scorer().collectorFilled = 2;  // of 3 on level 1
     for (int step = 0; step < 2; ++step) {
-        rig.field().colourTally[0] = 6;
-        rig.scorer().scoreStep();
+        ColourTallies tallies;
+        tallies.colourTally[0] = 6;
+        rig.scorer().scoreStep(0, tallies);
     }
     EXPECT_EQ(rig.scorer().score, COLLECTOR_BONUS);
     EXPECT_EQ(rig.scorer().gems, 2);
@@ -156,9 +156,10 @@ TEST_F(ScorerTest, AGemNeedsFourOfAColourOrEightInTheCubeMode)
         rig.scorer().gems = 0;
         rig.scorer().collectorFilled = 0;
         rig.field().setMode(c.mode);
-        rig.field().colourTally[1] = c.tally;
-        rig.field().colourMean[1] = 300 + 1000 * 120;
-        rig.scorer().scoreStep();
+        ColourTallies tallies;
+        tallies.colourTally[1] = c.tally;
+        tallies.colourMean[1] = 300 + 1000 * 120;
+        rig.scorer().scoreStep(0, tallies);
         EXPECT_EQ(rig.scorer().gems, c.gems);
         EXPECT_EQ(rig.starting("effect SpawnGem"),
                   c.spawned ? std::vector<std::string> {c.spawned} : std::vector<std::string> {});
@@ -169,9 +170,9 @@ TEST_F(ScorerTest, AGemNeedsFourOfAColourOrEightInTheCubeMode)
 TEST_F(ScorerTest, PuzzleGemsStayOutOfTheCollector)
 {
     rig.field().setMode(MODE_PUZZLE);
-    rig.field().colourTally[1] = 7;
-    rig.field().scoringSteps = 2;
-    rig.scorer().scoreStep();
+    ColourTallies tallies;
+    tallies.colourTally[1] = 7;
+    rig.scorer().scoreStep(2, tallies);
     EXPECT_EQ(rig.scorer().gems, 1);
     EXPECT_EQ(rig.scorer().collectorFilled, 0);
     EXPECT_EQ(rig.scorer().messageType, -1);
@@ -211,7 +212,7 @@ TEST_F(ScorerTest, ProgressGrowsInTheEndlessModes)
 {
     rig.field().setMode(MODE_ACTION);
     queue(3);
-    rig.scorer().scoreStep();
+    rig.scorer().scoreStep(0, {});
     EXPECT_FLOAT_EQ(rig.scorer().pendingProgress, 3.0f + 3.0f);
 }
 

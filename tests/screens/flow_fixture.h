@@ -26,7 +26,7 @@ protected:
     }
     static void fail(GameScreen& screen)
     {
-        screen.play().field.timeLeft = 0;
+        screen.play().field.setTimeLeft(0);
         screen.play().reportFailed();
     }
     // Frames until the current screen's controls have come down.

@@ -22,7 +22,7 @@ protected:
     LevelCompleteScreen& wonQuest(int level, int timeLeft)
     {
         GameScreen& screen = playingQuest(level);
-        screen.play().field.timeLeft = timeLeft;
+        screen.play().field.setTimeLeft(timeLeft);
         return won(screen);
     }
     // The counter's value in each frame of the count.
@@ -53,7 +53,7 @@ TEST_F(LevelCompleteTest, TheBonusIsCountedUpToItsExactValue)
     };
     for (const Case& c : cases) {
         GameScreen& playing = playingQuest(2);
-        playing.play().field.timeLeft = c.timeLeft;
+        playing.play().field.setTimeLeft(c.timeLeft);
         const int score = playing.play().scorer.score;
         LevelCompleteScreen& screen = won(playing);
         const int bonus = c.counted.back();
@@ -70,7 +70,7 @@ TEST_F(LevelCompleteTest, TheTimeBarDrainsAsTheBonusIsCounted)
 {
     LevelCompleteScreen& screen = wonQuest(2, 12900);
     const auto* bar = dynamic_cast<const ProgressWidget*>(widget("timebar"));
-    const int limitSeconds = board().play().field.timeLimit / 1000;
+    const int limitSeconds = board().play().field.clock().timeLimit / 1000;
     ASSERT_TRUE(waitUntil([&] { return screen.bonusCount().counter() > 0; }));
     EXPECT_FLOAT_EQ(bar->value, 600.0f / (limitSeconds * 50.0f)) << "12 s of the limit";
     frames(60);
@@ -155,7 +155,7 @@ TEST_F(LevelCompleteTest, TheSummaryAddsUpToTheScoresRiseOverAPlayedLevel)
     const int before = screen.play().scorer.score;
     Effects->SpawnGem(410, 300, 2);
     for (int move = 0; move < 200 && current() == "game"; ++move) {
-        if (!waitUntil([&] { return field.rested || screen.tutorialOpen() || current() != "game"; }) ||
+        if (!waitUntil([&] { return field.lastFrame().rested || screen.tutorialOpen() || current() != "game"; }) ||
             current() != "game")
             break;
         if (screen.tutorialOpen()) {

@@ -14,10 +14,22 @@ protected:
         closeIntroduction();
         return screen;
     }
+    // Every gift but the first goes: the board rests without a move, and
+    // its level's end opens over it.
     void noMoves(GameScreen& screen)
     {
-        screen.play().field.modalDialog = screen.play().field.view.openDialog("nomovespuzzle");
-        ASSERT_EQ(current(), "nomovespuzzle");
+        GameField& field = screen.play().field;
+        const Gift* kept = nullptr;
+        for (int i = 0; i < field.count; ++i) {
+            if (!field.cell(i).gift)
+                continue;
+            if (kept)
+                field.clearCell(i, true);
+            else
+                kept = field.cell(i).gift;
+        }
+        ASSERT_TRUE(waitFor("nomovespuzzle"));
+        EXPECT_EQ(field.giftList().size(), 1u) << "the board stays beneath";
     }
 };
 
@@ -76,7 +88,7 @@ TEST_F(PuzzleScreensTest, NoMovesTakesKeysAfterASecondAndEscapeAtOnce)
         EXPECT_EQ(current(), c.screen) << c.key << " after " << c.after;
         if (c.screen == "game") {
             EXPECT_EQ(screen.play().level, 2);
-            EXPECT_EQ(screen.play().field.modalDialog, nullptr) << "the puzzle starts again";
+            EXPECT_GT(screen.play().field.giftList().size(), 1u) << "the puzzle starts again";
             EXPECT_TRUE(waitFor("readyintro", 1000));
         }
     }

@@ -64,7 +64,7 @@ TEST_F(RoundOverTest, TheResultSaysTheScoreAndTheBestAndAgainPlaysANewRound)
         clickOn("again");
         ASSERT_TRUE(waitFor("readyintro", 2000));
         EXPECT_EQ(screen.play().scorer.score, 0) << "a new round";
-        EXPECT_EQ(screen.play().field.timeLeft, 90000);
+        EXPECT_EQ(screen.play().field.clock().timeLeft, 90000);
         closeIntroduction();
     }
     endedWith(screen, 10);

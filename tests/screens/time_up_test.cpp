@@ -47,7 +47,7 @@ TEST_F(TimeUpTest, YesReplaysTheLevelFromItsOwnMap)
     EXPECT_EQ(current(), "game");
     EXPECT_EQ(screen.play().level, 3);
     EXPECT_EQ(field.cell(cell).background, BACKGROUND_LAYER1) << "the cleared layer is back";
-    EXPECT_EQ(field.timeLeft, field.timeLimit);
+    EXPECT_EQ(field.clock().timeLeft, field.clock().timeLimit);
     EXPECT_TRUE(waitFor("readyintro", 1000));
 }
 

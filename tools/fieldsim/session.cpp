@@ -17,10 +17,12 @@ SimSession::SimSession(const SimOptions& options)
       effects_([this](const std::string& line) { traceLine(line); }),
       game_(media_, effects_, [this](const std::string& line) { traceLine(line); })
 {
+    FieldTuning tuning = game_.field.tuning();
     if (options_.tuneGift)
-        game_.field.giftVelocity = options_.giftVelocity;
+        tuning.giftVelocity = options_.giftVelocity;
     if (options_.tuneFall)
-        game_.field.fallVelocity = options_.fallVelocity;
+        tuning.fallVelocity = options_.fallVelocity;
+    game_.field.setTuning(tuning);
 }
 
 void SimSession::traceLine(const std::string& line) const
@@ -50,7 +52,7 @@ int SimSession::step(int ms)
     return broken_.empty() ? SIM_OK : SIM_BROKEN;
 }
 
-bool SimSession::levelOver() const { return game_.won || game_.failed || game_.field.modalDialog; }
+bool SimSession::levelOver() const { return game_.won || game_.failed; }
 
 int SimSession::settle()
 {
@@ -87,7 +89,7 @@ int SimSession::autoplay(int moves)
         game_.clickCell(pairSecond(move));
         // The cube finder does not look at chains: a move onto a locked
         // gift starts nothing, and the board has no real move left.
-        if (!game_.field.busy)
+        if (!game_.field.currentMove().busy)
             return SIM_OK;
     }
     return settle();
@@ -97,8 +99,8 @@ void SimSession::print() const
 {
     const GameField& field = game_.field;
     std::printf("score %d level %d layers %d chain %d wands %d gems %d gifts %zu time %d busy %d\n",
-                game_.scorer.score, game_.level, field.layers, game_.scorer.chain, game_.wands, game_.scorer.gems,
-                field.giftList().size(), field.timeLeft, field.busy ? 1 : 0);
+                game_.scorer.score, game_.level, field.levelPlay().layers, game_.scorer.chain, game_.wands,
+                game_.scorer.gems, field.giftList().size(), field.clock().timeLeft, field.currentMove().busy ? 1 : 0);
     std::fputs(describeGrid(field.toLevelMap()).c_str(), stdout);
 }
 

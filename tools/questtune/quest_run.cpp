@@ -30,24 +30,26 @@ public:
             return result;
         game_.wands = QUEST_WANDS;
         result.loaded = true;
-        result.limitMs = game_.field.timeLimit;
+        result.limitMs = game_.field.clock().timeLimit;
         int nextMoveAt = 0;
         while (!over()) {
             waitUntil(nextMoveAt);
             if (over())
                 break;
-            nextMoveAt = game_.field.elapsed + pace_.moveEveryMs;
+            nextMoveAt = game_.field.levelPlay().elapsed + pace_.moveEveryMs;
             takeTurn(result);
         }
         result.won = game_.won;
-        result.usedMs = game_.won ? game_.field.timeLimit - game_.field.timeLeft : result.limitMs;
+        const LevelClock& clock = game_.field.clock();
+        result.usedMs = game_.won ? clock.timeLimit - clock.timeLeft : result.limitMs;
         return result;
     }
 
 private:
     bool over() const
     {
-        return game_.won || game_.failed || game_.field.elapsed > game_.field.timeLimit + OVERTIME_MS;
+        const GameField& field = game_.field;
+        return game_.won || game_.failed || field.levelPlay().elapsed > field.clock().timeLimit + OVERTIME_MS;
     }
 
     void frame() { game_.frame(FRAME_MS); }
@@ -57,7 +59,7 @@ private:
     {
         do
             frame();
-        while (!over() && (game_.field.elapsed < moment || !game_.resting()));
+        while (!over() && (game_.field.levelPlay().elapsed < moment || !game_.resting()));
     }
 
     void takeTurn(QuestResult& result)
@@ -86,7 +88,7 @@ private:
     bool wandDue(bool stuck) const
     {
         if (pace_.wandsInLastMs > 0)
-            return game_.field.timeLeft <= pace_.wandsInLastMs;
+            return game_.field.clock().timeLeft <= pace_.wandsInLastMs;
         return stuck || idleTurns_ >= pace_.patience;
     }
 

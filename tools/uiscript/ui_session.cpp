@@ -186,7 +186,7 @@ void UiSession::printState()
     const Screen* current = Screens->currentScreen();
     const bool dialog = current && current->returnScreen;
     out_ << "state mode " << play.field.modeNumber() << " level " << play.level << " score " << play.scorer.score
-         << " lives " << play.lives << " wands " << play.wands << " timeleft " << play.field.timeLeft
+         << " lives " << play.lives << " wands " << play.wands << " timeleft " << play.field.clock().timeLeft
          << " progress " << static_cast<int>(play.scorer.progress) << " goal " << play.scorer.goal << " won "
          << play.won << " failed " << play.failed << " active " << screen->isActive() << " screen "
          << (dialog ? current->returnScreen->name : current ? current->name : "none") << " dialog "
@@ -296,7 +296,8 @@ bool UiSession::waitForRestingBoard()
             return false;
         if (screen->tutorialOpen())
             clickAt(kAsideX, kAsideY);
-        else if (screen->isActive() && play.field.rested && !play.field.busy && !play.won && !play.failed)
+        else if (screen->isActive() && play.field.lastFrame().rested && !play.field.currentMove().busy && !play.won &&
+                 !play.failed)
             return true;
     }
     return false;
