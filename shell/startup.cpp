@@ -146,9 +146,11 @@ int unchangedFrames = 0;
 
 }  // namespace
 
+// No screens (a start-up that could not go on): the next frame ends the
+// program, so nothing rests.
 int gameRestingWait()
 {
-    if (unchangedFrames < RESTING_AFTER_FRAMES || (Screens && Screens->messagedSinceDrawn()))
+    if (!Screens || unchangedFrames < RESTING_AFTER_FRAMES || Screens->messagedSinceDrawn())
         return 0;
     return frameClock.millisecondsUntil(RESTING_STEPS * UPDATE_STEP);
 }
@@ -189,6 +191,7 @@ int gameFrame()
 void gameShutDown()
 {
     Screens = nullptr;
+    unchangedFrames = 0;  // a later run starts awake
     screenManager.reset();
     // The effects hold sound groups and pictures: gone before sound and display.
     makeEffectsCurrent(nullptr);
