@@ -322,7 +322,7 @@ TEST_F(IniTest, ManySectionsAndKeysReadRight)
         text += std::to_string(i) + " = v" + std::to_string(i) + "\r\n";
     file(text);
     for (int i = 0; i < kCount; ++i)
-        ASSERT_EQ(iniGetInt("t.ini", ("S" + std::to_string(i)).c_str(), "name0"), i);
+        ASSERT_EQ(iniGetInt("t.ini", std::string("S").append(std::to_string(i)).c_str(), "name0"), i);
     EXPECT_STREQ(iniGetString("t.ini", "s]", "name0"), "");
     const auto entries = iniReadSection("t.ini", "list");
     ASSERT_EQ(entries.size(), static_cast<std::size_t>(kCount));

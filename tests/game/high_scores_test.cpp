@@ -84,6 +84,8 @@ protected:
         rows[0] = { name, score };
         return rows;
     }
+    // The player whose result goes into the i-th table: "P0", "P1"...
+    static std::string playerOfMode(std::size_t i) { return std::string("P").append(std::to_string(i)); }
     static std::vector<const PlayMode*> scoredModes()
     {
         std::vector<const PlayMode*> modes;
@@ -263,13 +265,13 @@ TEST_F(HighScoresTest, EachModeKeepsItsTableInItsOwnSection)
     const std::vector<const PlayMode*> modes = scoredModes();
     ASSERT_EQ(modes.size(), 4u) << "the quest, action, cube and blitz";
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        const std::string player = "P" + std::to_string(i);
+        const std::string player = playerOfMode(i);
         std::strcpy(CurrentPlayerName, player.c_str());
         EXPECT_EQ(addHighScore(*modes[i], 100 * static_cast<int>(i + 1)), 0) << modes[i]->highScores;
     }
     std::vector<std::string> sections { "main" };
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        const std::vector<Row> expected = oneRow("P" + std::to_string(i), 100 * static_cast<int>(i + 1));
+        const std::vector<Row> expected = oneRow(playerOfMode(i), 100 * static_cast<int>(i + 1));
         EXPECT_EQ(table(*modes[i]), expected) << modes[i]->highScores;
         EXPECT_EQ(std::string(iniGetString("game.ini", modes[i]->highScores, "name0")), expected[0].name);
         sections.push_back(modes[i]->highScores);
@@ -284,7 +286,7 @@ TEST_F(HighScoresTest, EachModeKeepsItsTableInItsOwnSection)
 
     readAnew();
     for (std::size_t i = 0; i < modes.size(); ++i)
-        EXPECT_EQ(table(*modes[i]), oneRow("P" + std::to_string(i), 100 * static_cast<int>(i + 1)))
+        EXPECT_EQ(table(*modes[i]), oneRow(playerOfMode(i), 100 * static_cast<int>(i + 1)))
             << modes[i]->highScores;
 }
 

@@ -50,8 +50,9 @@ protected:
         address.sun_family = AF_UNIX;
         std::strcpy(address.sun_path, socketFile().c_str());
         EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        if (listening)
+        if (listening) {
             EXPECT_EQ(listen(fd, 4), 0);
+        }
         return fd;
     }
     static constexpr const char* kName = "Giftfall test";
