@@ -132,11 +132,7 @@ TEST_F(PlayerSettingsFile, AFileThatIsNoTextGivesTheShippedSettings)
         lines += std::string(k.name) + "=" + k.first + "\r\n";
     ASSERT_TRUE(readFrom(lines));
     const std::string text = "[main]\r\nxs=1600\r\nsound=0.2\r\n";
-    std::string utf16 = "\xFF\xFE";
-    for (const char c : text) {
-        utf16.push_back(c);
-        utf16.push_back('\0');
-    }
+    const std::string utf16 = asUtf16(text);
     folder.write("game.ini", utf16);
     iniRelease();
     EXPECT_FALSE(readPlayerSettings());

@@ -109,11 +109,7 @@ TEST_F(Shell, SettingsThatCannotBeWrittenBackAreLoggedOnce)
 TEST_F(Shell, ASettingsFileThatIsNoTextIsUsedAsShippedAndLeftAlone)
 {
     const std::string text = "[main]\r\nname=" + name + "\r\nsound=0.2\r\nmusic=0.1\r\n";
-    std::string utf16 = "\xFF\xFE";
-    for (const char c : text) {
-        utf16.push_back(c);
-        utf16.push_back('\0');
-    }
+    const std::string utf16 = asUtf16(text);
     folder.write("game.ini", utf16);
     iniRelease();
     onFrame = [](int n) { return n >= 2 ? 1 : 0; };

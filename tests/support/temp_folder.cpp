@@ -73,3 +73,13 @@ std::vector<std::string> TempFolder::list(const std::string& relative) const
     std::sort(names.begin(), names.end());
     return names;
 }
+
+std::string asUtf16(const std::string& ascii)
+{
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : ascii) {
+        utf16.push_back(c);
+        utf16.push_back('\0');
+    }
+    return utf16;
+}

@@ -26,3 +26,7 @@ private:
     std::string path_;
     std::string previous_;
 };
+
+// ASCII text as an editor saves it in UTF-16 (little-endian, with its byte
+// order mark): a file the INI layer cannot read as text.
+std::string asUtf16(const std::string& ascii);
