@@ -99,6 +99,7 @@ struct MoveState {
     bool busy = false;  // gifts move or die
     bool moveMade = false;  // gifts were cleared: the board falls and refills next
     int pendingSwapBack = -1;  // the swapped cell, until the swap matched or went back
+    bool swapSnapshot = false;  // the swap pushed an undo snapshot (none when the history is full)
     int removedSinceScoring = 0;
     int removedThisMove = 0;
     int scoringSteps = 0;
@@ -203,7 +204,9 @@ public:
     void removeLayer(int index);
 
     // The puzzle mode's undo history.
-    void pushSnapshot();
+    // A snapshot of the board onto the history; false when none was taken
+    // (not the puzzle, or MAX_UNDO kept already).
+    bool pushSnapshot();
     void dropSnapshot();
     void undo();
 

@@ -3,6 +3,8 @@
 
 #include "game/board/game_field.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int DIRECTION_RIGHT = 0;
@@ -33,7 +35,7 @@ void GameField::swapCells(int a, int b)
     deselectCell(a);
     deselectCell(b);
     move_.pendingSwapBack = a;
-    pushSnapshot();
+    move_.swapSnapshot = pushSnapshot();
     swapMotion(a, b);
 }
 
@@ -74,5 +76,8 @@ void GameField::swapBack()
     playSound(GameSound::SwapBack);
     move_.busy = true;
     move_.pendingSwapBack = -1;
-    dropSnapshot();
+    // Only the swap's own snapshot: with the history full it took none,
+    // and the last one kept belongs to an earlier swap.
+    if (std::exchange(move_.swapSnapshot, false))
+        dropSnapshot();
 }

@@ -10,16 +10,17 @@ constexpr unsigned char NO_GIFT = 0xff;
 
 }  // namespace
 
-void GameField::pushSnapshot()
+bool GameField::pushSnapshot()
 {
     if (mode().refills || play_.undoHistory.size() >= MAX_UNDO)
-        return;
+        return false;
     UndoSnapshot& snapshot = play_.undoHistory.emplace_back();
     for (int i = 0; i < count; ++i) {
         const Gift* gift = cell(i).gift;
         snapshot.colours[static_cast<std::size_t>(i)] = gift ? static_cast<unsigned char>(gift->colour) : NO_GIFT;
         snapshot.locks[static_cast<std::size_t>(i)] = gift ? static_cast<unsigned char>(gift->lock) : 0;
     }
+    return true;
 }
 
 void GameField::dropSnapshot()

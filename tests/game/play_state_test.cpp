@@ -178,6 +178,9 @@ TEST_F(PlayStateTest, TheUndoHistoryKeepsTheFirstFiftyAndWaitsForARestingBoard)
     }
     EXPECT_EQ(play().field.levelPlay().undoHistory.size(), static_cast<std::size_t>(MAX_UNDO));
     gift->colour = 7;
+    rig.swap(4, 5);  // with the history full it takes no snapshot, and going back drops none
+    rig.settle();
+    EXPECT_EQ(play().field.levelPlay().undoHistory.size(), static_cast<std::size_t>(MAX_UNDO));
     play().undo();
     EXPECT_EQ(play().field.cell(7).gift->colour, MAX_UNDO % 6) << "the board before the 50th swap";
 }
