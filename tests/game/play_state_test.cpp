@@ -185,6 +185,15 @@ TEST_F(PlayStateTest, TheUndoHistoryKeepsTheFirstFiftyAndWaitsForARestingBoard)
     EXPECT_EQ(play().field.cell(7).gift->colour, MAX_UNDO % 6) << "the board before the 50th swap";
 }
 
+TEST_F(PlayStateTest, AnEndedPuzzleKeepsItsBoardAgainstUndo)
+{
+    rig.load({ "010010020010", "030040050020" }, MODE_PUZZLE);
+    play().field.pushSnapshot();
+    play().reportWon();
+    play().undo();
+    EXPECT_EQ(play().field.levelPlay().undoHistory.size(), 1u) << "won";
+}
+
 TEST_F(PlayStateTest, TimeBonusAndPlayingTime)
 {
     ASSERT_TRUE(play().startQuest(1));
