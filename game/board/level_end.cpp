@@ -68,7 +68,7 @@ LevelEnd PlayState::concludeRound()
     newBest_ = scorer.score > previousBest_;
     if (newBest_ && mode.bestRound && records_.hasPlayer()) {
         record.*mode.bestRound = scorer.score;
-        records_.save(record, field.modeNumber(), nullptr);
+        saveRecord(record, nullptr);
     }
     enterHighScore();
     return LevelEnd::RoundOver;

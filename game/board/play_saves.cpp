@@ -32,13 +32,19 @@ bool PlayState::save(bool withBoard)
     storeProgress(record);
     record.tipsOff = !settings_.showTips();
     const LevelMap board = field.toLevelMap();
-    saved = records_.save(record, field.modeNumber(), withBoard && field.mode().boardSuffix ? &board : nullptr);
-    if (!saved && !saveFailureTold_) {
+    saved = saveRecord(record, withBoard && field.mode().boardSuffix ? &board : nullptr);
+    return saved;
+}
+
+bool PlayState::saveRecord(const SavedRecord& record, const LevelMap* board)
+{
+    const bool written = records_.save(record, field.modeNumber(), board);
+    if (!written && !saveFailureTold_) {
         // Said once, where the player sees it, instead of playing on unsaved.
         saveFailureTold_ = true;
         view_.savingFailed(records_.failedFile());
     }
-    return saved;
+    return written;
 }
 
 void PlayState::storeProgress(SavedRecord& record)

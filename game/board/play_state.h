@@ -207,6 +207,8 @@ private:
     // An endless game's row of the high scores, from its first won level.
     void raiseHighScore();
     bool save(bool withBoard);
+    // Saves a record (and a board); a failure is told to the view once a game.
+    bool saveRecord(const SavedRecord& record, const LevelMap* board);
     int puzzleStep();
     void storeProgress(SavedRecord& record);
     bool restoreProgress(const SavedRecord& record);

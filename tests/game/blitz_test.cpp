@@ -98,6 +98,16 @@ TEST_F(BlitzTest, TheEndEntersItsTableAndKeepsThePlayersBest)
     EXPECT_FALSE(rig.folder.exists("data/profiles/Deeblitz.map"));
 }
 
+// A new best that cannot be kept (a file where the profiles folder must
+// be) is told to the player, as any save that fails.
+TEST_F(BlitzTest, ABestRoundThatCannotBeKeptIsTold)
+{
+    rig.folder.write("data/profiles", "not a folder");
+    EXPECT_EQ(roundScoring(4000), LevelEnd::RoundOver);
+    EXPECT_TRUE(game().newBest());
+    EXPECT_EQ(rig.starting("saving failed").size(), 1u);
+}
+
 TEST_F(BlitzTest, PlayingAgainIsANewRoundAndLeavingKeepsNothingOfTheRound)
 {
     ASSERT_TRUE(game().startMode(playMode(MODE_BLITZ)));
