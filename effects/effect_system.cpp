@@ -15,8 +15,6 @@ EffectSystem* Effects = nullptr;
 
 namespace {
 
-constexpr int kSparkFrames = 6;
-
 NoEffectsGame noGame;
 
 void spawnSparkleOfCurrent(int x, int y)
@@ -70,11 +68,10 @@ void EffectSystem::loadCellPictures()
 
 void EffectSystem::loadSounds()
 {
-    const auto group = [](GameSound sound) { return LoadSoundGroup(SOUND_BANK, std::string(soundName(sound)).c_str()); };
-    line4_ = group(GameSound::Line4);
-    line5_ = group(GameSound::Line5);
-    flycell_ = group(GameSound::FlyCell);
-    collectGem_ = group(GameSound::CollectGem);
+    line4_ = LoadSoundGroup(GameSound::Line4);
+    line5_ = LoadSoundGroup(GameSound::Line5);
+    flycell_ = LoadSoundGroup(GameSound::FlyCell);
+    collectGem_ = LoadSoundGroup(GameSound::CollectGem);
 }
 
 static_assert(static_cast<int>(GamePicture::Spark7) - static_cast<int>(GamePicture::Spark0) + 1 == SPARK_COLOURS);

@@ -22,15 +22,6 @@ constexpr const char* kUsers = "users";
 // Exactly the player's own files: a player "Ann" never touches "Anna"'s.
 void deletePlayerFiles(std::string_view name) { PlayerFiles(std::string(name)).deleteAll(); }
 
-// The name as UTF-8; `earlier` is set when it was an earlier build's bytes.
-std::string readName(std::string stored, bool& earlier)
-{
-    if (platform::isUtf8(stored))
-        return stored;
-    earlier = true;
-    return nameFromEarlierBytes(stored);
-}
-
 }  // namespace
 
 // The section is read in one scan, so a list of any length loads in time
@@ -46,7 +37,7 @@ void PlayerList::read()
         auto it = listed.find(std::to_string(i));
         if (it == listed.end() || it->second.empty())
             break;
-        players_.push_back({ readName(std::move(it->second), earlierNames_) });
+        players_.push_back({ nameFromFile(it->second, &earlierNames_) });
     }
     markUsable();
 }

@@ -97,16 +97,18 @@ std::string playerFileName(std::string_view name)
 
 void setEarlierNameCodePage(int codePage) { earlierCodePage = codePage; }
 
-int earlierNameCodePage() { return earlierCodePage; }
-
 std::string nameFromEarlierBytes(std::string_view bytes)
 {
     return platform::utf8FromCodePage(std::string(bytes), earlierCodePage);
 }
 
-std::string nameFromFile(std::string_view stored)
+std::string nameFromFile(std::string_view stored, bool* earlier)
 {
-    return platform::isUtf8(stored) ? std::string(stored) : nameFromEarlierBytes(stored);
+    if (platform::isUtf8(stored))
+        return std::string(stored);
+    if (earlier)
+        *earlier = true;
+    return nameFromEarlierBytes(stored);
 }
 
 std::string shownName(std::string_view name)

@@ -48,15 +48,14 @@ std::string codePageFileName(std::string_view bytes);
 // The code page a name an earlier build wrote is read in: that of the
 // language the game started in; 1252 until set.
 void setEarlierNameCodePage(int codePage);
-int earlierNameCodePage();
 
-// A name in an earlier build's bytes as UTF-8, read in
-// earlierNameCodePage (bytes it cannot read stay as they are).
+// A name in an earlier build's bytes as UTF-8, read in that code page
+// (bytes it cannot read stay as they are).
 std::string nameFromEarlierBytes(std::string_view bytes);
 
 // A name as a file holds it, as UTF-8: UTF-8 as it is, other bytes read
-// as an earlier build's.
-std::string nameFromFile(std::string_view stored);
+// as an earlier build's (and `earlier`, when given, set).
+std::string nameFromFile(std::string_view stored, bool* earlier = nullptr);
 
 // The name in the code page of the language in use, for its fonts; a
 // character they lack as codePageTextToShow shows it.

@@ -90,8 +90,7 @@ bool readTable(const char* section, HighScoreTable& rows, bool& earlierNames)
             (i > 0 && entry.score > rows[i - 1].score))
             return false;
         const std::string_view stored = iniGetString(kSettingsFile, section, numbered("name", row).c_str());
-        earlierNames = earlierNames || !platform::isUtf8(stored);
-        setRowName(entry, nameFromFile(stored));
+        setRowName(entry, nameFromFile(stored, &earlierNames));
         const std::string_view mark = iniGetString(kSettingsFile, section, numbered("relaxed", row).c_str());
         entry.relaxed = mark == "1";
     }
@@ -112,16 +111,17 @@ void writeTable(IniBatch& batch, const SectionScores& table)
     }
 }
 
-// The table in one write: a stop midway never leaves it half shifted;
-// the tables still holding an earlier build's names are written (in
-// UTF-8) with it. A file that cannot be read as text is left as it is.
-void saveTable(const SectionScores& table)
+// The table (every table when none is given) in one write: a stop midway
+// never leaves it half shifted; the tables still holding an earlier build's
+// names are written (in UTF-8) with it. A file that cannot be read as text
+// is left as it is.
+void saveTables(const SectionScores* table)
 {
     if (!iniFileIsText(kSettingsFile))
         return;
     IniBatch batch;
     for (SectionScores& written : scoreTables())
-        if (&written == &table || written.earlierNames) {
+        if (!table || &written == table || written.earlierNames) {
             writeTable(batch, written);
             written.earlierNames = false;
         }
@@ -179,18 +179,7 @@ void readHighScores()
     }
 }
 
-void writeHighScores()
-{
-    if (!iniFileIsText(kSettingsFile))
-        return;
-    IniBatch batch;
-    for (SectionScores& table : scoreTables()) {
-        writeTable(batch, table);
-        table.earlierNames = false;
-    }
-    if (!batch.write())
-        GERR_REPORT_FILE("high scores not written", kSettingsFile);
-}
+void writeHighScores() { saveTables(nullptr); }
 
 int addHighScore(const PlayMode& mode, std::int32_t score, bool relaxed)
 {
@@ -199,7 +188,7 @@ int addHighScore(const PlayMode& mode, std::int32_t score, bool relaxed)
         return -1;
     const int rank = enterRow(table->rows, score, relaxed);
     if (rank >= 0)
-        saveTable(*table);
+        saveTables(table);
     return rank;
 }
 
@@ -223,7 +212,7 @@ int raiseHighScore(const PlayMode& mode, std::int32_t previous, std::int32_t sco
     }
     const int rank = enterRow(rows, score, false);
     if (rank >= 0 || takenOut)
-        saveTable(*table);
+        saveTables(table);
     return rank;
 }
 

@@ -12,7 +12,7 @@
 RegistryMedia::RegistryMedia()
 {
     for (std::size_t i = 0; i < GAME_SOUND_NAMES.size(); ++i)
-        groups_[i] = LoadSoundGroup(SOUND_BANK, std::string(GAME_SOUND_NAMES[i]).c_str());
+        groups_[i] = LoadSoundGroup(static_cast<GameSound>(i));
     const std::string_view birth = iniGetString(SOUND_BANK, std::string(soundName(GameSound::Birth)).c_str(), "name0");
     if (!birth.empty())
         birth_ = SoundLoad(birth, 0);

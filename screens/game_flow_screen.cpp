@@ -1,6 +1,5 @@
 #include "screens/game_flow_screen.h"
 
-#include "foundation/game_texts.h"
 #include "game/board/episodes.h"
 #include "game/game_screen.h"
 #include "game/screen_names.h"
@@ -12,7 +11,6 @@
 
 #include <algorithm>
 
-const SoundGroup* GameFlowScreen::loadSound(GameSound sound) { return LoadSoundGroup(sound); }
 
 void GameFlowScreen::playSound(const SoundGroup* sound) { PlaySoundGroup(sound, 10, 10, 10, 10); }
 

@@ -6,10 +6,8 @@
 // clicks once the drop-in has begun, where they are drawn, and show hover
 // feedback only once they are in place.
 
-#include "foundation/game_texts.h"
 #include "menu/screen.h"
 #include "screens/drop_in.h"
-#include "sound/sound_names.h"
 
 #include <string>
 
@@ -48,8 +46,6 @@ protected:
     virtual void release(unsigned key, std::intptr_t lparam);
     virtual void hover(std::uintptr_t wparam, std::intptr_t lparam);
 
-    // A sound of the bank, none while sound is off.
-    static const SoundGroup* loadSound(GameSound sound);
     static void playSound(const SoundGroup* sound);
 
     // The game screen beneath; none when the screen was opened without it.

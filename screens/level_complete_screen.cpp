@@ -1,11 +1,13 @@
 #include "screens/level_complete_screen.h"
 
+#include "foundation/game_texts.h"
 #include "foundation/ini.h"
 #include "game/board/episodes.h"
 #include "game/game_screen.h"
 #include "game/player_names.h"
 #include "game/program_state.h"
 #include "menu/progress_widget.h"
+#include "sound/sound_group.h"
 
 #include <cstdio>
 #include <string_view>
@@ -27,7 +29,7 @@ std::string playingTime(int seconds)
 }  // namespace
 
 LevelCompleteScreen::LevelCompleteScreen()
-    : complete_(loadSound(GameSound::LevelComplete)), pop_(loadSound(GameSound::LevelCompletePop)), tick_(loadSound(GameSound::ScoreTick))
+    : complete_(LoadSoundGroup(GameSound::LevelComplete)), pop_(LoadSoundGroup(GameSound::LevelCompletePop)), tick_(LoadSoundGroup(GameSound::ScoreTick))
 {
 }
 

@@ -1,5 +1,6 @@
 #include "screens/level_result_screen.h"
 
+#include "foundation/game_texts.h"
 #include "game/game_screen.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "screens/no_moves_screen.h"
 
+#include "foundation/game_texts.h"
 #include "platform/messages.h"
 
 namespace {

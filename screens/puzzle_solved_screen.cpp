@@ -1,7 +1,9 @@
 #include "screens/puzzle_solved_screen.h"
 
+#include "foundation/game_texts.h"
 #include "graphics/font.h"
 #include "menu/ui_fonts.h"
+#include "sound/sound_group.h"
 
 namespace {
 
@@ -11,7 +13,7 @@ constexpr int kPromptX = 400, kPromptY = 500;
 
 }  // namespace
 
-PuzzleSolvedScreen::PuzzleSolvedScreen() : solved_(loadSound(GameSound::LevelCompletePuzzle)) {}
+PuzzleSolvedScreen::PuzzleSolvedScreen() : solved_(LoadSoundGroup(GameSound::LevelCompletePuzzle)) {}
 
 void PuzzleSolvedScreen::load(const char* file, const char* section)
 {

@@ -1,6 +1,7 @@
 #include "screens/ready_intro_screen.h"
 
 #include "effects/effect_system.h"
+#include "foundation/game_texts.h"
 #include "foundation/ini.h"
 #include "game/board/episodes.h"
 #include "game/game_screen.h"
@@ -12,6 +13,7 @@
 #include "menu/screen_manager.h"
 #include "platform/messages.h"
 #include "sound/music_player.h"
+#include "sound/sound_group.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +45,7 @@ const char* levelTipDialog(int questLevel)
     return nullptr;
 }
 
-ReadyIntroScreen::ReadyIntroScreen() : present_(loadSound(GameSound::NewFramePresent)), pop_(loadSound(GameSound::IntroPop2)) {}
+ReadyIntroScreen::ReadyIntroScreen() : present_(LoadSoundGroup(GameSound::NewFramePresent)), pop_(LoadSoundGroup(GameSound::IntroPop2)) {}
 
 void ReadyIntroScreen::load(const char* file, const char* section)
 {

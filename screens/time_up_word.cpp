@@ -1,5 +1,6 @@
 #include "screens/time_up_word.h"
 
+#include "foundation/game_texts.h"
 #include "graphics/graph.h"
 
 #include <cmath>

@@ -25,9 +25,9 @@ extern GameRandom sndRandom;
 
 // The group of the section's "name0".."name9" (up to the first empty one);
 // none for an empty section or while sound is off. The sound system owns it.
-// A sound of the game's bank.
-SoundGroup* LoadSoundGroup(GameSound sound);
 SoundGroup* LoadSoundGroup(const char* path, const char* section);
+// The group of a sound of the game's bank.
+SoundGroup* LoadSoundGroup(GameSound sound);
 // Plays one member for a listener at (x1, y1) and a source at (x2, y2).
 void PlaySoundGroup(const SoundGroup* group, int x1, int y1, int x2, int y2);
 // Plays a one-shot copy of the bank sound name; volume and pan follow the

@@ -132,7 +132,7 @@ void GameField::rest(int ms)
             rules.reportNoMoves();
             return;
         }
-    } else if (!playModeShows(mode(), "magic")) {
+    } else if (!mode().wand) {
         // A spent rainbow can leave a board without a move and no refill
         // to mend it; without a wand to go on with, the level ends as when
         // a refill cannot give a move.

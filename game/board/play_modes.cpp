@@ -29,6 +29,7 @@ constexpr PlayMode kQuest = {
     .goal = LevelGoal::ClearLayers,
     .lives = true,
     .episodes = true,
+    .wand = true,
     .keepsWands = true,
     .hintCostMs = kQuestHintCostMs,
     .collectorShift = kQuestCollectorShift,
@@ -131,40 +132,34 @@ constexpr PlayMode kUnknown = {
 
 constexpr std::array kModes = {kQuest, kPuzzle, kAction, kCube, kBlitz};
 
-} // namespace
+}  // namespace
 
 std::span<const PlayMode> playModes() { return kModes; }
 
-const PlayMode &playMode(int mode) {
-  const auto row =
-      std::find_if(kModes.begin(), kModes.end(),
-                   [mode](const PlayMode &m) { return m.number == mode; });
-  return row == kModes.end() ? kUnknown : *row;
+const PlayMode& playMode(int mode)
+{
+    const auto row = std::find_if(kModes.begin(), kModes.end(), [mode](const PlayMode& m) { return m.number == mode; });
+    return row == kModes.end() ? kUnknown : *row;
 }
 
-const PlayMode *modeOfControl(std::string_view control) {
-  const auto row =
-      std::find_if(kModes.begin(), kModes.end(), [control](const PlayMode &m) {
-        return m.control == control;
-      });
-  return row == kModes.end() || control.empty() ? nullptr : &*row;
+const PlayMode* modeOfControl(std::string_view control)
+{
+    const auto row =
+        std::find_if(kModes.begin(), kModes.end(), [control](const PlayMode& m) { return m.control == control; });
+    return row == kModes.end() ? nullptr : &*row;
 }
 
-bool playModeShows(const PlayMode &mode, std::string_view widgetName) {
-  return !widgetName.empty() &&
-         std::find(mode.widgets.begin(), mode.widgets.end(), widgetName) !=
-             mode.widgets.end();
-}
-
-bool playModeShows(int mode, std::string_view widgetName) {
-  return playModeShows(playMode(mode), widgetName);
+bool playModeShows(const PlayMode& mode, std::string_view widgetName)
+{
+    return !widgetName.empty() && std::find(mode.widgets.begin(), mode.widgets.end(), widgetName) != mode.widgets.end();
 }
 
 bool modeHasBoard(int mode) { return playMode(mode).boardSuffix != nullptr; }
 
-std::string levelMapName(int mode, int level) {
-  std::string name(playMode(mode).levelMap);
-  if (const std::size_t number = name.find('#'); number != std::string::npos)
-    name.replace(number, 1, std::to_string(level));
-  return name;
+std::string levelMapName(int mode, int level)
+{
+    std::string name(playMode(mode).levelMap);
+    if (const std::size_t number = name.find('#'); number != std::string::npos)
+        name.replace(number, 1, std::to_string(level));
+    return name;
 }

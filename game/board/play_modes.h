@@ -95,6 +95,7 @@ struct PlayMode {
     int gemGroup = 4;  // the gifts of one colour a move clears for a gem
     bool lives = false;  // lives, bonus lives, and a lost level costs one
     bool episodes = false;  // levels shown as episode and level, with episode pictures
+    bool wand = false;  // the magic wand can be used on the board
     bool keepsWands = false;  // the wands are kept with the progress
     int hintCostMs = 0;  // what a hint asked for takes off the clock
     int collectorShift = 0;  // the gem collector's x beside the usual
@@ -110,7 +111,6 @@ const PlayMode& playMode(int mode);
 // The mode of a main menu button (or uiscript word), none for another.
 const PlayMode* modeOfControl(std::string_view control);
 bool playModeShows(const PlayMode& mode, std::string_view widgetName);
-bool playModeShows(int mode, std::string_view widgetName);
 // Whether the mode keeps a saved board.
 bool modeHasBoard(int mode);
 // The map file of a level of a mode ("data\LEVELS\QUEST\level3.map").

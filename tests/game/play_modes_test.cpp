@@ -55,10 +55,11 @@ TEST(PlayModes, EachModeShowsItsWidgets)
     for (const Case& c : cases) {
         std::string shown;
         for (std::size_t i = 0; i < kModeWidgets.size(); ++i)
-            if (playModeShows(c.mode, kModeWidgets[i]))
+            if (playModeShows(playMode(c.mode), kModeWidgets[i]))
                 shown += letters[i];
         EXPECT_EQ(shown, c.shown) << c.mode;
-        EXPECT_FALSE(playModeShows(c.mode, "")) << c.mode;
+        EXPECT_FALSE(playModeShows(playMode(c.mode), "")) << c.mode;
+        EXPECT_EQ(playMode(c.mode).wand, shown.find('m') != std::string::npos) << "its wand and its button" << c.mode;
     }
 }
 
