@@ -3,6 +3,7 @@
 #include "effects/effect_system.h"
 #include "foundation/ini.h"
 #include "game/board_drawing.h"
+#include "game/settings.h"
 #include "game/screen_names.h"
 #include "graphics/graph.h"
 #include "menu/checkbox_widget.h"
@@ -11,7 +12,6 @@
 #include "menu/typed_word.h"
 #include "platform/messages.h"
 #include "sound/music_player.h"
-#include "sound/sound_group.h"
 
 #include <cstdlib>
 

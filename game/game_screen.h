@@ -12,16 +12,13 @@
 #include "game/board/play_state.h"
 #include "game/player_records.h"
 #include "game/registry_media.h"
-#include "game/settings.h"
 #include "menu/screen.h"
 #include "menu/tutorial_bubble.h"
 
-#include <array>
 #include <string_view>
 
 class ProgressWidget;
 class CheckboxWidget;
-struct SoundGroup;
 
 constexpr int FADE_TIME = 500;
 // The side panel's left edge: what is drawn over the board stays left of it.

@@ -19,9 +19,7 @@
 #include "menu/typed_word.h"
 #include "platform/message_box.h"
 #include "sound/music_player.h"
-#include "sound/sound_group.h"
 
-#include <array>
 #include <cstdio>
 
 void GameScreen::startQuest(int level)

@@ -87,7 +87,7 @@ SavedRecord PlayerFiles::readRecord()
     const bool knownSize =
         std::find(SAVED_RECORD_SIZES.begin(), SAVED_RECORD_SIZES.end(), bytes.size()) != SAVED_RECORD_SIZES.end();
     if (!decodeSavedRecord(bytes, record) || !knownSize)
-        keepAside(recordPath(), bytes, "saved game damaged (not 46, 47, 50 or 59 bytes long), a copy kept aside; its whole fields are used");
+        keepAside(recordPath(), bytes, "saved game damaged (not of a size the game writes), a copy kept aside; its whole fields are used");
     return record;
 }
 

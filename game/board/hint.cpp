@@ -13,14 +13,14 @@ void GameField::runHint(int move, int ms)
 {
     const int first = pairFirst(move);
     const int second = pairSecond(move);
-    if (!play_.hint && rules.tipDue(Tip::FirstMove)) {
+    // The rest before the next hint counts from the end of the last.
+    if (play_.hint)
+        return;
+    if (rules.tipDue(Tip::FirstMove)) {
         showHint(move);
         rules.showTip(Tip::FirstMove, (centreX(first) + centreX(second)) / 2, std::min(cell(first).y, cell(second).y));
         return;
     }
-    // The rest before the next hint counts from the end of the last.
-    if (play_.hint)
-        return;
     play_.hintTimer += ms;
     if (play_.hintTimer <= HINT_DELAY_MS || first == selection_.selectedCell || second == selection_.selectedCell)
         return;

@@ -294,8 +294,6 @@ void PlayState::stepField(int ms)
     }
 }
 
-// A board left without a move takes no undo: its level's end is under way,
-// as the end's screen takes the player's input.
 // A level that has ended (won, or a puzzle without a move) keeps its
 // board as it ended: undoing there would show a board the end is not of.
 void PlayState::undo()

@@ -76,11 +76,11 @@ public:
     // Everything a level's end does to the game, once the board has
     // settled: it stops the music (once: a goal met has stopped it
     // already); a won level adds its time bonus to the score and raises
-    // the level (and the quest's highest level); a lost one costs a life. Either is saved without its board, so that going on
-    // begins the next level, or the same one, from its own map. The end of
-    // the quest and a game over enter the score into the high scores. A
-    // puzzle left without a move is played again or left: it saves
-    // nothing and costs no life.
+    // the level (and the quest's highest level); a lost one costs a life.
+    // Either is saved without its board, so that going on begins the next
+    // level, or the same one, from its own map. The end of the quest and a
+    // game over enter the score into the high scores. A puzzle left without
+    // a move is played again or left: it saves nothing and costs no life.
     LevelEnd concludeLevel();
     // The level ended as a board without a move; counted as failed.
     bool endedWithoutMove() const { return noMoves_; }

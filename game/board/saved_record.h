@@ -12,7 +12,8 @@
 
 constexpr std::size_t SAVED_RECORD_SIZE = 59;
 constexpr std::size_t OLDER_SAVED_RECORD_SIZE = 46;
-// The sizes the game has written: the oldest, before Blitz, and now.
+// The sizes the game has written: the oldest, before Blitz, before the
+// gems' points, and now.
 constexpr std::array<std::size_t, 4> SAVED_RECORD_SIZES = { OLDER_SAVED_RECORD_SIZE, 47, 50, SAVED_RECORD_SIZE };
 // Each mode's level is kept in a byte: the endless modes count no further.
 constexpr int MAX_SAVED_LEVEL = 255;

@@ -3,7 +3,6 @@
 // own table, keeps the player's best in the record and says whether the
 // round beat it; playing again is a new round from 0.
 #include "game/board/play_state.h"
-#include "game/board/relaxed_clock.h"
 #include "game/player_files.h"
 #include "game/program_state.h"
 #include "menu/widget.h"
@@ -26,7 +25,6 @@ protected:
     void TearDown() override
     {
         CurrentPlayerName[0] = 0;
-        rig.settings.relaxed = false;
         clearTables();
     }
     static void clearTables()

@@ -49,7 +49,6 @@ protected:
     }
     void TearDown() override
     {
-        rig.settings.relaxed = false;
         CurrentPlayerName[0] = 0;
         clearScores();
     }
@@ -194,6 +193,9 @@ TEST_F(RelaxedClockSetting, IsOffWhenAbsentOrDamaged)
         { "[main]\r\nRelaxedClock=2\r\n", false },
         { "[main]\r\nRelaxedClock=-1\r\n", false },
         { "[main]\r\nRelaxedClock=1x\r\n", false },
+        { "[main]\r\nRelaxedClock=on\r\n", false },
+        { "[main]\r\nRelaxedClock=01\r\n", false },
+        { "[main]\r\nRelaxedClock=1.0\r\n", false },
         { "[other]\r\nRelaxedClock=1\r\n", false },
         { "[main]\r\nRelaxedClock=1\r\n", true },
     };
