@@ -15,8 +15,6 @@ struct SoundGroup;
 constexpr int WIDGET_NAME_SIZE = 48;
 constexpr int WIDGET_TEXT_SIZE = 256;
 
-// The sound bank every menu sound comes from.
-
 class Widget {
 public:
     Widget() = default;

@@ -118,12 +118,6 @@ std::optional<std::string> codePageFromUtf8(std::string_view utf8, int codePage)
     return convert(utf8, "UTF-8", iconvName(codePage));
 }
 
-unsigned char codePageByte(std::string_view utf8Character, int codePage)
-{
-    const std::optional<std::string> bytes = codePageFromUtf8(utf8Character, codePage);
-    return bytes && bytes->size() == 1 ? static_cast<unsigned char>((*bytes)[0]) : 0;
-}
-
 char32_t codePageCharacter(unsigned char byte, int codePage) { return characterTable(codePage)[byte]; }
 
 unsigned char codePageByteOf(char32_t character, int codePage)

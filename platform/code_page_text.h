@@ -26,10 +26,6 @@ std::string utf8FromCodePage(const std::string& text, int codePage);
 // its characters has no byte there.
 std::optional<std::string> codePageFromUtf8(std::string_view utf8, int codePage);
 
-// One character, in UTF-8, as a byte of the code page; 0 when the code
-// page has none for it.
-unsigned char codePageByte(std::string_view utf8Character, int codePage);
-
 // The Unicode character of a byte of a code page; 0 for a byte it leaves
 // unassigned.
 char32_t codePageCharacter(unsigned char byte, int codePage);

@@ -8,6 +8,7 @@
 #include "game/board/play_modes.h"
 #include "game/game_screen.h"
 #include "game/player_names.h"
+#include "game/player_list.h"
 #include "game/program_state.h"
 #include "game/screen_names.h"
 #include "graphics/sprite.h"
@@ -92,8 +93,8 @@ void MainMenu::askForAPlayer()
     if (auto* entry = Screens->openDialogAs<NameEntry>(screen_name::kEditName))
         entry->offerWayBack(false);
     CurrentPlayer = 0;
-    if (iniSetInt("profiles.ini", "main", "current", 0) != 0)
-        GERR_REPORT_FILE("current player not written", "profiles.ini");
+    if (iniSetInt(PROFILES_INI, "main", "current", 0) != 0)
+        GERR_REPORT_FILE("current player not written", PROFILES_INI);
 }
 
 void MainMenu::startChosenGame()
@@ -149,11 +150,16 @@ int MainMenu::keyDown(unsigned key, std::intptr_t lparam)
     if (fading())
         return 0;
     if (insideNameArea(platform::mouseX(lparam), platform::mouseY(lparam)) && Screens) {
-        Screens->openDialog(screen_name::kProfileMenu);
-        time = 0;
+        openPlayers();
         return 0;
     }
     return Screen::keyDown(key, lparam);
+}
+
+void MainMenu::openPlayers()
+{
+    Screens->openDialog(screen_name::kProfileMenu);
+    time = 0;
 }
 
 void MainMenu::chooseMode(const PlayMode& mode)
@@ -174,8 +180,7 @@ int MainMenu::onCommand(Widget* child)
     } else if (mode) {
         chooseMode(*mode);
     } else if (control == "players") {
-        Screens->openDialog(screen_name::kProfileMenu);
-        time = 0;
+        openPlayers();
     } else if (control == "options" || control == "scores" || control == "rules") {
         Screens->openDialog(control == "options"  ? screen_name::kOptions
                             : control == "scores" ? screen_name::kHighScores

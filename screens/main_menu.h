@@ -35,6 +35,8 @@ private:
     bool fading() const { return time < 0 || chosen_; }
     void startChosenGame();
     void askForAPlayer();
+    // The players' list, over the menu.
+    void openPlayers();
     void chooseMode(const PlayMode& mode);
     // The line under the mode buttons says what the highlighted mode is.
     void describeHighlightedMode();

@@ -1,7 +1,6 @@
 #include "screens/panel_screen.h"
 
 #include "effects/effect_system.h"
-#include "foundation/gerr.h"
 #include "game/game_screen.h"
 #include "game/screen_names.h"
 #include "graphics/graph.h"

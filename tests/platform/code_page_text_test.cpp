@@ -33,11 +33,11 @@ TEST(CodePageText, CodePageTextsAreShownAsUtf8)
 
 TEST(CodePageText, ACharacterHasItsByteOnlyInACodePageThatHasIt)
 {
-    EXPECT_EQ(platform::codePageByte("\xD0\x96", 1251), 0xC6);  // Zhe
-    EXPECT_EQ(platform::codePageByte("\xD0\x96", 1252), 0);
-    EXPECT_EQ(platform::codePageByte("\xC5\x81", 1250), 0xA3);  // L with stroke
-    EXPECT_EQ(platform::codePageByte("\xE2\x82\xAC", 1252), 0x80);  // euro sign
-    EXPECT_EQ(platform::codePageByte("\xE2\x98\x83", 1252), 0);  // snowman
+    EXPECT_EQ(platform::codePageByteOf(U'\x0416', 1251), 0xC6);  // Zhe
+    EXPECT_EQ(platform::codePageByteOf(U'\x0416', 1252), 0);
+    EXPECT_EQ(platform::codePageByteOf(U'\x0141', 1250), 0xA3);  // L with stroke
+    EXPECT_EQ(platform::codePageByteOf(U'\x20AC', 1252), 0x80);  // euro sign
+    EXPECT_EQ(platform::codePageByteOf(U'\x2603', 1252), 0);  // snowman
 }
 
 // The data generator stores translations strictly: a text with any

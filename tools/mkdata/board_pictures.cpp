@@ -4,6 +4,7 @@
 #include "foundation/game_pictures.h"
 #include "tools/mkdata/job.h"
 #include "tools/mkdata/palette.h"
+#include "tools/mkdata/picture_jobs.h"
 #include "tools/mkdata/strips.h"
 
 #include <cmath>
@@ -218,7 +219,7 @@ void teleport(cairo_t* cr, double phase)
 }
 
 // A cell's picture, and its flying copy when it has one.
-void picture(JobList& jobs, GamePicture file, void (*draw)(cairo_t*), std::optional<GamePicture> flying = {})
+void cellPicture(JobList& jobs, GamePicture file, void (*draw)(cairo_t*), std::optional<GamePicture> flying = {})
 {
     jobs.push_back({pictureName(file), [=](FileSet& out) {
                         Image image = makePicture(kCell, kCell, draw);
@@ -228,27 +229,19 @@ void picture(JobList& jobs, GamePicture file, void (*draw)(cairo_t*), std::optio
                     }, {}});
 }
 
-void strip(JobList& jobs, GamePicture file, void (*draw)(cairo_t*, double), bool added)
-{
-    jobs.push_back({pictureName(file), [=](FileSet& out) {
-                        const Image image = makeStrip(kCell, kCell, pictureFile(file).frames, draw);
-                        addPicture(out, pictureName(file), added ? forAdding(image) : image);
-                    }, {}});
-}
-
 }  // namespace
 
 void addBoardJobs(JobList& jobs)
 {
-    picture(jobs, GamePicture::Field, cellBase);
-    picture(jobs, GamePicture::Cell0, [](cairo_t* cr) { layer(cr, 1); }, GamePicture::FlyingCell0);
-    picture(jobs, GamePicture::Cell1, [](cairo_t* cr) { layer(cr, 2); }, GamePicture::FlyingCell1);
-    picture(jobs, GamePicture::CellScore, scoreCell, GamePicture::FlyingCellScore);
-    picture(jobs, GamePicture::CellWand, wandCell, GamePicture::FlyingCellWand);
-    picture(jobs, GamePicture::Locked0, [](cairo_t* cr) { lock(cr, 1); });
-    picture(jobs, GamePicture::Locked1, [](cairo_t* cr) { lock(cr, 2); });
-    strip(jobs, GamePicture::Select, selection, false);
-    strip(jobs, GamePicture::Teleport, teleport, true);
+    cellPicture(jobs, GamePicture::Field, cellBase);
+    cellPicture(jobs, GamePicture::Cell0, [](cairo_t* cr) { layer(cr, 1); }, GamePicture::FlyingCell0);
+    cellPicture(jobs, GamePicture::Cell1, [](cairo_t* cr) { layer(cr, 2); }, GamePicture::FlyingCell1);
+    cellPicture(jobs, GamePicture::CellScore, scoreCell, GamePicture::FlyingCellScore);
+    cellPicture(jobs, GamePicture::CellWand, wandCell, GamePicture::FlyingCellWand);
+    cellPicture(jobs, GamePicture::Locked0, [](cairo_t* cr) { lock(cr, 1); });
+    cellPicture(jobs, GamePicture::Locked1, [](cairo_t* cr) { lock(cr, 2); });
+    addStripJob(jobs, GamePicture::Select, kCell, false, selection);
+    addStripJob(jobs, GamePicture::Teleport, kCell, true, teleport);
 }
 
 }  // namespace mkdata

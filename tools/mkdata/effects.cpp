@@ -4,11 +4,13 @@
 #include "foundation/game_pictures.h"
 #include "tools/mkdata/job.h"
 #include "tools/mkdata/palette.h"
+#include "tools/mkdata/picture_jobs.h"
 #include "tools/mkdata/strips.h"
 
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace mkdata {
 namespace {
@@ -183,60 +185,36 @@ void timeBarFlash(cairo_t* cr)
     fillWith(cr, p);
 }
 
-void strip(JobList& jobs, const std::string& name, const PictureFile& look, int side, bool adding,
-           std::function<void(cairo_t*, double)> draw)
-{
-    jobs.push_back({name, [=](FileSet& out) {
-                        Image image = makeStrip(side, side, look.frames, draw);
-                        addPicture(out, name, adding ? forAdding(image) : image);
-                    }, {}});
-}
-
-void strip(JobList& jobs, GamePicture file, int side, bool adding, std::function<void(cairo_t*, double)> draw)
-{
-    strip(jobs, pictureName(file), pictureFile(file), side, adding, std::move(draw));
-}
-
-void strip(JobList& jobs, PictureGroup group, int number, int side, std::function<void(cairo_t*, double)> draw)
-{
-    strip(jobs, groupPictureName(group, number), pictureGroup(group).look, side, false, std::move(draw));
-}
-
-void picture(JobList& jobs, GamePicture file, int side, bool adding, void (*draw)(cairo_t*))
-{
-    jobs.push_back({pictureName(file), [=](FileSet& out) {
-                        Image image = makePicture(side, side, draw);
-                        addPicture(out, pictureName(file), adding ? forAdding(image) : image);
-                    }, {}});
-}
-
 }  // namespace
 
 void addEffectJobs(JobList& jobs)
 {
     for (int i = 0; i < 8; ++i)
-        strip(jobs, pictureAfter(GamePicture::Spark0, i), 24, true,
+        addStripJob(jobs, pictureAfter(GamePicture::Spark0, i), 24, true,
               [i](cairo_t* cr, double phase) { spark(cr, kSparkColours[std::size_t(i)], phase); });
-    strip(jobs, GamePicture::Splash, 64, true, splash);
-    picture(jobs, GamePicture::Chunk0, 16, true, [](cairo_t* cr) { chunk(cr, 0); });
-    picture(jobs, GamePicture::Chunk1, 16, true, [](cairo_t* cr) { chunk(cr, 1); });
-    picture(jobs, GamePicture::Chunk2, 16, false, [](cairo_t* cr) { chunk(cr, 2); });
-    strip(jobs, GamePicture::GlowGreen, 96, true, [](cairo_t* cr, double p) { ringGlow(cr, hex(0x60ff80), p); });
-    strip(jobs, GamePicture::GlowBlue, 96, true, [](cairo_t* cr, double p) { ringGlow(cr, hex(0x60a0ff), p); });
-    picture(jobs, GamePicture::Glow, 64, true, [](cairo_t* cr) { glow(cr, 32, 32, 31, hex(0xfff0b0), 0.8); });
+    addStripJob(jobs, GamePicture::Splash, 64, true, splash);
+    addPictureJob(jobs, GamePicture::Chunk0, 16, true, [](cairo_t* cr) { chunk(cr, 0); });
+    addPictureJob(jobs, GamePicture::Chunk1, 16, true, [](cairo_t* cr) { chunk(cr, 1); });
+    addPictureJob(jobs, GamePicture::Chunk2, 16, false, [](cairo_t* cr) { chunk(cr, 2); });
+    addStripJob(jobs, GamePicture::GlowGreen, 96, true, [](cairo_t* cr, double p) { ringGlow(cr, hex(0x60ff80), p); });
+    addStripJob(jobs, GamePicture::GlowBlue, 96, true, [](cairo_t* cr, double p) { ringGlow(cr, hex(0x60a0ff), p); });
+    addPictureJob(jobs, GamePicture::Glow, 64, true, [](cairo_t* cr) { glow(cr, 32, 32, 31, hex(0xfff0b0), 0.8); });
     for (int i = 1; i <= 4; ++i) {
         Rgb c = kGemColours[std::size_t(i - 1)];
-        strip(jobs, PictureGroup::SmallDiamond, i, 24, [c](cairo_t* cr, double p) { gem(cr, 24, c, p); });
-        strip(jobs, PictureGroup::BigDiamond, i, 40, [c](cairo_t* cr, double p) { gem(cr, 40, c, p); });
+        for (const auto& gems : { std::pair { PictureGroup::SmallDiamond, 24 }, std::pair { PictureGroup::BigDiamond, 40 } }) {
+            const int side = gems.second;
+            addStripJob(jobs, groupPictureName(gems.first, i), pictureGroup(gems.first).look.frames, side, false,
+                        [c, side](cairo_t* cr, double p) { gem(cr, side, c, p); });
+        }
     }
     // The confetti's colours, in the order of its pictures (big and small).
     const std::array<Rgb, 5> confettiColours = { hex(0xf03040), hex(0xf8c830), hex(0x40c050), hex(0x4080f0),
                                                  hex(0xf070b0) };
     for (int i = 0; i < 5; ++i) {
         const Rgb colour = confettiColours[std::size_t(i)];
-        strip(jobs, pictureAfter(GamePicture::KonfetiBig1, 2 * i), 16, false,
+        addStripJob(jobs, pictureAfter(GamePicture::KonfetiBig1, 2 * i), 16, false,
               [colour](cairo_t* cr, double p) { confetti(cr, 16, colour, false, p); });
-        strip(jobs, pictureAfter(GamePicture::KonfetiSmall1, 2 * i), 10, false,
+        addStripJob(jobs, pictureAfter(GamePicture::KonfetiSmall1, 2 * i), 10, false,
               [colour](cairo_t* cr, double p) { confetti(cr, 10, colour, true, p); });
     }
     jobs.push_back({pictureName(GamePicture::CollectorSlot), [](FileSet& out) {
