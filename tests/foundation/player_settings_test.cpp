@@ -96,6 +96,7 @@ TEST_F(PlayerSettingsFile, ADamagedValueCostsOnlyItsOwnKey)
         { "music", "nan", "0.700000" }, { "sound", "-nan", "0.700000" },
         { "music", "4", "1.000000" },  { "sound", "-2", "0.000000" },
         { "RelaxedClock", "yes", "0" }, { "RelaxedClock", "1x", "0" },
+        { "music", "0.25", "0.250000" }, { "sound", "inf", "1.000000" },
     };
     for (const Damage& d : damages) {
         SCOPED_TRACE(std::string(d.name) + "=" + d.text);
@@ -106,20 +107,6 @@ TEST_F(PlayerSettingsFile, ADamagedValueCostsOnlyItsOwnKey)
         writeEveryKeyAfresh();
         for (const KeyText& k : kKeys)
             EXPECT_EQ(written(k.name), k.name == std::string(d.name) ? d.readAs : k.first) << k.name;
-    }
-}
-
-TEST_F(PlayerSettingsFile, VolumesStayWithinZeroAndOne)
-{
-    struct Case {
-        const char* text;
-        float volume;
-    };
-    for (const Case c : { Case { "0.25", 0.25f }, Case { "-3", 0.0f }, Case { "7", 1.0f }, Case { "inf", 1.0f },
-                          Case { "nan", 0.7f } }) {
-        ASSERT_TRUE(readFrom(std::string("sound=") + c.text + "\r\nmusic=" + c.text + "\r\n"));
-        EXPECT_FLOAT_EQ(playerSettings().effectsVolume, c.volume) << c.text;
-        EXPECT_FLOAT_EQ(playerSettings().musicVolume, c.volume) << c.text;
     }
 }
 

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -128,22 +127,4 @@ TEST(CodePageText, ANameIsShownWithTheNearestLettersTheFontsHave)
 
 // Characters beyond the code page, control characters and bytes that are
 // no UTF-8 are never typed.
-TEST(CodePageText, TypedTextBecomesCharactersOfTheTextCodePage)
-{
-    const auto typed = [](const std::string& utf8) {
-        std::deque<platform::Message> messages;
-        platform::pushTypedText(utf8, messages);
-        std::vector<unsigned> codes;
-        for (const platform::Message& m : messages) {
-            EXPECT_EQ(m.message, platform::MSG_CHAR);
-            codes.push_back(static_cast<unsigned>(m.wparam));
-        }
-        return codes;
-    };
-    EXPECT_EQ(typed("J\xC3\xBC\xF0\x9F\x8E\x81\t\xFFr"), (std::vector<unsigned> { 'J', 0xFC, 'r' }));
-    platform::setTextCodePage(1251);
-    EXPECT_EQ(typed("\xD0\x96\xC3\xBC\xE2\x82\xAC"), (std::vector<unsigned> { 0xC6, 0x88 }));
-    platform::setTextCodePage(1252);
-}
-
 }  // namespace

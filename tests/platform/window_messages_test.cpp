@@ -91,6 +91,12 @@ TEST_F(WindowMessages, TextBecomesBytesOfTheTextCodePageAndDropsOtherCharacters)
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].wparam, 0xC6u);
     EXPECT_EQ(got[1].wparam, unsigned('y'));
+    injectText("J\xC3\xBC\xF0\x9F\x8E\x81\t\xFFr");  // a gift emoji, a tab and a stray byte are dropped
+    got = drain();
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].wparam, unsigned('J'));
+    EXPECT_EQ(got[1].wparam, 0xFCu);
+    EXPECT_EQ(got[2].wparam, unsigned('r'));
 }
 
 TEST_F(WindowMessages, AltEnterIsASystemKeyWithTheAltContextBit)

@@ -20,11 +20,6 @@ namespace {
 
 class DialogsTest : public GameScreenFixture {
 protected:
-    void TearDown() override
-    {
-        gameSettings().tips = true;
-        GameScreenFixture::TearDown();
-    }
     template <typename T>
     T& dialog(const char* name)
     {

@@ -41,6 +41,15 @@ protected:
         EXPECT_NE(scores, nullptr);
         return *scores;
     }
+    // The pixels where two whole frames differ.
+    static int differingPixels(Sprite* a, Sprite* b)
+    {
+        int differing = 0;
+        for (int y = 0; y < SCREEN_HEIGHT; ++y)
+            for (int x = 0; x < SCREEN_WIDTH; ++x)
+                differing += pixel(a, x, y) != pixel(b, x, y);
+        return differing;
+    }
     static int rowLine(const HighScoresScreen& scores, int row)
     {
         return scores.y + HIGH_SCORE_FIRST_ROW + HIGH_SCORE_ROW_STEP * row;
@@ -88,11 +97,7 @@ TEST_F(HighScoresScreenTest, AnEntryWithoutANameShowsEmptyAndItsScore)
     for (HighScore& entry : questTable())
         std::strcpy(entry.name, "Empty");
     panel.draw(0, 0, spelled);
-    int differing = 0;
-    for (int y = 0; y < SCREEN_HEIGHT; ++y)
-        for (int x = 0; x < SCREEN_WIDTH; ++x)
-            differing += pixel(blank, x, y) != pixel(spelled, x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(blank, spelled), 0);
 
     questTable()[3].score = 7;
     panel.draw(0, 0, spelled);
@@ -225,11 +230,7 @@ TEST_F(HighScoresScreenTest, TheRowsDrawnAreTheShownModesTable)
         top.score = 4242;
         panel.draw(0, 0, after);
         top = {};
-        int differing = 0;
-        for (int y = 0; y < SCREEN_HEIGHT; ++y)
-            for (int x = 0; x < SCREEN_WIDTH; ++x)
-                differing += pixel(before, x, y) != pixel(after, x, y);
-        return differing > 0;
+        return differingPixels(before, after) > 0;
     };
     for (const PlayMode& mode : playModes())
         EXPECT_EQ(changesTheDrawing(mode), mode.number == MODE_CUBE) << mode.nameKey;
@@ -267,11 +268,7 @@ TEST_F(HighScoresScreenTest, NamesAreDrawnInTheFontsOfTheLanguage)
         panel.draw(0, 0, drawn);
         std::strcpy(questTable()[0].name, c.other);
         panel.draw(0, 0, otherDrawn);
-        int differing = 0;
-        for (int y = 0; y < SCREEN_HEIGHT; ++y)
-            for (int x = 0; x < SCREEN_WIDTH; ++x)
-                differing += pixel(drawn, x, y) != pixel(otherDrawn, x, y);
-        EXPECT_EQ(differing == 0, c.alike) << c.language << " " << c.other;
+        EXPECT_EQ(differingPixels(drawn, otherDrawn) == 0, c.alike) << c.language << " " << c.other;
     }
     graphDeleteSprite(drawn);
     graphDeleteSprite(otherDrawn);

@@ -136,7 +136,6 @@ TEST_F(ReadyIntroTest, ClosingStartsTheLevelAndOpensItsTip)
             key(27);
         EXPECT_EQ(current(), "game");
     }
-    gameSettings().tips = true;
 }
 
 }  // namespace

@@ -396,18 +396,6 @@ TEST(StartUpAbort, AnInstallationFaultEndsTheRunAndKeepsTheSettings)
     iniRelease();
 }
 
-TEST_F(StartUpTest, VolumeSettingsStayWithinTheirRange)
-{
-    for (auto [text, sound, music] : { std::tuple { "sound=nan\nmusic=-2\n", 0.7f, 0.0f },
-                                       std::tuple { "sound=5\nmusic=0.25\n", 1.0f, 0.25f } }) {
-        folder.write("game.ini", std::string("[main]\n") + text);
-        iniGetString("other.ini", "", "");
-        readPlayerSettings();
-        EXPECT_FLOAT_EQ(playerSettings().effectsVolume, sound) << text;
-        EXPECT_FLOAT_EQ(playerSettings().musicVolume, music) << text;
-    }
-}
-
 TEST_F(StartUpTest, NoCurrentPlayerLeavesTheNameEmpty)
 {
     folder.write("profiles.ini", "[main]\ncurrent=-1\n[users]\n0=Cy\n");
