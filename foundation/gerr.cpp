@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
@@ -76,42 +77,40 @@ ErrorLog& errorLog()
     return log;
 }
 
+// One line of the log, when the log admits it; allocates nothing, so it
+// also reports what ran out of memory.
+[[gnu::format(printf, 3, 4)]] void writeReport(const char* buildDate, const char* buildTime, const char* format, ...)
+{
+    ErrorLog& log = errorLog();
+    std::lock_guard guard(log.lock);
+    if (!admitReport(log, buildDate, buildTime))
+        return;
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(log.stream, format, arguments);
+    va_end(arguments);
+    std::fflush(log.stream);
+}
+
 }  // namespace
 
 long long gerrCheck(long long value, const char* expression, const char* file, int line,
                     const char* buildDate, const char* buildTime)
 {
-    if (value == 0)
-        return 0;
-    ErrorLog& log = errorLog();
-    std::lock_guard guard(log.lock);
-    if (admitReport(log, buildDate, buildTime)) {
-        std::fprintf(log.stream, "%s line: %d  -  %s = %lld\n", file, line, expression, value);
-        std::fflush(log.stream);
-    }
+    if (value != 0)
+        writeReport(buildDate, buildTime, "%s line: %d  -  %s = %lld\n", file, line, expression, value);
     return value;
 }
 
 void gerrReport(const char* text, const char* file, int line, const char* buildDate, const char* buildTime)
 {
-    ErrorLog& log = errorLog();
-    std::lock_guard guard(log.lock);
-    if (admitReport(log, buildDate, buildTime)) {
-        std::fprintf(log.stream, "%s line: %d  -  %s\n", file, line, text);
-        std::fflush(log.stream);
-    }
+    writeReport(buildDate, buildTime, "%s line: %d  -  %s\n", file, line, text);
 }
 
-// Allocates nothing of its own: it also reports what ran out of memory.
 void gerrReportFile(const char* text, const char* fileName, const char* file, int line, const char* buildDate,
                     const char* buildTime)
 {
-    ErrorLog& log = errorLog();
-    std::lock_guard guard(log.lock);
-    if (admitReport(log, buildDate, buildTime)) {
-        std::fprintf(log.stream, "%s line: %d  -  %s: \"%s\"\n", file, line, text, fileName ? fileName : "");
-        std::fflush(log.stream);
-    }
+    writeReport(buildDate, buildTime, "%s line: %d  -  %s: \"%s\"\n", file, line, text, fileName ? fileName : "");
 }
 
 void gerrAppend(const char* text)
