@@ -1,6 +1,7 @@
 #include "tools/datacheck/layout_checks.h"
 
 #include "foundation/current_language.h"
+#include "foundation/game_pictures.h"
 #include "foundation/ini.h"
 #include "menu/widget.h"
 #include "graphics/font.h"
@@ -89,6 +90,7 @@ public:
                   mkdata::parseFontMetrics(std::string(text.begin(), text.end()), metrics_);
     }
     bool loaded() const { return loaded_; }
+    const mkdata::FontMetrics& metrics() const { return metrics_; }
     bool has(unsigned char c) const { return c <= 32 || metrics_.glyphs[c].present; }
     int lineHeight() const { return metrics_.lineHeight; }
     int operator()(const std::string& text) const
@@ -106,17 +108,17 @@ private:
     bool loaded_ = false;
 };
 
-// Where a font's ink lies in its line, read from its alpha companion: the
-// highest ink of a text and the baseline of the capitals.
+// Where a font's ink lies in its line, read from its alpha companion with
+// the metrics already read: the highest ink of a text and the baseline of
+// the capitals.
 class FontInk {
 public:
-    explicit FontInk(const std::string& font)
+    FontInk(const std::string& font, const FontWidth& measured) : metrics_(measured.metrics())
     {
-        std::vector<unsigned char> text, bytes;
+        std::vector<unsigned char> bytes;
         const std::string companion = spriteCompanionName(font);
-        loaded_ = platform::readWholeFile(font.substr(0, font.find_last_of('.')) + ".fh", text) &&
-                  mkdata::parseFontMetrics(std::string(text.begin(), text.end()), metrics_) &&
-                  platform::readWholeFile(companion, bytes) && mkdata::decodePicture(companion, bytes, alpha_);
+        loaded_ = measured.loaded() && platform::readWholeFile(companion, bytes) &&
+                  mkdata::decodePicture(companion, bytes, alpha_);
         if (loaded_)
             baseline_ = inkRows('H').second;
     }
@@ -151,7 +153,7 @@ private:
         return {first, end};
     }
 
-    mkdata::FontMetrics metrics_;
+    const mkdata::FontMetrics& metrics_;
     mkdata::DecodedPicture alpha_;
     bool loaded_ = false;
     int baseline_ = 0;
@@ -170,15 +172,18 @@ std::string problemPrefix(const Language& language)
 // problems name the language unless it is English.
 struct Context {
     explicit Context(const Language& language) : codePage(language.codePage), prefix(problemPrefix(language)) {}
+    Context(const Context&) = delete;  // the ink reads the menu font's metrics in place
+    Context& operator=(const Context&) = delete;
     int codePage;
     std::string prefix;
     PictureWidths pictures;
-    FontWidth menuFont{fontFileName("fontmenu.tga", codePage)};
-    FontInk menuInk{fontFileName("fontmenu.tga", codePage)};
-    FontWidth helpFont{fontFileName("font_help.tga", codePage)};
-    FontWidth staticFont{fontFileName("fontStatic.tga", codePage)};
-    FontWidth darkFont{fontFileName("font_dark.tga", codePage)};
-    FontWidth comboFont{fontFileName("combo.jpg", codePage)};
+    std::string font(GameFont which) const { return fontFileName(fontFile(which).name, codePage); }
+    FontWidth menuFont{font(GameFont::Menu)};
+    FontInk menuInk{font(GameFont::Menu), menuFont};
+    FontWidth helpFont{font(GameFont::Help)};
+    FontWidth staticFont{font(GameFont::Static)};
+    FontWidth darkFont{font(GameFont::Dark)};
+    FontWidth comboFont{font(GameFont::Combo)};
     Problems problems;
     int filesChecked = 0;
 
