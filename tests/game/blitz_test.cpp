@@ -16,22 +16,12 @@ class BlitzTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        clearTables();
         copyText(CurrentPlayerName, "Dee");
         LevelMap board = boardFromText({ "110120130140", "120130140110", "130140110120" });
         board.timeSeconds = 90;
         ASSERT_TRUE(writeLevelMap(levelMapName(MODE_BLITZ, 1), board));
     }
-    void TearDown() override
-    {
-        CurrentPlayerName[0] = 0;
-        clearTables();
-    }
-    static void clearTables()
-    {
-        for (const PlayMode& mode : playModes())
-            mutableHighScoreTable(mode).fill({});
-    }
+    void TearDown() override { CurrentPlayerName[0] = 0; }
     // Plays a round to its end with the score given.
     LevelEnd roundScoring(int score)
     {

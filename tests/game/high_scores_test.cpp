@@ -6,6 +6,7 @@
 #include "game/board/play_modes.h"
 #include "game/program_state.h"
 #include "menu/widget.h"
+#include "support/high_score_tables.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -31,13 +32,12 @@ const PlayMode& action() { return playMode(MODE_ACTION); }
 
 class HighScoresTest : public ::testing::Test {
 protected:
-    // The tables and the player are the game's globals: empty before and after.
+    // The player is a game global: none before and after (the tables start
+    // empty in every test).
     void SetUp() override { TearDown(); }
     void TearDown() override
     {
         iniRelease();
-        for (const PlayMode& mode : playModes())
-            mutableHighScoreTable(mode).fill({});
         CurrentPlayerName[0] = 0;
     }
     // The rows given, then empty ones.
@@ -97,8 +97,7 @@ protected:
     // What is on disk, as the next start reads it.
     static void readAnew()
     {
-        for (const PlayMode& mode : playModes())
-            mutableHighScoreTable(mode).fill({});
+        emptyHighScoreTables();
         iniRelease();
         readHighScores();
     }

@@ -20,7 +20,6 @@ class LevelEndTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        clearTables();
         playAs("Dee");
         const LevelMap board = boardFromText({ "110120130140", "120130140110", "130140110120" });
         for (int level : { 1, 2, 3, 15, 20, QUEST_LEVELS })
@@ -29,16 +28,7 @@ protected:
         ASSERT_TRUE(writeLevelMap(levelMapName(MODE_ACTION, 1), board));
         ASSERT_TRUE(writeLevelMap(levelMapName(MODE_CUBE, 1), board));
     }
-    void TearDown() override
-    {
-        CurrentPlayerName[0] = 0;
-        clearTables();
-    }
-    static void clearTables()
-    {
-        for (const PlayMode& mode : playModes())
-            mutableHighScoreTable(mode).fill({});
-    }
+    void TearDown() override { CurrentPlayerName[0] = 0; }
     static HighScoreTable& questScores() { return mutableHighScoreTable(playMode(MODE_QUEST)); }
     static void playAs(const char* name) { copyText(CurrentPlayerName, name); }
     static SavedRecord recordOf(const char* name) { return PlayerFiles(name).readRecord(); }

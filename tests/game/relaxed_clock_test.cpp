@@ -40,23 +40,13 @@ class RelaxedQuest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        clearScores();
         copyText(CurrentPlayerName, "Dee");
         LevelMap board = boardFromText({ "110120130140", "120130140110", "130140110120" });
         board.timeSeconds = 60;
         for (int level : { 1, 2 })
             ASSERT_TRUE(writeLevelMap(levelMapName(MODE_QUEST, level), board));
     }
-    void TearDown() override
-    {
-        CurrentPlayerName[0] = 0;
-        clearScores();
-    }
-    static void clearScores()
-    {
-        for (const PlayMode& mode : playModes())
-            mutableHighScoreTable(mode).fill({});
-    }
+    void TearDown() override { CurrentPlayerName[0] = 0; }
     HeadlessGame& game() { return rig.game; }
     FieldRig rig;
 };
@@ -112,7 +102,6 @@ TEST_F(RelaxedQuest, ARelaxedQuestsHighScoreIsMarked)
         { true, true, true },
     };
     for (const Case& c : cases) {
-        clearScores();
         rig.settings.relaxed = c.atStart;
         ASSERT_TRUE(game().startQuest(1));
         game().reportWon();

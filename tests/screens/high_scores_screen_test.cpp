@@ -21,8 +21,6 @@ class HighScoresScreenTest : public LiveScreensWithPlayer {
 protected:
     void TearDown() override
     {
-        for (const PlayMode& mode : playModes())
-            mutableHighScoreTable(mode).fill({});
         if (&currentLanguage() != &kLanguages[0]) {
             useLanguage(kLanguages[0]);
             loadUiFonts();

@@ -3,10 +3,11 @@
 // person runs the binary from a desktop's terminal: the settings are made
 // here, before any test, and the desktop's display and session bus are
 // put out of reach so that no test opens a real window or talks to them.
-// Every test begins with the player's settings as shipped and the tips on,
-// whatever the test before it read or changed.
+// Every test begins with the player's settings as shipped, the tips on and
+// empty high-score tables, whatever the test before it read or changed.
 #include "foundation/player_settings.h"
 #include "game/settings.h"
+#include "support/high_score_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ class ShippedSettings : public testing::EmptyTestEventListener {
     {
         playerSettings() = PlayerSettings {};
         gameSettings() = GameSettings {};
+        emptyHighScoreTables();
     }
 };
 
